@@ -1,0 +1,37 @@
+# The two commands of the README: `make demo` and `make test`.
+# BUILD_ROOT may be set to keep several build trees apart.
+BUILD_ROOT ?= build
+JOBS ?= $(shell nproc)
+
+DEMO_DIR  := $(BUILD_ROOT)/release
+TEST_DIR  := $(BUILD_ROOT)/test
+BENCH_DIR := $(BUILD_ROOT)/bench
+
+.PHONY: setup demo test bench build-test build-release build-bench clean
+
+setup:
+	./scripts/setup
+
+build-release: setup
+	cmake -S . -B $(DEMO_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF
+	cmake --build $(DEMO_DIR) -j $(JOBS)
+
+build-test: setup
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+build-bench: setup
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF -DQV_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+demo: build-release
+	./scripts/demo $(DEMO_DIR)
+
+test: build-test
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build-bench
+	./scripts/bench $(BENCH_DIR)
+
+clean:
+	rm -rf $(BUILD_ROOT)

@@ -1,0 +1,17 @@
+#pragma once
+// The host's command line: what acutPrintf writes. The host echoes it to
+// standard output; tests read the transcript.
+
+#include "mfc/String.h"
+
+class CommandLine {
+public:
+    static void Write(const CString& text);
+    // Everything written since the last Clear.
+    static const CString& Transcript();
+    static void Clear();
+    // Whether written text also goes to standard output.
+    static void SetEcho(bool echo);
+};
+
+int acutPrintf(const wchar_t* format, ...);

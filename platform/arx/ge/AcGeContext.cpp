@@ -1,0 +1,3 @@
+#include "arx/ge/AcGeContext.h"
+
+AcGeTol AcGeContext::gTol;

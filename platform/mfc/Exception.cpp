@@ -1,0 +1,6 @@
+#include "mfc/Exception.h"
+
+void AfxThrowInvalidArgException()
+{
+    throw new CInvalidArgException();
+}

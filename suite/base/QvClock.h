@@ -1,0 +1,9 @@
+#pragma once
+// The suite's timing clocks; they measure and change nothing here.
+
+namespace qvcommon {
+
+inline void BeginClock(int /*clock*/) {}
+inline void EndClock(int /*clock*/) {}
+
+} // namespace qvcommon
