@@ -1,0 +1,21 @@
+#pragma once
+// ".axis" files: a grid definition text stored as UTF-8 without a byte-order
+// mark and without newline translation. Readers also accept UTF-16 with a
+// byte-order mark (and UTF-8 with one).
+
+#include "mfc/String.h"
+
+#include <string_view>
+
+class CAxisXMLFile {
+public:
+    // Answers 1 with the file's text, or 0 (text emptied) when it cannot be
+    // read or is larger than any definition (kMaxBytes).
+    static int Read(const CString& path, CString& text);
+    // Answers 1 when the whole text was written.
+    static int Write(const CString& path, const CString& text);
+    // The text of a file's bytes, by its byte-order mark.
+    static CString Decode(std::string_view bytes);
+
+    static constexpr long kMaxBytes = 64L * 1024 * 1024;
+};

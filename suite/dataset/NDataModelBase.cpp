@@ -1,0 +1,3 @@
+#include "dataset/NDataModelBase.h"
+
+NDataModelBase::~NDataModelBase() = default;

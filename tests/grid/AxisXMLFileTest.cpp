@@ -1,0 +1,93 @@
+#include "AxisXMLTestRows.h"
+
+#include "grid/AxisXMLFile.h"
+
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace axistest;
+
+namespace {
+
+void writeBytes(const CString& path, const std::string& bytes)
+{
+    std::ofstream out(path.ToUtf8(), std::ios::binary);
+    out << bytes;
+}
+
+std::string readBytes(const CString& path)
+{
+    std::ifstream in(path.ToUtf8(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string utf16(const std::wstring& text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    auto unit = [&](unsigned u) {
+        const char hi = static_cast<char>(u >> 8);
+        const char lo = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    };
+    for (wchar_t ch : text) {
+        const auto c = static_cast<unsigned>(ch);
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(AxisXMLFile, WritesUtf8WithoutMarkAndWithoutNewlineTranslation)
+{
+    ScratchDir dir;
+    const CString path = dir.file(L"轴网.axis");
+    ASSERT_EQ(CAxisXMLFile::Write(path, L"a\r\nb\n轴"), 1);
+    EXPECT_EQ(readBytes(path), "a\r\nb\n\xE8\xBD\xB4");
+    CString text;
+    ASSERT_EQ(CAxisXMLFile::Read(path, text), 1);
+    EXPECT_EQ(text, L"a\r\nb\n轴");
+}
+
+TEST(AxisXMLFile, ReadsEveryEncodingByItsMark)
+{
+    CAxisXML_Arc grid = arcExample();
+    const std::wstring text = saved(grid).str() + L"\r\n\U0001D11E";
+    const std::string utf8 = CString(text).ToUtf8();
+    const std::string files[] = {utf8, "\xEF\xBB\xBF" + utf8, utf16(text, false), utf16(text, true)};
+    ScratchDir dir;
+    for (const std::string& bytes : files) {
+        const CString path = dir.file(L"grid.axis");
+        writeBytes(path, bytes);
+        CString read;
+        ASSERT_EQ(CAxisXMLFile::Read(path, read), 1);
+        EXPECT_EQ(read, CString(text));
+    }
+}
+
+TEST(AxisXMLFile, BrokenUtf16IsReadAsReplacementCharacters)
+{
+    EXPECT_EQ(CAxisXMLFile::Decode(std::string("\xFF\xFE\x00\xD8\x41\x00\x42", 7)), L"\xFFFD" L"A");
+    EXPECT_EQ(CAxisXMLFile::Decode(std::string("\xFE\xFF\xDC\x00", 4)), L"\xFFFD");
+    EXPECT_EQ(CAxisXMLFile::Decode(""), L"");
+}
+
+TEST(AxisXMLFile, MissingFilesAreNotRead)
+{
+    ScratchDir dir;
+    CString text = L"stale";
+    EXPECT_EQ(CAxisXMLFile::Read(dir.file(L"missing.axis"), text), 0);
+    EXPECT_EQ(text, L"");
+    EXPECT_EQ(CAxisXMLFile::Read(CString::FromUtf8(dir.path()), text), 0);
+    EXPECT_EQ(CAxisXMLFile::Write(dir.file(L"no/such/dir.axis"), L"x"), 0);
+}
