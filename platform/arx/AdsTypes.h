@@ -7,6 +7,8 @@ using ads_real = double;
 using ads_point = ads_real[3];
 using ads_name = std::int64_t[2];
 using ads_namep = std::int64_t*;
+using ads_matrix = ads_real[4][4];
+using ACHAR = wchar_t;
 
 constexpr int RTNONE = 5000;
 constexpr int RTREAL = 5001;

@@ -87,6 +87,30 @@ AcGeMatrix3d AcGeMatrix3d::scaling(double scale, const AcGePoint3d& center)
     return AcGeMatrix3d().setToScaling(scale, center);
 }
 
+AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGeVector3d& normal)
+{
+    const AcGeVector3d z = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+    const AcGeVector3d x = z.perpVector();
+    const AcGeVector3d y = z.crossProduct(x);
+    AcGeMatrix3d m;
+    for (int r = 0; r < 3; ++r) {
+        m.entry[r][0] = x[r];
+        m.entry[r][1] = y[r];
+        m.entry[r][2] = z[r];
+    }
+    return m;
+}
+
+AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal)
+{
+    const AcGeMatrix3d m = planeToWorld(normal);
+    AcGeMatrix3d t;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            t.entry[r][c] = m.entry[c][r];
+    return t;
+}
+
 AcGeMatrix3d AcGeMatrix3d::operator*(const AcGeMatrix3d& m) const
 {
     AcGeMatrix3d r;
@@ -155,4 +179,19 @@ bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol) const
 double AcGeMatrix3d::scale() const
 {
     return AcGeVector3d(entry[0][0], entry[1][0], entry[2][0]).length();
+}
+
+bool AcGeMatrix3d::isUniScaledOrtho(const AcGeTol& tol) const
+{
+    const AcGeVector3d x(entry[0][0], entry[1][0], entry[2][0]);
+    const AcGeVector3d y(entry[0][1], entry[1][1], entry[2][1]);
+    const AcGeVector3d z(entry[0][2], entry[1][2], entry[2][2]);
+    const double s = x.length();
+    if (s <= tol.equalVector())
+        return false;
+    const double limit = tol.equalVector() * 1.0e3;
+    const double sq = s * s;
+    return std::fabs(y.length() - s) <= limit * s && std::fabs(z.length() - s) <= limit * s &&
+           std::fabs(x.dotProduct(y)) <= limit * sq && std::fabs(x.dotProduct(z)) <= limit * sq &&
+           std::fabs(y.dotProduct(z)) <= limit * sq;
 }

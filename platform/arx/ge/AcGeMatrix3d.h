@@ -23,6 +23,11 @@ public:
     static AcGeMatrix3d rotation(double angle, const AcGeVector3d& axis,
                                  const AcGePoint3d& center = AcGePoint3d::kOrigin);
     static AcGeMatrix3d scaling(double scale, const AcGePoint3d& center = AcGePoint3d::kOrigin);
+    // From the coordinates of the plane with the normal (its axes by the
+    // arbitrary-axis rule, origin at the world origin) to world coordinates,
+    // and back.
+    static AcGeMatrix3d planeToWorld(const AcGeVector3d& normal);
+    static AcGeMatrix3d worldToPlane(const AcGeVector3d& normal);
 
     AcGeMatrix3d operator*(const AcGeMatrix3d& m) const;
     AcGeMatrix3d& preMultBy(const AcGeMatrix3d& left);
@@ -33,6 +38,8 @@ public:
     bool operator==(const AcGeMatrix3d& m) const { return isEqualTo(m); }
     // The uniform scale of the linear part (the length of the image of x).
     double scale() const;
+    // Whether the linear part is a rotation or reflection times one scale.
+    bool isUniScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;
 
     double operator()(int row, int column) const { return entry[row][column]; }
     double& operator()(int row, int column) { return entry[row][column]; }

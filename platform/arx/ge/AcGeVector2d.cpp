@@ -42,3 +42,18 @@ bool AcGeVector2d::isEqualTo(const AcGeVector2d& v, const AcGeTol& tol) const
 {
     return (*this - v).length() <= tol.equalVector();
 }
+
+AcGeVector2d& AcGeVector2d::rotateBy(double angle)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    *this = AcGeVector2d(c * x - s * y, s * x + c * y);
+    return *this;
+}
+
+AcGeVector2d& AcGeVector2d::negate()
+{
+    x = -x;
+    y = -y;
+    return *this;
+}

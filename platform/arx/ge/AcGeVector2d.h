@@ -19,6 +19,10 @@ public:
     AcGeVector2d normal(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isEqualTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
+    // The vector turned a quarter turn counter-clockwise.
+    AcGeVector2d perpVector() const { return {-y, x}; }
+    AcGeVector2d& rotateBy(double angle);
+    AcGeVector2d& negate();
 
     AcGeVector2d operator+(const AcGeVector2d& v) const { return {x + v.x, y + v.y}; }
     AcGeVector2d operator-(const AcGeVector2d& v) const { return {x - v.x, y - v.y}; }

@@ -1,0 +1,110 @@
+// Drawing whole grids: a 100 x 100 straight grid with its four dimension
+// chains, and a 36 x 20 arc grid with both of its chains.
+
+#include "drawing/QVAxis.h"
+#include "grid/AxisXML_Arc.h"
+#include "grid/AxisXML_Line.h"
+#include "grid/DataSet_Axis.h"
+
+#include "arx/CommandLine.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbHostApplicationServices.h"
+#include "project/ProjectDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+CString pageText(const wchar_t* spacingColumn, const wchar_t* spacing, int count, const wchar_t* first,
+                 const wchar_t* last)
+{
+    CDataSet_Axis page;
+    page.InitFieldStr();
+    const int row = page.InsertRow(0);
+    CString num;
+    num.Format(L"%d", count);
+    page.SetAsString(L"xh", row, L"1");
+    page.SetAsString(spacingColumn, row, spacing);
+    page.SetAsString(L"num", row, num);
+    page.SetAsString(L"qsaxis", row, first);
+    page.SetAsString(L"zzaxis", row, last);
+    CString text;
+    page.SaveDataSetXMLBuf(text);
+    return text;
+}
+
+// 101 bay lines numbered 1 to 101 and 101 depth lines numbered 1001 to 1101.
+CAxisXML_Line straightGrid()
+{
+    CAxisXML_Line grid;
+    grid.SetAxisAngle(90.0f);
+    grid.SetAutoZH(6);
+    const CString bays = pageText(L"axisjj", L"3000", 100, L"1", L"101");
+    const CString depths = pageText(L"axisjj", L"3000", 100, L"1001", L"1101");
+    grid.SetXKJXML(bays);
+    grid.SetSKJXML(bays);
+    grid.SetZJSXML(depths);
+    grid.SetYJSXML(depths);
+    grid.SetXKJShow(1);
+    grid.SetSKJShow(1);
+    grid.SetZJSShow(1);
+    grid.SetYJSShow(1);
+    return grid;
+}
+
+// 37 radial lines 10 degrees apart and 21 arcs 1500 apart from radius 5000.
+CAxisXML_Arc arcGrid()
+{
+    CAxisXML_Arc grid;
+    grid.SetMinRadius(5000.0f);
+    grid.SetAutoZH(6);
+    grid.SetYXJXML(pageText(L"angle", L"10", 36, L"1", L"37"));
+    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", 20, L"1001", L"1021"));
+    grid.SetYXJShow(1);
+    grid.SetRadiusJSShow(1);
+    return grid;
+}
+
+void drawInFreshDrawings(benchmark::State& state, CAxisXML& definition)
+{
+    CommandLine::SetEcho(false);
+    CProjectDatabase::OpenInMemory();
+    long long entities = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        state.ResumeTiming();
+
+        CQVAxis drawer(&definition);
+        AcDbObjectIdArray ids;
+        if (drawer.DrawGrid(ids, 1) != 1)
+            state.SkipWithError("the grid was not drawn");
+        entities += ids.length();
+
+        state.PauseTiming();
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = benchmark::Counter(static_cast<double>(entities) / state.iterations());
+    state.counters["entities_per_second"] = benchmark::Counter(static_cast<double>(entities), benchmark::Counter::kIsRate);
+}
+
+void BM_DrawStraightGrid100x100(benchmark::State& state)
+{
+    CAxisXML_Line grid = straightGrid();
+    drawInFreshDrawings(state, grid);
+}
+BENCHMARK(BM_DrawStraightGrid100x100)->Unit(benchmark::kMillisecond);
+
+void BM_DrawArcGrid36x20(benchmark::State& state)
+{
+    CAxisXML_Arc grid = arcGrid();
+    drawInFreshDrawings(state, grid);
+}
+BENCHMARK(BM_DrawArcGrid36x20)->Unit(benchmark::kMillisecond);
+
+} // namespace

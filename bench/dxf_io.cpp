@@ -1,0 +1,164 @@
+// Saving and opening a 50,000-entity drawing as DXF, and for comparison the
+// same file read by the independent reader (python3-ezdxf) in the same run.
+
+#include "arx/db/AcDbAlignedDimension.h"
+#include "arx/db/AcDbArc.h"
+#include "arx/db/AcDbBlockTableRecord.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbLayerTable.h"
+#include "arx/db/AcDbLine.h"
+#include "arx/db/AcDbRegAppTable.h"
+#include "arx/db/AcDbText.h"
+#include "arx/db/ResBuf.h"
+#include "arx/dxf/DxfFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kEntities = 50000;
+const wchar_t* const kApp = L"0f8fad5b-d9cb-469f-a165-70867728950e";
+
+void addLayerAndApp(AcDbDatabase* db)
+{
+    AcDbLayerTable* layers = nullptr;
+    db->getLayerTable(layers, AcDb::kForWrite);
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName(L"QV_轴网");
+    layers->add(layer);
+    layer->close();
+    layers->close();
+    AcDbRegAppTable* apps = nullptr;
+    db->getRegAppTable(apps, AcDb::kForWrite);
+    auto* app = new AcDbRegAppTableRecord();
+    app->setName(kApp);
+    apps->add(app);
+    app->close();
+    apps->close();
+}
+
+// The i-th entity: mostly tagged lines, with arcs, texts and dimensions.
+AcDbEntity* entityAt(int i)
+{
+    const double x = (i % 500) * 100.0;
+    const double y = (i / 500) * 100.0;
+    switch (i % 50) {
+    case 0: return new AcDbAlignedDimension(AcGePoint3d(x, y, 0), AcGePoint3d(x + 90, y, 0), AcGePoint3d(x, y + 20, 0));
+    case 1: return new AcDbText(AcGePoint3d(x, y, 0), L"轴 A-1", AcDbObjectId(), 25.0, 0.0);
+    case 2:
+    case 3: return new AcDbArc(AcGePoint3d(x, y, 0), 40.0, 0.0, 1.5);
+    default: return new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 90, y + 90, 0));
+    }
+}
+
+std::unique_ptr<AcDbDatabase> makeDrawing()
+{
+    auto db = std::make_unique<AcDbDatabase>();
+    addLayerAndApp(db.get());
+    resbuf* tag = acutBuildList(1001, kApp, 1070, 1, 1000, L"APPTYPE_AXIS", 1000, L"AXIS_A001", 1003, L"QV_轴网", 0);
+    AcDbBlockTableRecord* model = nullptr;
+    acdbOpenObject(model, db->modelSpaceId(), AcDb::kForWrite);
+    for (int i = 0; i < kEntities; ++i) {
+        AcDbEntity* entity = entityAt(i);
+        entity->setDatabaseDefaults(db.get());
+        entity->setLayer(L"QV_轴网");
+        model->appendAcDbEntity(entity);
+        entity->setXData(tag);
+        entity->close();
+    }
+    model->close();
+    acutRelRb(tag);
+    return db;
+}
+
+std::string drawingText()
+{
+    static const std::string text = [] {
+        std::string t;
+        DxfFile::WriteText(makeDrawing().get(), t);
+        return t;
+    }();
+    return text;
+}
+
+void BM_DxfOut(benchmark::State& state)
+{
+    const std::unique_ptr<AcDbDatabase> db = makeDrawing();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text;
+        if (DxfFile::WriteText(db.get(), text) != Acad::eOk)
+            state.SkipWithError("the drawing was not written");
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kEntities);
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_DxfOut)->Unit(benchmark::kMillisecond);
+
+void BM_DxfIn(benchmark::State& state)
+{
+    const std::string text = drawingText();
+    for (auto _ : state) {
+        AcDbDatabase db(false);
+        if (DxfFile::ReadText(&db, text, L"bench.dxf") != Acad::eOk)
+            state.SkipWithError("the drawing was not read");
+    }
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+BENCHMARK(BM_DxfIn)->Unit(benchmark::kMillisecond);
+
+// Seconds of ezdxf.readfile on the file, as the reader's script measures
+// them (without starting Python); negative when it did not run.
+double ezdxfSeconds(const std::string& path)
+{
+    const std::string script = std::string(QV_EXAMPLES_DIR) + "/../tests/tools/ezdxf_inspect.py";
+    const std::string command = "/usr/bin/python3 '" + script + "' --time '" + path + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return -1.0;
+    std::string output;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+        output.append(buf, n);
+    pclose(pipe);
+    const std::size_t at = output.find("\"seconds\": ");
+    return at == std::string::npos ? -1.0 : std::stod(output.substr(at + 11));
+}
+
+// Our read, timed per iteration, with ezdxf's read of the same file once
+// for the ratio (ezdxf's seconds over ours).
+void BM_DxfInAgainstEzdxf(benchmark::State& state)
+{
+    const std::string text = drawingText();
+    const std::string path = (std::filesystem::temp_directory_path() / "qv_bench_dxf_io.dxf").string();
+    std::ofstream(path, std::ios::binary) << text;
+    double ours = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        AcDbDatabase db(false);
+        DxfFile::ReadText(&db, text, L"bench.dxf");
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    ours /= static_cast<double>(state.iterations());
+    const double theirs = ezdxfSeconds(path);
+    std::filesystem::remove(path);
+    if (theirs < 0.0) {
+        state.SkipWithError("ezdxf did not read the file");
+        return;
+    }
+    state.counters["ezdxf_s"] = theirs;
+    state.counters["ours_s"] = ours;
+    state.counters["ezdxf_over_ours"] = theirs / ours;
+}
+BENCHMARK(BM_DxfInAgainstEzdxf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

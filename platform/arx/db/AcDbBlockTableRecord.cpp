@@ -1,0 +1,157 @@
+#include "arx/db/AcDbBlockTableRecord.h"
+
+#include "arx/db/AcDbBlockTableRecordIterator.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbDwgFiler.h"
+#include "arx/db/AcDbDxfFiler.h"
+#include "arx/db/AcDbEntity.h"
+
+ACRX_CONS_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0)
+
+AcDbBlockTableRecord::AcDbBlockTableRecord() = default;
+
+AcDbBlockTableRecord::~AcDbBlockTableRecord()
+{
+    for (AcDbEntity* entity : m_pending)
+        delete entity;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity)
+{
+    AcDbObjectId id;
+    return appendAcDbEntity(id, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity)
+{
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (entity == nullptr)
+        return Acad::eNullEntityPointer;
+    if (entity->isDatabaseResident())
+        return Acad::eAlreadyInDb;
+    for (const AcDbEntity* held : m_pending) {
+        if (held == entity)
+            return Acad::eAlreadyInDb;
+    }
+    if (!isDatabaseResident()) {
+        m_pending.push_back(entity);
+        id.setNull();
+        return Acad::eOk;
+    }
+    const Acad::ErrorStatus status = addOwnedToDatabase(entity, id, false);
+    if (status == Acad::eOk)
+        m_entities.push_back(id);
+    return status;
+}
+
+void AcDbBlockTableRecord::subAddedToDatabase(AcDbDatabase* database)
+{
+    AcDbSymbolTableRecord::subAddedToDatabase(database);
+    std::vector<AcDbEntity*> pending;
+    pending.swap(m_pending);
+    for (AcDbEntity* entity : pending) {
+        AcDbObjectId id;
+        if (addOwnedToDatabase(entity, id) == Acad::eOk)
+            m_entities.push_back(id);
+        else
+            delete entity;
+    }
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
+                                                    bool skipDeleted) const
+{
+    iterator = new AcDbBlockTableRecordIterator(this, atBeginning, skipDeleted);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& origin)
+{
+    assertWriteEnabled();
+    m_origin = origin;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::comments(CString& text) const
+{
+    assertReadEnabled();
+    text = m_comments;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setComments(const wchar_t* text)
+{
+    assertWriteEnabled();
+    m_comments = text;
+    return Acad::eOk;
+}
+
+bool AcDbBlockTableRecord::isAnonymous() const
+{
+    const CString& n = name();
+    return n.GetLength() > 1 && n[0] == L'*' && n.CompareNoCase(L"*Model_Space") != 0 &&
+           n.Left(12).CompareNoCase(L"*Paper_Space") != 0;
+}
+
+bool AcDbBlockTableRecord::isLayout() const
+{
+    const CString& n = name();
+    return n.CompareNoCase(L"*Model_Space") == 0 || n.Left(12).CompareNoCase(L"*Paper_Space") == 0;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId id)
+{
+    assertWriteEnabled();
+    m_layoutId = id;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    // The entities are not part of a copy of the record.
+    AcDbSymbolTableRecord::dwgOutFields(filer);
+    filer->writePoint3d(m_origin);
+    filer->writeString(m_comments.GetString());
+    filer->writeSoftPointerId(m_layoutId);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer)
+{
+    const Acad::ErrorStatus status = AcDbSymbolTableRecord::dwgInFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    filer->readPoint3d(&m_origin);
+    filer->readString(m_comments);
+    AcDbObjectId layout;
+    filer->readSoftPointerId(&layout);
+    if (filer->filerType() != AcDb::kCopyFiler)
+        m_layoutId = layout;
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    AcDbSymbolTableRecord::dxfOutFields(filer);
+    if (!m_layoutId.isNull())
+        filer->writeObjectId(AcDb::kDxfHardPointerId, m_layoutId);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer)
+{
+    const Acad::ErrorStatus status = AcDbSymbolTableRecord::dxfInFields(filer);
+    if (status != Acad::eOk)
+        return status;
+    ResItem item;
+    while (filer->readItem(item) == Acad::eOk) {
+        if (item.code == AcDb::kDxfHardPointerId)
+            m_layoutId = item.id;
+        else if (item.code != 70 && item.code != 280 && item.code != 281 && item.code != 310 && item.code != 1071) {
+            filer->pushBackItem();
+            break;
+        }
+    }
+    return filer->filerStatus();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Walks the entries of a dictionary, skipping erased objects.
+
+#include "arx/db/AcDbObject.h"
+#include "mfc/String.h"
+
+#include <vector>
+
+class AcDbDictionary;
+
+class AcDbDictionaryIterator {
+public:
+    AcDbDictionaryIterator(const AcDbDictionary* dictionary, AcRx::DictIterType type);
+
+    bool done() const { return m_index >= static_cast<int>(m_keys.size()); }
+    bool next();
+    const wchar_t* name() const;
+    AcDbObjectId objectId() const;
+    Acad::ErrorStatus getObject(AcDbObject*& object, AcDb::OpenMode mode = AcDb::kForRead) const;
+    template <class T>
+    Acad::ErrorStatus getObject(T*& object, AcDb::OpenMode mode = AcDb::kForRead) const
+    {
+        return done() ? Acad::eInvalidIndex : acdbOpenObject(object, objectId(), mode);
+    }
+    bool setPosition(AcDbObjectId id);
+
+private:
+    std::vector<CString> m_keys;
+    std::vector<AcDbObjectId> m_ids;
+    int m_index = 0;
+};

@@ -1,0 +1,7 @@
+#include "arx/db/AcDbHostApplicationServices.h"
+
+AcDbHostApplicationServices* acdbHostApplicationServices()
+{
+    static AcDbHostApplicationServices services;
+    return &services;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Names of the host's application layer.
+
+namespace AcAp {
+
+enum DocLockMode {
+    kNone = 0x00,
+    kAutoWrite = 0x01,
+    kNotLocked = 0x02,
+    kWrite = 0x04,
+    kProtectedAutoWrite = 0x14,
+    kRead = 0x20,
+    kXWrite = 0x40,
+};
+
+} // namespace AcAp

@@ -1,0 +1,35 @@
+#pragma once
+// What the DXF reader needs of the database beyond the platform's API:
+// objects placed under the handles the file gives them, the database's
+// standard ids found once a file is in, and the exchange of a database's
+// contents, so that a failed read leaves the target as it was.
+
+#include "arx/db/AcDbHandle.h"
+#include "arx/db/AcDbObjectId.h"
+#include "mfc/String.h"
+
+class AcDbDatabase;
+class AcDbBlockTableRecord;
+class AcDbEntity;
+class AcDbSymbolTable;
+class AcDbSymbolTableRecord;
+
+class DxfDatabaseAccess {
+public:
+    // Adds a named record (not yet resident) to its table under the handle;
+    // the record stays open for write.
+    static Acad::ErrorStatus addRecord(AcDbSymbolTable* table, AcDbSymbolTableRecord* record,
+                                       const AcDbHandle& handle, AcDbObjectId& id);
+    // Appends an entity (not yet resident) to the block under the handle;
+    // the entity stays open for write.
+    static Acad::ErrorStatus appendEntity(AcDbBlockTableRecord* block, AcDbEntity* entity,
+                                          const AcDbHandle& handle, AcDbObjectId& id);
+    // Finds the model and paper space blocks and the ByLayer, ByBlock and
+    // Continuous linetypes by name; false (with the missing record's name)
+    // when one is not there.
+    static bool adoptStandardIds(AcDbDatabase* database, CString& missing);
+    static void setCurrentIds(AcDbDatabase* database, AcDbObjectId layer, AcDbObjectId linetype,
+                              AcDbObjectId textStyle, AcDbObjectId dimStyle);
+    // Exchanges all objects and settings of the two databases; reactors stay.
+    static void swapContents(AcDbDatabase& a, AcDbDatabase& b);
+};

@@ -1,0 +1,587 @@
+#include "arx/dxf/DxfFileReader.h"
+
+#include "arx/db/AcDbBlockTableRecord.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbDictionary.h"
+#include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/ResBuf.h"
+#include "arx/dxf/DxfDatabaseAccess.h"
+#include "arx/dxf/DxfInFiler.h"
+#include "arx/dxf/DxfOpenForRead.h"
+#include "arx/dxf/DxfRecordTypes.h"
+#include "win/Crt.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const wchar_t* const kSectionOrder[] = {L"HEADER", L"CLASSES", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"};
+const wchar_t* const kIgnoredSections[] = {L"THUMBNAILIMAGE", L"ACDSDATA"};
+
+struct TableRef {
+    const char* name;
+    AcDbObjectId (AcDbDatabase::*id)() const;
+};
+
+const TableRef kTables[] = {
+    {"VPORT", &AcDbDatabase::viewportTableId},   {"LTYPE", &AcDbDatabase::linetypeTableId},
+    {"LAYER", &AcDbDatabase::layerTableId},       {"STYLE", &AcDbDatabase::textStyleTableId},
+    {"VIEW", &AcDbDatabase::viewTableId},         {"UCS", &AcDbDatabase::UCSTableId},
+    {"APPID", &AcDbDatabase::regAppTableId},      {"DIMSTYLE", &AcDbDatabase::dimStyleTableId},
+    {"BLOCK_RECORD", &AcDbDatabase::blockTableId},
+};
+
+// The groups the writer adds to the active viewport for other readers.
+const int kViewportGroups[] = {10, 11, 12, 13, 14, 15, 16, 17, 40, 41, 42, 43, 44, 50, 51,
+                               71, 72, 73, 74, 75, 76, 77, 78, 281, 65, 110, 111, 112, 79, 146};
+
+bool contains(std::initializer_list<int> codes, int code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+CString upper(CString text)
+{
+    return text.MakeUpper();
+}
+
+CString cause(const AcDbDxfFiler& filer, Acad::ErrorStatus status)
+{
+    CString text = filer.errorMessage();
+    text.TrimLeft(L"\n");
+    if (text.Left(7) == L"Error: ")
+        text = text.Mid(7);
+    if (text.IsEmpty())
+        text.Format(L"status %d", static_cast<int>(status));
+    return text;
+}
+
+CString statusText(const wchar_t* what, Acad::ErrorStatus status)
+{
+    CString text;
+    text.Format(L"%s (status %d)", what, static_cast<int>(status));
+    return text;
+}
+
+} // namespace
+
+DxfFileReader::DxfFileReader(std::string text, const CString& fileName) : m_reader(std::move(text), fileName) {}
+
+void DxfFileReader::fail(std::size_t index, const CString& what) const
+{
+    const int line = m_groups.empty() ? 1 : m_groups[std::min(index, m_groups.size() - 1)].line;
+    m_reader.fail(line, what);
+}
+
+void DxfFileReader::failRecord(const Record& record, const CString& what) const
+{
+    CString text = record.type;
+    if (record.handle != 0)
+        text += L" " + AcDbHandle(record.handle).asText();
+    fail(record.groups.begin, text + L": " + what);
+}
+
+void DxfFileReader::read(AcDbDatabase* database)
+{
+    m_db = database;
+    tokenize();
+    findSections();
+    readHeader();
+    prescan();
+    readClasses();
+    readTables();
+    readBlocks();
+    readEntities();
+    readObjects();
+    finish();
+}
+
+void DxfFileReader::tokenize()
+{
+    while (!m_reader.atEnd())
+        m_groups.push_back(m_reader.next());
+}
+
+void DxfFileReader::findSections()
+{
+    const std::size_t n = m_groups.size();
+    int last = -1;
+    std::size_t i = 0;
+    for (;;) {
+        if (i >= n)
+            fail(n, L"the file ends before its EOF record");
+        if (m_groups[i].is(0, "EOF")) {
+            if (i + 1 != n)
+                fail(i + 1, L"groups after the EOF record");
+            break;
+        }
+        if (!m_groups[i].is(0, "SECTION"))
+            fail(i, L"a SECTION was expected, found " + CString::FromUtf8(m_groups[i].raw));
+        if (i + 1 >= n || m_groups[i + 1].code != 2)
+            fail(i, L"a SECTION without its name");
+        const CString name = m_groups[i + 1].text();
+        std::size_t j = i + 2;
+        while (j < n && !m_groups[j].is(0, "ENDSEC")) {
+            if (m_groups[j].is(0, "SECTION") || m_groups[j].is(0, "EOF"))
+                fail(j, L"section " + name + L" has no ENDSEC");
+            ++j;
+        }
+        if (j >= n)
+            fail(n, L"the file ends inside section " + name);
+        if (std::find(std::begin(kIgnoredSections), std::end(kIgnoredSections), name) == std::end(kIgnoredSections)) {
+            const auto at = std::find(std::begin(kSectionOrder), std::end(kSectionOrder), name);
+            if (at == std::end(kSectionOrder))
+                fail(i + 1, L"unknown section " + name);
+            if (m_sections.count(name) > 0)
+                fail(i + 1, L"a second " + name + L" section");
+            const int index = static_cast<int>(at - std::begin(kSectionOrder));
+            if (index < last)
+                fail(i + 1, L"section " + name + L" comes after section " + kSectionOrder[last]);
+            last = index;
+            m_sections[name] = Range{i + 2, j};
+        }
+        i = j + 1;
+    }
+    for (const wchar_t* name : kSectionOrder) {
+        if (m_sections.count(name) == 0)
+            fail(n, CString(L"the file has no ") + name + L" section");
+    }
+}
+
+DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end) const
+{
+    Record r;
+    r.groups = Range{begin, end};
+    r.type = m_groups[begin].text();
+    const int handleCode = r.type == L"DIMSTYLE" ? 105 : 5;
+    bool inGroup = false;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const DxfGroup& g = m_groups[i];
+        if (g.code == 102)
+            inGroup = g.raw != "}";
+        else if (g.code == handleCode && r.handle == 0)
+            r.handle = g.handle;
+        else if (g.code == 330 && !inGroup && r.owner == 0)
+            r.owner = g.handle;
+        else if (g.code == 2 && r.name.IsEmpty())
+            r.name = g.text();
+    }
+    return r;
+}
+
+std::vector<DxfFileReader::Record> DxfFileReader::recordsOf(const CString& section) const
+{
+    const Range range = m_sections.at(section);
+    std::vector<Record> records;
+    std::size_t begin = range.begin;
+    if (begin < range.end && m_groups[begin].code != 0)
+        fail(begin, statusText(L"a misplaced group: a record (group 0) was expected", Acad::eBadDxfSequence));
+    for (std::size_t i = begin + 1; i <= range.end; ++i) {
+        if (i == range.end || m_groups[i].code == 0) {
+            if (begin < range.end)
+                records.push_back(recordAt(begin, i));
+            begin = i;
+        }
+    }
+    return records;
+}
+
+const DxfGroup* DxfFileReader::findGroup(const Record& record, int code) const
+{
+    for (std::size_t i = record.groups.begin + 1; i < record.groups.end; ++i) {
+        if (m_groups[i].code == code)
+            return &m_groups[i];
+    }
+    return nullptr;
+}
+
+void DxfFileReader::prescan()
+{
+    for (const wchar_t* section : {L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
+        for (const Record& r : recordsOf(section)) {
+            if (r.type == L"ENDTAB")
+                continue;
+            if (r.handle == 0)
+                failRecord(r, L"the record has no handle");
+            if (r.handle >= m_handseed)
+                failRecord(r, L"the handle is not below $HANDSEED " + AcDbHandle(m_handseed).asText());
+            if (!m_handles.emplace(r.handle, r.groups.begin).second) {
+                CString where;
+                where.Format(L"the handle is already used at line %d", m_groups[m_handles[r.handle]].line);
+                failRecord(r, where);
+            }
+            if (r.type == L"BLOCK" || r.type == L"ENDBLK" || r.type == L"LAYOUT")
+                m_dropped.insert(r.handle);
+        }
+    }
+    markGeometryBlocks();
+}
+
+void DxfFileReader::markGeometryBlocks()
+{
+    for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
+        for (const Record& r : recordsOf(section)) {
+            if (r.type == L"DIMENSION" && !r.name.IsEmpty())
+                m_geometryBlocks.insert(upper(r.name));
+        }
+    }
+    for (const Record& r : recordsOf(L"TABLES")) {
+        if (r.type == L"BLOCK_RECORD" && m_geometryBlocks.count(upper(r.name)) > 0)
+            m_dropped.insert(r.handle);
+    }
+    bool inside = false;
+    for (const Record& r : recordsOf(L"BLOCKS")) {
+        if (r.type == L"BLOCK")
+            inside = m_geometryBlocks.count(upper(r.name)) > 0;
+        if (inside)
+            m_dropped.insert(r.handle);
+        if (r.type == L"ENDBLK")
+            inside = false;
+    }
+}
+
+void DxfFileReader::readHeader()
+{
+    const Range range = m_sections.at(L"HEADER");
+    std::vector<DxfGroup>* values = nullptr;
+    for (std::size_t i = range.begin; i < range.end; ++i) {
+        const DxfGroup& g = m_groups[i];
+        if (g.code == 9) {
+            values = &m_header[g.text()];
+            continue;
+        }
+        if (values == nullptr)
+            fail(i, statusText(L"a misplaced group: a header variable (group 9) was expected", Acad::eBadDxfSequence));
+        values->push_back(g);
+    }
+    const struct {
+        const wchar_t* name;
+        int code;
+    } known[] = {{L"$ACADVER", 1}, {L"$HANDSEED", 5}, {L"$CLAYER", 8},
+                 {L"$CELTYPE", 6}, {L"$TEXTSTYLE", 7}, {L"$DIMSTYLE", 2}};
+    for (const auto& k : known) {
+        const auto found = m_header.find(k.name);
+        if (found == m_header.end())
+            continue;
+        if (found->second.size() != 1 || found->second[0].code != k.code)
+            fail(range.begin, CString(L"header variable ") + k.name + L" has a misplaced group");
+    }
+    if (m_header.count(L"$ACADVER") == 0 || m_header.count(L"$HANDSEED") == 0)
+        fail(range.begin, L"the header lacks $ACADVER or $HANDSEED");
+    const CString version = m_header[L"$ACADVER"][0].text();
+    if (version.Left(2) != L"AC" || version.GetLength() != 6 || _wtoi(version.Mid(2)) < 1021)
+        fail(range.begin, L"drawing format " + version + L" is not supported (AC1021 or later is needed)");
+    m_handseed = m_header[L"$HANDSEED"][0].handle;
+}
+
+void DxfFileReader::readClasses()
+{
+    for (const Record& r : recordsOf(L"CLASSES")) {
+        if (r.type != L"CLASS")
+            failRecord(r, L"only CLASS records belong in the CLASSES section");
+        for (std::size_t i = r.groups.begin + 1; i < r.groups.end; ++i) {
+            if (!contains({1, 2, 3, 90, 91, 280, 281}, m_groups[i].code))
+                fail(i, statusText(L"a misplaced group in a CLASS record", Acad::eBadDxfSequence));
+        }
+    }
+}
+
+void DxfFileReader::readTables()
+{
+    const std::vector<Record> records = recordsOf(L"TABLES");
+    std::size_t at = 0;
+    for (const TableRef& t : kTables) {
+        const CString name = CString::FromUtf8(t.name);
+        if (at >= records.size())
+            fail(m_sections.at(L"TABLES").end, L"the TABLES section has no " + name + L" table");
+        if (records[at].type != L"TABLE" || records[at].name != name)
+            failRecord(records[at], L"the " + name + L" table was expected here");
+        readTableHead(records[at++], (m_db->*t.id)());
+        readTableRecords(records, at, t.name, (m_db->*t.id)());
+    }
+    if (at < records.size())
+        failRecord(records[at], L"a record after the last table");
+}
+
+void DxfFileReader::readTableHead(const Record& record, AcDbObjectId tableId)
+{
+    for (std::size_t i = record.groups.begin + 1; i < record.groups.end; ++i) {
+        if (!contains({2, 5, 330, 100, 70, 71, 340}, m_groups[i].code))
+            fail(i, statusText(L"a misplaced group in a TABLE record", Acad::eBadDxfSequence));
+    }
+    m_remap[record.handle] = tableId;
+}
+
+void DxfFileReader::readTableRecords(const std::vector<Record>& records, std::size_t& at, const char* name,
+                                     AcDbObjectId tableId)
+{
+    const CString type = CString::FromUtf8(name);
+    AcDbSymbolTable* table = AcDbSymbolTable::cast(m_db->objectAt(tableId));
+    for (; at < records.size() && records[at].type != L"ENDTAB"; ++at) {
+        const Record& r = records[at];
+        if (r.type != type)
+            failRecord(r, L"the record does not belong in the " + type + L" table");
+        if (m_dropped.count(r.handle) == 0)
+            readRecord(r, table);
+    }
+    if (at >= records.size())
+        fail(m_sections.at(L"TABLES").end, L"the " + type + L" table has no ENDTAB");
+    if (records[at].groups.end != records[at].groups.begin + 1)
+        fail(records[at].groups.begin + 1, statusText(L"a misplaced group in ENDTAB", Acad::eBadDxfSequence));
+    ++at;
+}
+
+AcDbBlockTableRecord* DxfFileReader::blockOf(const Record& record, std::uint64_t owner)
+{
+    AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(m_db->objectAt(resolve(owner)));
+    if (block == nullptr)
+        failRecord(record, L"its owner (group 330) is no block table record");
+    return block;
+}
+
+void DxfFileReader::readBlocks()
+{
+    const std::vector<Record> records = recordsOf(L"BLOCKS");
+    for (std::size_t at = 0; at < records.size();) {
+        if (records[at].type != L"BLOCK")
+            failRecord(records[at], L"an entity outside BLOCK and ENDBLK");
+        at = readBlock(records, at);
+    }
+}
+
+std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::size_t at)
+{
+    const Record& begin = records[at];
+    const bool geometry = m_dropped.count(begin.owner) > 0;
+    AcDbBlockTableRecord* block = geometry ? nullptr : blockOf(begin, begin.owner);
+    if (block != nullptr) {
+        AcGePoint3d origin;
+        CString comments;
+        for (std::size_t i = begin.groups.begin + 1; i < begin.groups.end; ++i) {
+            const DxfGroup& g = m_groups[i];
+            if (!contains({5, 330, 100, 8, 67, 2, 70, 10, 20, 30, 3, 1, 4}, g.code))
+                fail(i, statusText(L"a misplaced group in a BLOCK record", Acad::eBadDxfSequence));
+            if (g.code == 10 || g.code == 20 || g.code == 30)
+                origin[g.code / 10 - 1] = g.real;
+            else if (g.code == 4)
+                comments = g.text();
+        }
+        if (upper(begin.name) != upper(block->name()))
+            failRecord(begin, L"the block name differs from its block record's " + block->name());
+        AcDbBlockTableRecord* open = nullptr;
+        if (acdbOpenObject(open, block->objectId(), AcDb::kForWrite) == Acad::eOk) {
+            open->setOrigin(origin);
+            open->setComments(comments);
+            open->close();
+        }
+    }
+    for (++at; at < records.size(); ++at) {
+        const Record& r = records[at];
+        if (r.type == L"BLOCK")
+            break;
+        if (r.type == L"ENDBLK") {
+            if (r.owner != begin.owner)
+                failRecord(r, L"ENDBLK of another block");
+            return at + 1;
+        }
+        if (r.owner != begin.owner)
+            failRecord(r, L"its owner (group 330) is not the block it is in");
+        if (block != nullptr)
+            readEntity(r, block);
+    }
+    failRecord(begin, L"the block " + begin.name + L" has no ENDBLK");
+}
+
+void DxfFileReader::readEntities()
+{
+    for (const Record& r : recordsOf(L"ENTITIES")) {
+        AcDbBlockTableRecord* block = blockOf(r, r.owner);
+        if (!block->isLayout())
+            failRecord(r, L"an entity of block " + block->name() + L" in the ENTITIES section");
+        readEntity(r, block);
+    }
+}
+
+void DxfFileReader::readObjects()
+{
+    const std::vector<Record> records = recordsOf(L"OBJECTS");
+    if (records.empty() || records[0].type != L"DICTIONARY")
+        fail(m_sections.at(L"OBJECTS").begin, L"the OBJECTS section does not start with the root dictionary");
+    m_remap[records[0].handle] = m_db->namedObjectsDictionaryId();
+    AcDbObject* root = nullptr;
+    if (acdbOpenObject(root, m_db->namedObjectsDictionaryId(), AcDb::kForWrite) != Acad::eOk)
+        failRecord(records[0], L"the root dictionary cannot be opened");
+    const std::vector<DxfGroup> groups = filteredGroups(records[0]);
+    readFields(records[0], root, &groups);
+    root->close();
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (m_dropped.count(records[i].handle) == 0)
+            readObject(records[i]);
+    }
+}
+
+void DxfFileReader::readRecord(const Record& record, AcDbSymbolTable* table)
+{
+    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, 0));
+    auto* symbol = AcDbSymbolTableRecord::cast(made.get());
+    if (symbol == nullptr)
+        failRecord(record, L"no class reads this record type");
+    DxfInFiler filer(m_groups, record.groups.begin + 1, record.groups.end, m_db,
+                     [this](std::uint64_t h) { return resolve(h); });
+    const Acad::ErrorStatus status = symbol->dxfInFields(&filer);
+    if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
+        m_reader.fail(filer.line(), record.type + L": " + cause(filer, status));
+    AcDbObjectId id;
+    const Acad::ErrorStatus added = DxfDatabaseAccess::addRecord(table, symbol, AcDbHandle(record.handle), id);
+    if (added != Acad::eOk)
+        failRecord(record, statusText(L"the record " + symbol->name() + L" cannot be added", added));
+    made.release();
+    readRest(record, symbol, filer);
+    symbol->close();
+}
+
+void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block)
+{
+    const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
+    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
+    auto* entity = AcDbEntity::cast(made.get());
+    if (entity == nullptr)
+        failRecord(record, made == nullptr ? L"an unknown entity type" : L"not an entity");
+    AcDbObjectId id;
+    const Acad::ErrorStatus added = DxfDatabaseAccess::appendEntity(block, entity, AcDbHandle(record.handle), id);
+    if (added != Acad::eOk)
+        failRecord(record, statusText(L"the entity cannot be added", added));
+    made.release();
+    const std::vector<DxfGroup> groups = filteredGroups(record);
+    readFields(record, entity, &groups);
+    if (entity->layerId().isNull())
+        failRecord(record, L"its layer " + entity->layer() + L" is not in the LAYER table");
+    entity->close();
+}
+
+void DxfFileReader::readObject(const Record& record)
+{
+    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, 0));
+    if (made == nullptr)
+        failRecord(record, L"an unknown object type (no registered class reads it)");
+    if (AcDbEntity::cast(made.get()) != nullptr || AcDbSymbolTableRecord::cast(made.get()) != nullptr)
+        failRecord(record, L"the record does not belong in the OBJECTS section");
+    AcDbObjectId id;
+    const Acad::ErrorStatus added = m_db->addAcDbObjectWithHandle(id, made.get(), AcDbHandle(record.handle));
+    if (added != Acad::eOk)
+        failRecord(record, statusText(L"the object cannot be added", added));
+    AcDbObject* object = made.release();
+    const std::vector<DxfGroup> groups = filteredGroups(record);
+    readFields(record, object, &groups);
+    object->close();
+}
+
+// The record's groups after group 0, without references to what the reader drops.
+std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
+{
+    std::vector<DxfGroup> out(m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.begin) + 1,
+                              m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.end));
+    if (record.type == L"DIMENSION") {
+        out.erase(std::remove_if(out.begin(), out.end(), [&](const DxfGroup& g) {
+                      return g.code == 2 && m_geometryBlocks.count(upper(g.text())) > 0;
+                  }),
+                  out.end());
+    }
+    if (record.type == L"DICTIONARY") {
+        for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+            const DxfGroup& target = out[i + 1];
+            if (out[i].code == 3 && (target.code == 350 || target.code == 360) && m_dropped.count(target.handle) > 0)
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(i) + 2), --i;
+        }
+    }
+    return out;
+}
+
+void DxfFileReader::readFields(const Record& record, AcDbObject* object, const std::vector<DxfGroup>* groups)
+{
+    const std::vector<DxfGroup>& source = groups != nullptr ? *groups : m_groups;
+    const std::size_t begin = groups != nullptr ? 0 : record.groups.begin + 1;
+    const std::size_t end = groups != nullptr ? groups->size() : record.groups.end;
+    DxfInFiler filer(source, begin, end, m_db, [this](std::uint64_t h) { return resolve(h); });
+    const Acad::ErrorStatus status = object->dxfInFields(&filer);
+    if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
+        m_reader.fail(filer.line() > 0 ? filer.line() : m_groups[record.groups.begin].line,
+                      record.type + L": " + cause(filer, status));
+    readRest(record, object, filer);
+}
+
+bool DxfFileReader::isAddedGroup(const Record& record, int code) const
+{
+    return record.type == L"VPORT" &&
+           std::find(std::begin(kViewportGroups), std::end(kViewportGroups), code) != std::end(kViewportGroups);
+}
+
+// What follows the object's own fields: only extended data.
+void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFiler& filer)
+{
+    ResItemList xdata;
+    ResItem item;
+    int xdataLine = 0;
+    while (filer.readItem(item) == Acad::eOk) {
+        if (xdata.isEmpty() && item.code != AcDb::kDxfRegAppName) {
+            if (isAddedGroup(record, item.code))
+                continue;
+            CString what;
+            what.Format(L"%s: group %d is not expected here", record.type.GetString(), item.code);
+            m_reader.fail(filer.line(), what);
+        }
+        if (xdata.isEmpty())
+            xdataLine = filer.line();
+        xdata.append(item);
+    }
+    if (filer.filerStatus() != Acad::eOk)
+        m_reader.fail(filer.line(), record.type + L": " + cause(filer, filer.filerStatus()));
+    if (xdata.isEmpty())
+        return;
+    resbuf* chain = xdata.toChain();
+    const Acad::ErrorStatus status = object->setXData(chain);
+    acutRelRb(chain);
+    if (status == Acad::eRegappIdNotFound)
+        m_reader.fail(xdataLine, record.type + L": extended data of an application not in the APPID table");
+    if (status != Acad::eOk)
+        m_reader.fail(xdataLine, record.type + L": " + statusText(L"the extended data is not valid", status));
+}
+
+AcDbObjectId DxfFileReader::resolve(std::uint64_t handle)
+{
+    const auto remapped = m_remap.find(handle);
+    if (remapped != m_remap.end())
+        return remapped->second;
+    if (m_dropped.count(handle) > 0 || m_handles.count(handle) == 0)
+        return AcDbObjectId();
+    AcDbObjectId id;
+    m_db->getAcDbObjectId(id, true, AcDbHandle(handle));
+    return id;
+}
+
+void DxfFileReader::finish()
+{
+    CString missing;
+    if (!DxfDatabaseAccess::adoptStandardIds(m_db, missing))
+        fail(m_groups.size(), L"the drawing has no " + missing);
+    const auto current = [&](const wchar_t* variable, AcDbObjectId tableId, const wchar_t* fallback) {
+        const auto found = m_header.find(variable);
+        const CString name = found != m_header.end() ? found->second[0].text() : CString(fallback);
+        AcDbObjectId id;
+        DxfOpenForRead<AcDbSymbolTable> table(tableId);
+        if (table->getAt(name, id) != Acad::eOk)
+            table->getAt(fallback, id);
+        return id;
+    };
+    const AcDbObjectId layer = current(L"$CLAYER", m_db->layerTableId(), L"0");
+    if (layer.isNull())
+        fail(m_groups.size(), L"the drawing has no layer 0");
+    DxfDatabaseAccess::setCurrentIds(m_db, layer, current(L"$CELTYPE", m_db->linetypeTableId(), L"ByLayer"),
+                                     current(L"$TEXTSTYLE", m_db->textStyleTableId(), L"Standard"),
+                                     current(L"$DIMSTYLE", m_db->dimStyleTableId(), L"Standard"));
+    const std::uint64_t added = m_dropped.size();
+    if (m_db->setHandseed(AcDbHandle(m_handseed - std::min<std::uint64_t>(added, m_handseed))) != Acad::eOk)
+        m_db->setHandseed(AcDbHandle(m_handseed));
+}

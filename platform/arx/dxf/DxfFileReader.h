@@ -1,0 +1,90 @@
+#pragma once
+// Reads an ASCII DXF file of the AutoCAD 2007 format or later (UTF-8) into
+// a database made without the default drawing. The whole text is checked
+// first (groups, sections, handles), then the objects are made through
+// their own dxfInFields and given their extended data. Any fault throws
+// DxfError naming the file and the line.
+//
+// What the writer adds for the format is dropped again: the BLOCK and
+// ENDBLK records (their name, origin and comments go to the block table
+// record), the layouts with their dictionary entries, and the geometry
+// blocks of the dimensions; the handle seed is set back below their
+// handles, as it was when the file was written.
+
+#include "arx/db/AcDbObjectId.h"
+#include "arx/dxf/DxfGroupReader.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class AcDbBlockTableRecord;
+class AcDbDatabase;
+class AcDbObject;
+class AcDbSymbolTable;
+class DxfInFiler;
+
+class DxfFileReader {
+public:
+    DxfFileReader(std::string text, const CString& fileName);
+    void read(AcDbDatabase* database);
+
+private:
+    struct Range {
+        std::size_t begin = 0;   // index of the first group
+        std::size_t end = 0;     // one past the last
+    };
+    struct Record {
+        Range groups;            // from the record's group 0
+        CString type;
+        std::uint64_t handle = 0;
+        std::uint64_t owner = 0;
+        CString name;            // group 2
+    };
+
+    // The text.
+    void tokenize();
+    void findSections();
+    std::vector<Record> recordsOf(const CString& section) const;
+    Record recordAt(std::size_t begin, std::size_t end) const;
+    void prescan();
+    void markGeometryBlocks();
+    [[noreturn]] void fail(std::size_t groupIndex, const CString& what) const;
+    [[noreturn]] void failRecord(const Record& record, const CString& what) const;
+    const DxfGroup* findGroup(const Record& record, int code) const;
+
+    // The sections.
+    void readHeader();
+    void readClasses();
+    void readTables();
+    void readTableRecords(const std::vector<Record>& records, std::size_t& at, const char* name, AcDbObjectId tableId);
+    void readTableHead(const Record& record, AcDbObjectId tableId);
+    void readBlocks();
+    std::size_t readBlock(const std::vector<Record>& records, std::size_t at);
+    void readEntities();
+    void readObjects();
+    void finish();
+
+    // The objects.
+    void readRecord(const Record& record, AcDbSymbolTable* table);
+    void readEntity(const Record& record, AcDbBlockTableRecord* block);
+    void readObject(const Record& record);
+    void readFields(const Record& record, AcDbObject* object, const std::vector<DxfGroup>* groups = nullptr);
+    void readRest(const Record& record, AcDbObject* object, DxfInFiler& filer);
+    bool isAddedGroup(const Record& record, int code) const;
+    std::vector<DxfGroup> filteredGroups(const Record& record) const;
+    AcDbObjectId resolve(std::uint64_t handle);
+    AcDbBlockTableRecord* blockOf(const Record& record, std::uint64_t owner);
+
+    DxfGroupReader m_reader;
+    std::vector<DxfGroup> m_groups;
+    std::map<CString, Range> m_sections;
+    std::map<CString, std::vector<DxfGroup>> m_header;
+    std::map<std::uint64_t, std::size_t> m_handles;   // handle -> group index of its record
+    std::set<std::uint64_t> m_dropped;
+    std::set<CString> m_geometryBlocks;               // names, upper case
+    std::map<std::uint64_t, AcDbObjectId> m_remap;    // file handle -> object made before the file
+    std::uint64_t m_handseed = 0;
+    AcDbDatabase* m_db = nullptr;
+};

@@ -1,0 +1,466 @@
+#include "arx/dxf/DxfFileWriter.h"
+
+#include "arx/db/AcDbBlockTable.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbDictionary.h"
+#include "arx/db/AcDbDimension.h"
+#include "arx/db/AcDbExtents.h"
+#include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/DxfFieldReader.h"
+#include "arx/db/ResBuf.h"
+#include "arx/dxf/DxfBlockFrame.h"
+#include "arx/dxf/DxfOpenForRead.h"
+#include "arx/dxf/DxfRecordTypes.h"
+
+#include <algorithm>
+
+namespace {
+
+using ReadOpen = DxfOpenForRead<>;
+
+CString nameOr(AcDbObjectId record, const wchar_t* fallback)
+{
+    const CString name = DxfFieldReader::recordName(record);
+    return name.IsEmpty() ? CString(fallback) : name;
+}
+
+AcDbObjectId layoutDictionary(AcDbDatabase* db)
+{
+    DxfOpenForRead<AcDbDictionary> root(db->namedObjectsDictionaryId());
+    AcDbObjectId id;
+    if (root.get() == nullptr || root->getAt(L"ACAD_LAYOUT", id) != Acad::eOk)
+        return AcDbObjectId();
+    return id;
+}
+
+struct TableRef {
+    const char* name;
+    AcDbObjectId (AcDbDatabase::*id)() const;
+};
+
+const TableRef kTables[] = {
+    {"VPORT", &AcDbDatabase::viewportTableId},   {"LTYPE", &AcDbDatabase::linetypeTableId},
+    {"LAYER", &AcDbDatabase::layerTableId},       {"STYLE", &AcDbDatabase::textStyleTableId},
+    {"VIEW", &AcDbDatabase::viewTableId},         {"UCS", &AcDbDatabase::UCSTableId},
+    {"APPID", &AcDbDatabase::regAppTableId},      {"DIMSTYLE", &AcDbDatabase::dimStyleTableId},
+    {"BLOCK_RECORD", &AcDbDatabase::blockTableId},
+};
+
+} // namespace
+
+DxfFileWriter::DxfFileWriter(AcDbDatabase* database) : m_db(database), m_filer(m_out, database) {}
+
+void DxfFileWriter::fail(const CString& why)
+{
+    if (m_error.IsEmpty())
+        m_error = why;
+}
+
+bool DxfFileWriter::isWritten(AcDbObjectId id) const
+{
+    if (!id.isValid() || id.isErased() || id.database() != m_db)
+        return false;
+    const auto known = m_written.find(id);
+    if (known != m_written.end())
+        return known->second;
+    bool written = false;
+    const AcDbObject* object = m_db->objectAt(id);
+    if (object->ownerId().isNull()) {
+        written = id == m_db->namedObjectsDictionaryId();
+        for (const TableRef& t : kTables)
+            written = written || id == (m_db->*t.id)();
+    } else {
+        written = isWritten(object->ownerId());
+    }
+    m_written[id] = written;
+    return written;
+}
+
+// Handles of what the file adds, and the dimensions' geometry blocks.
+void DxfFileWriter::plan()
+{
+    m_seed = m_db->handseed().value();
+    m_layoutDictionary = layoutDictionary(m_db);
+    if (!m_layoutDictionary.isNull()) {
+        m_layoutModel = m_seed++;
+        m_layoutPaper = m_seed++;
+    }
+    const AcDbSymbolTable* blocks = AcDbSymbolTable::cast(m_db->objectAt(m_db->blockTableId()));
+    for (AcDbObjectId id : blocks->recordIds()) {
+        if (isWritten(id))
+            m_frames[id] = Frame{m_seed++, m_seed++};
+    }
+    for (AcDbObjectId id : blocks->recordIds()) {
+        if (isWritten(id))
+            planBlock(id);
+    }
+    m_db->forEachObject([&](AcDbObjectId id) {
+        const CString type = DxfRecordTypes::NameOf(m_db->objectAt(id));
+        if (isWritten(id) && !type.IsEmpty() && !DxfRecordTypes::IsBuiltIn(type))
+            ++m_classCounts[type];
+    });
+    computeExtents();
+}
+
+void DxfFileWriter::planBlock(AcDbObjectId blockId)
+{
+    const AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(m_db->objectAt(blockId));
+    for (AcDbObjectId id : block->entityIds()) {
+        if (!isWritten(id) || !id.objectClass()->isDerivedFrom(AcDbDimension::desc()))
+            continue;
+        ReadOpen open(id);
+        if (open.get() != nullptr)
+            m_geometry.add(AcDbDimension::cast(open.get()), m_db, m_seed);
+    }
+}
+
+void DxfFileWriter::computeExtents()
+{
+    AcDbExtents all;
+    const AcDbBlockTableRecord* model = AcDbBlockTableRecord::cast(m_db->objectAt(m_db->modelSpaceId()));
+    for (AcDbObjectId id : model != nullptr ? model->entityIds() : std::vector<AcDbObjectId>()) {
+        ReadOpen open(id);
+        AcDbExtents one;
+        const AcDbEntity* entity = AcDbEntity::cast(open.get());
+        if (isWritten(id) && entity != nullptr && entity->getGeomExtents(one) == Acad::eOk && !one.isEmpty())
+            all.addExt(one);
+    }
+    m_hasExtents = !all.isEmpty();
+    m_extMin = m_hasExtents ? all.minPoint() : AcGePoint3d(1e20, 1e20, 1e20);
+    m_extMax = m_hasExtents ? all.maxPoint() : AcGePoint3d(-1e20, -1e20, -1e20);
+}
+
+bool DxfFileWriter::write(std::string& text)
+{
+    m_error.Empty();
+    if (m_db == nullptr || m_db->objectAt(m_db->blockTableId()) == nullptr) {
+        fail(L"no database to write");
+        return false;
+    }
+    plan();
+    writeHeader();
+    writeClasses();
+    writeTables();
+    writeBlocks();
+    writeEntities();
+    writeObjects();
+    m_out.writeUtf8(0, "EOF");
+    if (m_error.IsEmpty() && m_out.failed())
+        m_error.Format(L"a value of group %d is not a finite number", m_out.failedCode());
+    if (!m_error.IsEmpty())
+        return false;
+    text = m_out.takeText();
+    return true;
+}
+
+void DxfFileWriter::writeHeader()
+{
+    m_out.writeUtf8(0, "SECTION");
+    m_out.writeUtf8(2, "HEADER");
+    const auto variable = [&](const char* name) { m_out.writeUtf8(9, name); };
+    variable("$ACADVER");
+    m_out.writeUtf8(1, "AC1021");
+    variable("$DWGCODEPAGE");
+    m_out.writeUtf8(3, "ANSI_1252");
+    variable("$INSBASE");
+    m_out.writePoint(10, 0.0, 0.0, 0.0);
+    variable("$EXTMIN");
+    m_out.writePoint(10, m_extMin.x, m_extMin.y, m_extMin.z);
+    variable("$EXTMAX");
+    m_out.writePoint(10, m_extMax.x, m_extMax.y, m_extMax.z);
+    variable("$LTSCALE");
+    m_out.writeReal(40, 1.0);
+    variable("$TEXTSTYLE");
+    m_out.writeString(7, nameOr(m_db->textstyle(), L"Standard"));
+    variable("$CLAYER");
+    m_out.writeString(8, nameOr(m_db->clayer(), L"0"));
+    variable("$CELTYPE");
+    m_out.writeString(6, nameOr(m_db->celtype(), L"ByLayer"));
+    variable("$CECOLOR");
+    m_out.writeInt(62, 256);
+    variable("$DIMSTYLE");
+    m_out.writeString(2, nameOr(m_db->dimstyle(), L"Standard"));
+    variable("$LUNITS");
+    m_out.writeInt(70, 2);
+    variable("$LUPREC");
+    m_out.writeInt(70, 4);
+    variable("$HANDSEED");
+    m_out.writeHandle(5, m_seed);
+    variable("$MEASUREMENT");
+    m_out.writeInt(70, 1);
+    variable("$INSUNITS");
+    m_out.writeInt(70, 4);
+    m_out.writeUtf8(0, "ENDSEC");
+}
+
+void DxfFileWriter::writeClasses()
+{
+    m_out.writeUtf8(0, "SECTION");
+    m_out.writeUtf8(2, "CLASSES");
+    const auto entry = [&](const CString& type, const CString& name, const CString& app, int flags, int count,
+                           bool entity) {
+        m_out.writeUtf8(0, "CLASS");
+        m_out.writeString(1, type);
+        m_out.writeString(2, name);
+        m_out.writeString(3, app);
+        m_out.writeInt(90, flags);
+        m_out.writeInt(91, count);
+        m_out.writeInt(280, 0);
+        m_out.writeInt(281, entity ? 1 : 0);
+    };
+    if (m_layoutModel != 0)
+        entry(L"LAYOUT", L"AcDbLayout", L"ObjectDBX Classes", 0, 2, false);
+    for (const auto& [type, count] : m_classCounts) {
+        const AcRxClass* c = acrxFindClassByDxfName(type);
+        if (c == nullptr) {
+            fail(L"the class of record type " + type + L" is not registered");
+            continue;
+        }
+        const CString app = *c->appName() != 0 ? CString(c->appName()) : CString(L"ObjectARX");
+        entry(type, c->name(), app, c->proxyFlags(), count, c->isDerivedFrom(AcDbEntity::desc()));
+    }
+    m_out.writeUtf8(0, "ENDSEC");
+}
+
+void DxfFileWriter::writeTables()
+{
+    m_out.writeUtf8(0, "SECTION");
+    m_out.writeUtf8(2, "TABLES");
+    for (const TableRef& t : kTables)
+        writeTable(t.name, (m_db->*t.id)());
+    m_out.writeUtf8(0, "ENDSEC");
+}
+
+void DxfFileWriter::writeTable(const char* name, AcDbObjectId tableId)
+{
+    const AcDbSymbolTable* table = AcDbSymbolTable::cast(m_db->objectAt(tableId));
+    std::vector<AcDbObjectId> records;
+    for (AcDbObjectId id : table->recordIds()) {
+        if (isWritten(id))
+            records.push_back(id);
+    }
+    const bool blocks = std::string(name) == "BLOCK_RECORD";
+    m_out.writeUtf8(0, "TABLE");
+    m_out.writeUtf8(2, name);
+    m_out.writeHandle(5, handleOf(tableId));
+    m_out.writeUtf8(330, "0");
+    m_out.writeUtf8(100, "AcDbSymbolTable");
+    m_out.writeInt(70, static_cast<std::int64_t>(records.size()) + (blocks ? m_geometry.count() : 0));
+    if (std::string(name) == "DIMSTYLE") {
+        m_out.writeUtf8(100, "AcDbDimStyleTable");
+        m_out.writeInt(71, 0);
+    }
+    for (AcDbObjectId id : records)
+        writeObject(id);
+    if (blocks)
+        m_geometry.writeRecords(m_out, handleOf(tableId));
+    m_out.writeUtf8(0, "ENDTAB");
+}
+
+void DxfFileWriter::writeBlocks()
+{
+    m_out.writeUtf8(0, "SECTION");
+    m_out.writeUtf8(2, "BLOCKS");
+    const AcDbSymbolTable* blocks = AcDbSymbolTable::cast(m_db->objectAt(m_db->blockTableId()));
+    for (AcDbObjectId id : blocks->recordIds()) {
+        if (isWritten(id))
+            writeBlock(id);
+    }
+    m_geometry.writeBlocks(m_out);
+    m_out.writeUtf8(0, "ENDSEC");
+}
+
+void DxfFileWriter::writeBlock(AcDbObjectId blockId)
+{
+    ReadOpen open(blockId);
+    const AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(open.get());
+    if (block == nullptr) {
+        fail(L"a block table record cannot be opened for read");
+        return;
+    }
+    const Frame frame = m_frames[blockId];
+    DxfBlockFrame::Begin begin;
+    begin.handle = frame.begin;
+    begin.owner = handleOf(blockId);
+    begin.name = block->name();
+    begin.anonymous = block->isAnonymous();
+    begin.paperSpace = blockId == m_db->paperSpaceId();
+    begin.origin = block->origin();
+    block->comments(begin.comments);
+    DxfBlockFrame::WriteBegin(m_out, begin);
+    if (blockId != m_db->modelSpaceId()) {
+        for (AcDbObjectId id : block->entityIds()) {
+            if (isWritten(id))
+                writeObject(id);
+        }
+    }
+    DxfBlockFrame::WriteEnd(m_out, frame.end, begin.owner, begin.paperSpace);
+}
+
+void DxfFileWriter::writeEntities()
+{
+    m_out.writeUtf8(0, "SECTION");
+    m_out.writeUtf8(2, "ENTITIES");
+    const AcDbBlockTableRecord* model = AcDbBlockTableRecord::cast(m_db->objectAt(m_db->modelSpaceId()));
+    if (model != nullptr) {
+        for (AcDbObjectId id : model->entityIds()) {
+            if (isWritten(id))
+                writeObject(id);
+        }
+    }
+    m_out.writeUtf8(0, "ENDSEC");
+}
+
+void DxfFileWriter::writeObjects()
+{
+    m_out.writeUtf8(0, "SECTION");
+    m_out.writeUtf8(2, "OBJECTS");
+    writeObject(m_db->namedObjectsDictionaryId());
+    m_db->forEachObject([&](AcDbObjectId id) {
+        const AcDbObject* object = m_db->objectAt(id);
+        if (id == m_db->namedObjectsDictionaryId() || AcDbEntity::cast(object) != nullptr ||
+            AcDbSymbolTable::cast(object) != nullptr || AcDbSymbolTableRecord::cast(object) != nullptr)
+            return;
+        if (isWritten(id))
+            writeObject(id);
+    });
+    if (m_layoutModel != 0) {
+        writeLayout(m_layoutModel, L"Model", 0, m_db->modelSpaceId());
+        writeLayout(m_layoutPaper, L"Layout1", 1, m_db->paperSpaceId());
+    }
+    m_out.writeUtf8(0, "ENDSEC");
+}
+
+void DxfFileWriter::writeLayout(std::uint64_t handle, const wchar_t* name, int order, AcDbObjectId block)
+{
+    m_out.writeUtf8(0, "LAYOUT");
+    m_out.writeHandle(5, handle);
+    m_out.writeHandle(330, handleOf(m_layoutDictionary));
+    m_out.writeUtf8(100, "AcDbPlotSettings");
+    m_out.writeUtf8(1, "");
+    m_out.writeUtf8(4, "");
+    m_out.writeUtf8(6, "");
+    for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141})
+        m_out.writeReal(code, 0.0);
+    m_out.writeReal(142, 1.0);
+    m_out.writeReal(143, 1.0);
+    m_out.writeInt(70, 688);
+    m_out.writeInt(72, 0);
+    m_out.writeInt(73, 0);
+    m_out.writeInt(74, 5);
+    m_out.writeUtf8(7, "");
+    m_out.writeInt(75, 16);
+    m_out.writeInt(76, 0);
+    m_out.writeInt(77, 2);
+    m_out.writeInt(78, 300);
+    m_out.writeReal(147, 1.0);
+    m_out.writeReal(148, 0.0);
+    m_out.writeReal(149, 0.0);
+    m_out.writeUtf8(100, "AcDbLayout");
+    m_out.writeString(1, name);
+    m_out.writeInt(70, 1);
+    m_out.writeInt(71, order);
+    m_out.writePoint(10, 0.0, 0.0);
+    m_out.writePoint(11, 12.0, 9.0);
+    m_out.writePoint(12, 0.0, 0.0, 0.0);
+    m_out.writePoint(14, m_extMin.x, m_extMin.y, m_extMin.z);
+    m_out.writePoint(15, m_extMax.x, m_extMax.y, m_extMax.z);
+    m_out.writeReal(146, 0.0);
+    m_out.writePoint(13, 0.0, 0.0, 0.0);
+    m_out.writePoint(16, 1.0, 0.0, 0.0);
+    m_out.writePoint(17, 0.0, 1.0, 0.0);
+    m_out.writeInt(76, 0);
+    m_out.writeHandle(330, handleOf(block));
+}
+
+bool DxfFileWriter::writeObject(AcDbObjectId id)
+{
+    ReadOpen open(id);
+    const AcDbObject* object = open.get();
+    const CString handle = id.handle().asText();
+    if (object == nullptr) {
+        CString why;
+        why.Format(L"object %s cannot be opened for read (status %d)", handle.GetString(), open.status());
+        fail(why);
+        return false;
+    }
+    const CString type = DxfRecordTypes::NameOf(object);
+    if (type.IsEmpty()) {
+        fail(L"object " + handle + L" of class " + object->isA()->name() + L" has no DXF record type");
+        return false;
+    }
+    m_filer.beginRecord(type);
+    m_filer.setDimensionBlock(m_geometry.nameFor(id));
+    object->dxfOutFields(&m_filer);
+    writeAdditions(object, type);
+    writeXData(object);
+    if (m_filer.filerStatus() != Acad::eOk) {
+        CString why;
+        why.Format(L"%s %s cannot be written (status %d)", type.GetString(), handle.GetString(),
+                   m_filer.filerStatus());
+        fail(why);
+        m_filer.resetFilerStatus();
+        return false;
+    }
+    return true;
+}
+
+// Groups the format expects of a record that the database does not keep.
+void DxfFileWriter::writeAdditions(const AcDbObject* object, const CString& type)
+{
+    const AcDbObjectId id = object->objectId();
+    if (type == L"BLOCK_RECORD" && m_layoutModel != 0 &&
+        AcDbBlockTableRecord::cast(object)->getLayoutId().isNull() &&
+        (id == m_db->modelSpaceId() || id == m_db->paperSpaceId()))
+        m_out.writeHandle(340, id == m_db->modelSpaceId() ? m_layoutModel : m_layoutPaper);
+    if (type == L"VPORT" && AcDbSymbolTableRecord::cast(object)->name().CompareNoCase(L"*Active") == 0)
+        writeViewport();
+    if (type == L"DICTIONARY" && m_layoutModel != 0 && id == m_layoutDictionary) {
+        m_out.writeUtf8(3, "Layout1");
+        m_out.writeHandle(350, m_layoutPaper);
+        m_out.writeUtf8(3, "Model");
+        m_out.writeHandle(350, m_layoutModel);
+    }
+}
+
+// The active viewport looks at the drawing's extents.
+void DxfFileWriter::writeViewport()
+{
+    const double aspect = 1.5;
+    AcGePoint3d center(6.0, 4.5, 0.0);
+    double height = 9.0;
+    if (m_hasExtents) {
+        center.set((m_extMin.x + m_extMax.x) / 2.0, (m_extMin.y + m_extMax.y) / 2.0, 0.0);
+        height = std::max(m_extMax.y - m_extMin.y, (m_extMax.x - m_extMin.x) / aspect) * 1.1;
+        height = height > 0.0 ? height : 1.0;
+    }
+    m_out.writePoint(10, 0.0, 0.0);
+    m_out.writePoint(11, 1.0, 1.0);
+    m_out.writePoint(12, center.x, center.y);
+    m_out.writePoint(13, 0.0, 0.0);
+    m_out.writePoint(14, 10.0, 10.0);
+    m_out.writePoint(15, 10.0, 10.0);
+    m_out.writePoint(16, 0.0, 0.0, 1.0);
+    m_out.writePoint(17, 0.0, 0.0, 0.0);
+    m_out.writeReal(40, height);
+    m_out.writeReal(41, aspect);
+    m_out.writeReal(42, 50.0);
+    for (int code : {43, 44, 50, 51})
+        m_out.writeReal(code, 0.0);
+    for (const auto& [code, value] : {std::pair{71, 0}, {72, 100}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0},
+                                      {78, 0}, {281, 0}, {65, 1}})
+        m_out.writeInt(code, value);
+    m_out.writePoint(110, 0.0, 0.0, 0.0);
+    m_out.writePoint(111, 1.0, 0.0, 0.0);
+    m_out.writePoint(112, 0.0, 1.0, 0.0);
+    m_out.writeInt(79, 0);
+    m_out.writeReal(146, 0.0);
+}
+
+void DxfFileWriter::writeXData(const AcDbObject* object)
+{
+    resbuf* chain = object->xData(nullptr);
+    for (const resbuf* rb = chain; rb != nullptr; rb = rb->rbnext)
+        m_filer.writeItem(ResItem::fromResbuf(*rb));
+    acutRelRb(chain);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Writes a database as an ASCII DXF file of the AutoCAD 2007 format
+// (AC1021, UTF-8): HEADER, CLASSES, the nine TABLES, BLOCKS, ENTITIES and
+// OBJECTS, every object through its own dxfOutFields followed by its
+// extended data.
+//
+// What the format needs and the database does not keep as objects is made
+// for the file, with handles from the database's handle seed up (the file's
+// $HANDSEED is above them): the BLOCK and ENDBLK records of every block,
+// the "Model" and "Layout1" layouts, and a "*D" geometry block for every
+// dimension. The reader drops exactly these again, so that a file read and
+// written again is the same file.
+
+#include "arx/db/AcDbObjectId.h"
+#include "arx/dxf/DxfGeometryBlocks.h"
+#include "arx/dxf/DxfGroupWriter.h"
+#include "arx/dxf/DxfOutFiler.h"
+
+#include <map>
+#include <string>
+
+class AcDbDatabase;
+class AcDbExtents;
+class AcDbObject;
+
+class DxfFileWriter {
+public:
+    explicit DxfFileWriter(AcDbDatabase* database);
+
+    // The file's text; false with the reason in error() when an object
+    // cannot be written.
+    bool write(std::string& text);
+    const CString& error() const { return m_error; }
+
+private:
+    struct Frame {
+        std::uint64_t begin = 0;
+        std::uint64_t end = 0;
+    };
+
+    void plan();
+    void planBlock(AcDbObjectId blockId);
+    void computeExtents();
+    std::uint64_t handleOf(AcDbObjectId id) const { return id.handle().value(); }
+
+    void writeHeader();
+    void writeClasses();
+    void writeTables();
+    void writeTable(const char* name, AcDbObjectId tableId);
+    void writeBlocks();
+    void writeBlock(AcDbObjectId blockId);
+    void writeEntities();
+    void writeObjects();
+    void writeLayout(std::uint64_t handle, const wchar_t* name, int order, AcDbObjectId block);
+
+    bool writeObject(AcDbObjectId id);
+    void writeAdditions(const AcDbObject* object, const CString& type);
+    void writeViewport();
+    void writeXData(const AcDbObject* object);
+    bool isWritten(AcDbObjectId id) const;
+    void fail(const CString& why);
+
+    AcDbDatabase* m_db;
+    DxfGroupWriter m_out;
+    DxfOutFiler m_filer;
+    std::uint64_t m_seed = 0;
+    AcDbObjectId m_layoutDictionary;
+    std::uint64_t m_layoutModel = 0;
+    std::uint64_t m_layoutPaper = 0;
+    std::map<AcDbObjectId, Frame> m_frames;
+    DxfGeometryBlocks m_geometry;
+    std::map<CString, int> m_classCounts;   // custom record types and their instances
+    AcGePoint3d m_extMin;
+    AcGePoint3d m_extMax;
+    bool m_hasExtents = false;
+    CString m_error;
+    mutable std::map<AcDbObjectId, bool> m_written;
+};

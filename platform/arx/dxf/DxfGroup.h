@@ -1,0 +1,44 @@
+#pragma once
+// One group of an ASCII DXF file: a group code and its value, with the line
+// of the code in the file. The code fixes the kind of value.
+
+#include "mfc/String.h"
+
+#include <cstdint>
+#include <string_view>
+
+enum class DxfKind {
+    kUnknown,   // not a group code of the format
+    kString,
+    kReal,
+    kInt16,
+    kInt32,
+    kInt64,
+    kBool,
+    kHandle,    // hexadecimal handle
+    kBinary,    // hexadecimal bytes
+};
+
+DxfKind DxfKindOf(int code);
+// Whether the code is the X of a point whose Y and Z follow as code+10, code+20.
+bool DxfIsPointCode(int code);
+
+struct DxfGroup {
+    int code = 0;
+    int line = 0;            // line of the code, from 1
+    std::string_view raw;    // the value line as written, without the line break
+    double real = 0.0;       // kReal
+    std::int64_t integer = 0;// kInt16, kInt32, kInt64, kBool
+    std::uint64_t handle = 0;// kHandle
+
+    DxfKind kind() const { return DxfKindOf(code); }
+    bool is(int c, std::string_view text) const { return code == c && raw == text; }
+    // The string value, caret escapes decoded.
+    CString text() const;
+};
+
+// The caret notation of the format for control characters ("^J" a line feed,
+// "^ " a caret), so that no value can break the line structure. A caret is
+// escaped only where it would otherwise read as an escape.
+std::string DxfEncodeText(const CString& text);
+CString DxfDecodeText(std::string_view raw);

@@ -1,0 +1,233 @@
+#include "arx/dxf/DxfGroupReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool isValidUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0))
+            return false;
+        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k <= extra; ++k) {
+            const auto cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cb & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (cb & 0x3F);
+        }
+        const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (c < least[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+bool parseInteger(std::string_view s, std::int64_t& out)
+{
+    s = trimmed(s);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+
+bool parseReal(std::string_view s, double& out)
+{
+    s = trimmed(s);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+        return false;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+bool parseHex(std::string_view s, std::uint64_t& out)
+{
+    s = trimmed(s);
+    if (s.empty() || s.size() > 16)
+        return false;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, 16);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool isHexBytes(std::string_view s)
+{
+    s = trimmed(s);
+    return s.size() % 2 == 0 && s.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+
+bool inRange(DxfKind kind, std::int64_t v)
+{
+    switch (kind) {
+    case DxfKind::kInt16: return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+    case DxfKind::kInt32: return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+    case DxfKind::kBool: return v == 0 || v == 1;
+    default: return true;
+    }
+}
+
+CString quoted(std::string_view raw)
+{
+    CString text = CString::FromUtf8(raw.substr(0, 40));
+    if (raw.size() > 40)
+        text += L"...";
+    return L"\"" + text + L"\"";
+}
+
+} // namespace
+
+DxfGroupReader::DxfGroupReader(std::string text, const CString& fileName)
+    : m_text(std::move(text)), m_fileName(fileName)
+{
+    if (m_text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        m_pos = 3;
+}
+
+void DxfGroupReader::fail(int line, const CString& what) const
+{
+    CString message;
+    message.Format(L"%s, line %d: %s", m_fileName.GetString(), line, what.GetString());
+    throw DxfError(message);
+}
+
+void DxfGroupReader::fail(int line, int code, const CString& what) const
+{
+    CString text;
+    text.Format(L"group %d: %s", code, what.GetString());
+    fail(line, text);
+}
+
+bool DxfGroupReader::readLine(std::string_view& out)
+{
+    if (m_pos >= m_text.size())
+        return false;
+    std::size_t end = m_text.find('\n', m_pos);
+    if (end == std::string::npos)
+        end = m_text.size();
+    out = std::string_view(m_text).substr(m_pos, end - m_pos);
+    if (!out.empty() && out.back() == '\r')
+        out.remove_suffix(1);
+    m_pos = end + 1;
+    ++m_lineNo;
+    return true;
+}
+
+int DxfGroupReader::parseCode(std::string_view text, int line) const
+{
+    std::int64_t code = 0;
+    if (!parseInteger(text, code))
+        fail(line, L"a group code was expected, found " + quoted(text));
+    if (code < 0 || code > 9999 || DxfKindOf(static_cast<int>(code)) == DxfKind::kUnknown) {
+        CString what;
+        what.Format(L"unknown group code %lld", static_cast<long long>(code));
+        fail(line, what);
+    }
+    return static_cast<int>(code);
+}
+
+void DxfGroupReader::parseValue(DxfGroup& g) const
+{
+    const int valueLine = g.line + 1;
+    switch (g.kind()) {
+    case DxfKind::kReal:
+        if (!parseReal(g.raw, g.real))
+            fail(valueLine, g.code, quoted(g.raw) + L" is not a number");
+        break;
+    case DxfKind::kInt16:
+    case DxfKind::kInt32:
+    case DxfKind::kInt64:
+    case DxfKind::kBool:
+        if (!parseInteger(g.raw, g.integer))
+            fail(valueLine, g.code, quoted(g.raw) + L" is not an integer");
+        if (!inRange(g.kind(), g.integer))
+            fail(valueLine, g.code, quoted(g.raw) + L" is out of range");
+        break;
+    case DxfKind::kHandle:
+        if (!parseHex(g.raw, g.handle))
+            fail(valueLine, g.code, quoted(g.raw) + L" is not a handle");
+        break;
+    case DxfKind::kBinary:
+        if (!isHexBytes(g.raw))
+            fail(valueLine, g.code, quoted(g.raw) + L" is not hexadecimal data");
+        break;
+    default:
+        if (!isValidUtf8(g.raw))
+            fail(valueLine, g.code, L"the text is not valid UTF-8");
+        break;
+    }
+}
+
+bool DxfGroupReader::readGroup(DxfGroup& g)
+{
+    for (;;) {
+        std::string_view codeText;
+        if (!readLine(codeText))
+            return false;
+        g = DxfGroup();
+        g.line = m_lineNo;
+        g.code = parseCode(codeText, g.line);
+        if (!readLine(g.raw))
+            fail(g.line, g.code, L"the file ends before the value");
+        parseValue(g);
+        if (g.code != 999)
+            return true;
+    }
+}
+
+const DxfGroup& DxfGroupReader::next()
+{
+    if (m_pushedBack) {
+        m_pushedBack = false;
+        return m_current;
+    }
+    if (m_hasAhead) {
+        m_hasAhead = false;
+        m_current = m_ahead;
+        return m_current;
+    }
+    if (!readGroup(m_current))
+        fail(m_lineNo, L"unexpected end of file");
+    return m_current;
+}
+
+const DxfGroup& DxfGroupReader::peek()
+{
+    if (m_pushedBack)
+        return m_current;
+    if (!m_hasAhead) {
+        if (!readGroup(m_ahead))
+            fail(m_lineNo, L"unexpected end of file");
+        m_hasAhead = true;
+    }
+    return m_ahead;
+}
+
+void DxfGroupReader::pushBack()
+{
+    m_pushedBack = true;
+}
+
+bool DxfGroupReader::atEnd()
+{
+    if (m_pushedBack || m_hasAhead)
+        return false;
+    return std::string_view(m_text).substr(std::min(m_pos, m_text.size())).find_first_not_of(" \t\r\n") ==
+           std::string_view::npos;
+}

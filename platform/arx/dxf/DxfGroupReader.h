@@ -1,0 +1,46 @@
+#pragma once
+// Reads the groups of an ASCII DXF text one by one. Every group is checked
+// as it is read: a known code, a value of the code's kind (numbers in their
+// range, hexadecimal handles, valid UTF-8). Any fault throws DxfError with
+// the file and the line. Comments (999) are skipped.
+
+#include "arx/dxf/DxfError.h"
+#include "arx/dxf/DxfGroup.h"
+
+#include <string>
+
+class DxfGroupReader {
+public:
+    DxfGroupReader(std::string text, const CString& fileName);
+
+    // The next group; at the end of the text it throws (a file ends with EOF).
+    const DxfGroup& next();
+    // The group next() will answer, without taking it.
+    const DxfGroup& peek();
+    // Makes next() answer the last group again (one step only).
+    void pushBack();
+    bool atEnd();
+
+    const CString& fileName() const { return m_fileName; }
+    // The line of the last group read (or of the end of the text).
+    int line() const { return m_current.line; }
+
+    [[noreturn]] void fail(int line, const CString& what) const;
+    [[noreturn]] void fail(const DxfGroup& at, const CString& what) const { fail(at.line, at.code, what); }
+    [[noreturn]] void fail(int line, int code, const CString& what) const;
+
+private:
+    bool readGroup(DxfGroup& group);
+    bool readLine(std::string_view& out);
+    void parseValue(DxfGroup& group) const;
+    int parseCode(std::string_view text, int line) const;
+
+    std::string m_text;
+    CString m_fileName;
+    std::size_t m_pos = 0;
+    int m_lineNo = 0;
+    DxfGroup m_current;
+    DxfGroup m_ahead;
+    bool m_hasAhead = false;
+    bool m_pushedBack = false;
+};

@@ -1,0 +1,85 @@
+#include "arx/dxf/DxfInFiler.h"
+
+DxfInFiler::DxfInFiler(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end,
+                       AcDbDatabase* database, Resolver resolver)
+    : m_groups(groups), m_pos(begin), m_end(end), m_lastLineIndex(begin > 0 ? begin - 1 : 0),
+      m_database(database), m_resolver(std::move(resolver))
+{
+}
+
+int DxfInFiler::line() const
+{
+    return m_lastLineIndex < m_groups.size() ? m_groups[m_lastLineIndex].line : 0;
+}
+
+std::vector<unsigned char> DxfInFiler::bytesOf(std::string_view hex)
+{
+    auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    std::vector<unsigned char> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<unsigned char>(nibble(hex[i]) * 16 + nibble(hex[i + 1])));
+    return bytes;
+}
+
+void DxfInFiler::readPoint(const DxfGroup& x, ResItem& item)
+{
+    item.point.x = x.real;
+    if (m_pos < m_end && m_groups[m_pos].code == x.code + 10) {
+        m_lastLineIndex = m_pos;
+        item.point.y = m_groups[m_pos++].real;
+    } else {
+        setError(Acad::eMissingDxfField, L"\nError: group %d without its Y (group %d)", x.code, x.code + 10);
+        return;
+    }
+    if (m_pos < m_end && m_groups[m_pos].code == x.code + 20) {
+        m_lastLineIndex = m_pos;
+        item.point.z = m_groups[m_pos++].real;
+    }
+}
+
+Acad::ErrorStatus DxfInFiler::readGroup(ResItem& item)
+{
+    if (m_pos >= m_end)
+        return Acad::eEndOfFile;
+    m_lastLineIndex = m_pos;
+    const DxfGroup& g = m_groups[m_pos++];
+    item = ResItem();
+    item.code = g.code;
+    switch (item.kind()) {
+    case ResKind::kPoint:
+        readPoint(g, item);
+        break;
+    case ResKind::kReal:
+        item.real = g.real;
+        break;
+    case ResKind::kInt16:
+    case ResKind::kInt32:
+    case ResKind::kInt64:
+        item.integer = g.integer;
+        break;
+    case ResKind::kName:
+        item.id = g.handle == 0 ? AcDbObjectId() : m_resolver(g.handle);
+        break;
+    case ResKind::kBinary:
+        item.bytes = bytesOf(g.raw);
+        break;
+    case ResKind::kString:
+        if (g.kind() == DxfKind::kHandle) {
+            item.text = AcDbHandle(g.handle).asText();
+            break;
+        }
+        item.text = g.text();
+        break;
+    case ResKind::kHandle:
+    case ResKind::kNone:
+        break;
+    }
+    return filerStatus() == Acad::eOk ? Acad::eOk : filerStatus();
+}
+
+Acad::ErrorStatus DxfInFiler::writeGroup(const ResItem& item, int precision)
+{
+    (void)item;
+    (void)precision;
+    return Acad::eNotApplicable;
+}

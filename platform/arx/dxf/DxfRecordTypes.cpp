@@ -1,0 +1,89 @@
+#include "arx/dxf/DxfRecordTypes.h"
+
+#include "arx/db/AcDbBlockTableRecord.h"
+#include "arx/db/AcDbDictionary.h"
+#include "arx/db/AcDbDimStyleTableRecord.h"
+#include "arx/db/AcDbDimension.h"
+#include "arx/db/AcDbLayerTableRecord.h"
+#include "arx/db/AcDbLinetypeTableRecord.h"
+#include "arx/db/AcDbRegAppTableRecord.h"
+#include "arx/db/AcDbTextStyleTableRecord.h"
+#include "arx/db/AcDbUCSTableRecord.h"
+#include "arx/db/AcDbViewTableRecord.h"
+#include "arx/db/AcDbViewportTableRecord.h"
+#include "arx/db/AcDbXrecord.h"
+
+namespace {
+
+struct Named {
+    AcRxClass* (*desc)();
+    const wchar_t* name;
+};
+
+// Classes registered without a DXF name of their own.
+const Named kNamed[] = {
+    {&AcDbDictionary::desc, L"DICTIONARY"},
+    {&AcDbXrecord::desc, L"XRECORD"},
+    {&AcDbViewportTableRecord::desc, L"VPORT"},
+    {&AcDbLinetypeTableRecord::desc, L"LTYPE"},
+    {&AcDbLayerTableRecord::desc, L"LAYER"},
+    {&AcDbTextStyleTableRecord::desc, L"STYLE"},
+    {&AcDbViewTableRecord::desc, L"VIEW"},
+    {&AcDbUCSTableRecord::desc, L"UCS"},
+    {&AcDbRegAppTableRecord::desc, L"APPID"},
+    {&AcDbDimStyleTableRecord::desc, L"DIMSTYLE"},
+    {&AcDbBlockTableRecord::desc, L"BLOCK_RECORD"},
+};
+
+const wchar_t* const kBuiltIn[] = {
+    L"3DFACE", L"ARC", L"ATTDEF", L"ATTRIB", L"BLOCK", L"CIRCLE", L"DIMENSION", L"ELLIPSE", L"ENDBLK",
+    L"HATCH", L"INSERT", L"LEADER", L"LINE", L"LWPOLYLINE", L"MTEXT", L"POINT", L"POLYLINE", L"RAY",
+    L"SEQEND", L"SOLID", L"SPLINE", L"TEXT", L"TRACE", L"VERTEX", L"VIEWPORT", L"XLINE",
+    L"DICTIONARY", L"XRECORD", L"GROUP", L"LAYOUT", L"VPORT", L"LTYPE", L"LAYER", L"STYLE", L"VIEW",
+    L"UCS", L"APPID", L"DIMSTYLE", L"BLOCK_RECORD",
+};
+
+} // namespace
+
+CString DxfRecordTypes::NameOf(const AcRxClass* objectClass)
+{
+    if (objectClass == nullptr)
+        return CString();
+    for (const Named& n : kNamed) {
+        if (objectClass == n.desc())
+            return n.name;
+    }
+    return objectClass->dxfName();
+}
+
+CString DxfRecordTypes::NameOf(const AcDbObject* object)
+{
+    return object != nullptr ? NameOf(object->isA()) : CString();
+}
+
+AcDbObject* DxfRecordTypes::Create(const CString& type, int dimensionType)
+{
+    if (type == L"DIMENSION")
+        return AcDbDimension::createForDxfType(dimensionType);
+    for (const Named& n : kNamed) {
+        if (type == n.name)
+            return AcDbObject::cast(n.desc()->create());
+    }
+    const AcRxClass* found = acrxFindClassByDxfName(type);
+    if (found == nullptr)
+        return nullptr;
+    AcRxObject* made = found->create();
+    AcDbObject* object = AcDbObject::cast(made);
+    if (object == nullptr)
+        delete made;
+    return object;
+}
+
+bool DxfRecordTypes::IsBuiltIn(const CString& type)
+{
+    for (const wchar_t* name : kBuiltIn) {
+        if (type == name)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The DXF record types of the database's classes: the name an object is
+// written under, the object a record of the file makes, and whether a type
+// is the format's own (no CLASS entry) or a class an application added.
+
+#include "mfc/String.h"
+
+class AcDbObject;
+class AcRxClass;
+
+class DxfRecordTypes {
+public:
+    // The record type of an object; empty for a class the format cannot name.
+    static CString NameOf(const AcDbObject* object);
+    static CString NameOf(const AcRxClass* objectClass);
+    // A new, empty object for a record of the type (DIMENSION: by its
+    // dimension type); null for a type no registered class reads.
+    static AcDbObject* Create(const CString& type, int dimensionType);
+    // Whether the format defines the type itself.
+    static bool IsBuiltIn(const CString& type);
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The editor's one input queue. Every interactive call (points, distances,
+// angles, numbers, strings, keywords, entity picks, drags) takes its answer
+// from here. Nothing ever waits: when the queue is empty the call is
+// cancelled, as if the user had pressed Esc. Tests queue answers; the
+// command-line host feeds it from scripts.
+//
+// A text answer is read the way the host reads what the user typed: "x,y",
+// "x,y,z", "@dx,dy" and "d<angle" for points, numbers, keywords or plain text,
+// and "" for a bare Enter. An answer that does not fit the call (a word where
+// a point is wanted, a pick for a number) is refused with the host's message
+// on the command line and the call takes the next answer, as the host
+// re-prompts the user.
+
+#include "arx/AdsTypes.h"
+#include "arx/db/AcDbObjectId.h"
+#include "arx/ge/AcGePoint3d.h"
+#include "mfc/String.h"
+
+class InputQueue {
+public:
+    struct Answer {
+        enum Kind { kText, kPoint, kPick, kCancel };
+        Kind kind = kText;
+        CString text;
+        AcGePoint3d point;
+        // The picked entity's name; both zero for a pick that hit nothing.
+        ads_name entity = {0, 0};
+    };
+
+    static void QueueText(const CString& typed);
+    static void QueueEnter() { QueueText(CString()); }
+    static void QueuePoint(const AcGePoint3d& point);
+    static void QueuePick(const ads_name entity, const AcGePoint3d& point);
+    static void QueuePick(AcDbObjectId entity, const AcGePoint3d& point);
+    static void QueueMiss(const AcGePoint3d& point);
+    static void QueueCancel();
+
+    // The next answer; false when none is left.
+    static bool Take(Answer& answer);
+    static int Pending();
+    static void Clear();
+
+    // The host's LASTPOINT, the base of "@" answers.
+    static const AcGePoint3d& LastPoint();
+    static void SetLastPoint(const AcGePoint3d& point);
+};

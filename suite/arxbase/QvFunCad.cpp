@@ -1,0 +1,54 @@
+#include "arxbase/QvFunCad.h"
+
+#include "arx/ed/AcEdSelection.h"
+#include "arx/ed/WildcardPattern.h"
+
+namespace QvFun::cad {
+
+int ChangeSS2ID(const ads_name ss, AcDbObjectIdArray& ids)
+{
+    Adesk::Int32 length = 0;
+    if (acedSSLength(ss, &length) != RTNORM)
+        return RTERROR;
+    AcDbObjectIdArray found;
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ads_name name = {0, 0};
+        AcDbObjectId id;
+        if (acedSSName(ss, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk)
+            found.append(id);
+    }
+    ids.append(found);
+    return RTNORM;
+}
+
+int ChangeID2SS(const AcDbObjectIdArray& ids, ads_name ss)
+{
+    ads_name set = {0, 0};
+    if (acedSSAdd(nullptr, nullptr, set) != RTNORM)
+        return RTERROR;
+    for (const AcDbObjectId& id : ids) {
+        ads_name name = {0, 0};
+        if (!id.isNull() && id.isValid() && !id.isErased() && acdbGetAdsName(name, id) == Acad::eOk)
+            acedSSAdd(name, set, set);
+    }
+    ss[0] = set[0];
+    ss[1] = set[1];
+    return RTNORM;
+}
+
+int Id2Handle(AcDbObjectId id, AcDbHandle& handle)
+{
+    if (id.isNull() || !id.isValid())
+        return 0;
+    handle = id.handle();
+    return 1;
+}
+
+CString Handle2Str(const AcDbHandle& handle)
+{
+    return handle.isNull() ? CString(L"0") : handle.asText();
+}
+
+CString EscapeFilterName(const CString& name) { return WildcardPattern::Escape(name); }
+
+} // namespace QvFun::cad

@@ -1,0 +1,27 @@
+#pragma once
+// The suite's selection and handle helpers.
+
+#include "arx/AdsTypes.h"
+#include "arx/db/AcDbObjectId.h"
+#include "mfc/String.h"
+
+namespace QvFun::cad {
+
+// Appends the ids of the set's members in set order: RTNORM, or RTERROR
+// (ids unchanged) for a name that is no open set.
+int ChangeSS2ID(const ads_name ss, AcDbObjectIdArray& ids);
+// A new selection set of the ids that name live entities, in order; the
+// caller frees it (acedSSFree). RTNORM, or RTERROR when no set can be made.
+int ChangeID2SS(const AcDbObjectIdArray& ids, ads_name ss);
+
+// 1 with the handle of a valid id, else 0 with the handle untouched.
+int Id2Handle(AcDbObjectId id, AcDbHandle& handle);
+// The handle's hexadecimal text, upper-case ("2A"); "0" for the null handle.
+CString Handle2Str(const AcDbHandle& handle);
+
+// The filter text that makes a name (layer, application, grid identity)
+// match only itself in a selection filter: every wild-card character is
+// escaped. Escape each name before joining several with ",".
+CString EscapeFilterName(const CString& name);
+
+} // namespace QvFun::cad

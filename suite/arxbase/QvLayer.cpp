@@ -1,0 +1,108 @@
+#include "arxbase/QvLayer.h"
+
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/db/AcDbLayerTable.h"
+
+namespace {
+
+AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+Acad::ErrorStatus style(AcDbLayerTableRecord* layer, const AcCmColor& color, AcDbObjectId linetypeId)
+{
+    Acad::ErrorStatus status = layer->setColor(color);
+    if (status == Acad::eOk && !linetypeId.isNull())
+        status = layer->setLinetypeObjectId(linetypeId);
+    return status;
+}
+
+int updateLayer(AcDbObjectId id, const AcCmColor& color, AcDbObjectId linetypeId)
+{
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const Acad::ErrorStatus status = style(layer, color, linetypeId);
+    layer->close();
+    return status == Acad::eOk ? 1 : 0;
+}
+
+int addLayer(AcDbLayerTable* table, const CString& name, const AcCmColor& color, AcDbObjectId linetypeId,
+             AcDbObjectId& id)
+{
+    auto* layer = new AcDbLayerTableRecord();
+    Acad::ErrorStatus status = layer->setName(name);
+    if (status == Acad::eOk)
+        status = style(layer, color, linetypeId);
+    AcDbObjectId added;
+    if (status == Acad::eOk)
+        status = table->add(added, layer);
+    if (status != Acad::eOk) {
+        delete layer;
+        return 0;
+    }
+    layer->close();
+    id = added;
+    return 1;
+}
+
+} // namespace
+
+namespace QvLayer {
+
+int SetLayer(AcDbObjectId entityId, const CString& layerName)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, entityId, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const AcDbObjectId layerId = GetLayerId(entity->database(), layerName);
+    const Acad::ErrorStatus status = layerId.isNull() ? Acad::eKeyNotFound : entity->setLayer(layerId);
+    entity->close();
+    return status == Acad::eOk ? 1 : 0;
+}
+
+AcDbObjectId GetLayerId(AcDbDatabase* db, const CString& layerName)
+{
+    AcDbObjectId id;
+    AcDbLayerTable* table = nullptr;
+    if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+        return id;
+    if (table->getAt(layerName, id) != Acad::eOk)
+        id.setNull();
+    table->close();
+    return id;
+}
+
+int CreateNewLayer(AcDbDatabase* db, const CString& layerName, const AcCmColor& color, AcDbObjectId linetypeId,
+                   AcDbObjectId& id, int updateExisting)
+{
+    AcDbLayerTable* table = nullptr;
+    if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    AcDbObjectId existing;
+    if (table->getAt(layerName, existing) == Acad::eOk) {
+        table->close();
+        id = existing;
+        return updateExisting == 0 ? 1 : updateLayer(existing, color, linetypeId);
+    }
+    int made = 0;
+    if (table->upgradeOpen() == Acad::eOk)
+        made = addLayer(table, layerName, color, linetypeId, id);
+    table->close();
+    return made;
+}
+
+int IsLayerLocked(const CString& layerName) { return IsLayerLocked(working(), layerName); }
+
+int IsLayerLocked(AcDbDatabase* db, const CString& layerName)
+{
+    AcDbLayerTableRecord* layer = nullptr;
+    const AcDbObjectId id = GetLayerId(db, layerName);
+    if (id.isNull() || acdbOpenObject(layer, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const int locked = layer->isLocked() ? 1 : 0;
+    layer->close();
+    return locked;
+}
+
+} // namespace QvLayer

@@ -1,0 +1,50 @@
+#include "base/QvCommon.h"
+
+#include <cmath>
+
+namespace qvcommon {
+
+int CompareDbl(double a, double b)
+{
+    if (std::fabs(a - b) <= kCompareTolerance)
+        return 0;
+    return a < b ? -1 : 1;
+}
+
+int LookUpStringArray(const CStringArray& array, const CString& text)
+{
+    for (int i = 0; i < array.GetSize(); ++i) {
+        if (array[i] == text)
+            return i;
+    }
+    return -1;
+}
+
+bool IsNumeric(const CString& text)
+{
+    const int length = text.GetLength();
+    int i = 0;
+    if (i < length && (text[i] == L'+' || text[i] == L'-'))
+        ++i;
+    bool digit = false;
+    bool point = false;
+    for (; i < length; ++i) {
+        const wchar_t c = text[i];
+        if (c >= L'0' && c <= L'9')
+            digit = true;
+        else if (c == L'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+CString CStr(int value)
+{
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
+} // namespace qvcommon

@@ -1,0 +1,31 @@
+#pragma once
+// The suite's small number and text utilities.
+
+#include "mfc/String.h"
+#include "mfc/StringArray.h"
+
+namespace qvcommon {
+
+// Tolerance of CompareDbl, in drawing units: wide enough for the
+// single-precision error of sides up to hundreds of metres.
+constexpr double kCompareTolerance = 0.05;
+
+// Negative when a < b, 0 when the two lie within kCompareTolerance, positive
+// when a > b. A NaN on either side compares greater.
+int CompareDbl(double a, double b);
+
+// The index of the first element equal to the text (exact, case-sensitive;
+// "" matches ""), -1 when there is none.
+int LookUpStringArray(const CStringArray& array, const CString& text);
+
+// An optional sign, then digits with at most one decimal point (at least one
+// digit); no blanks.
+bool IsNumeric(const CString& text);
+
+// The integer in plain decimal.
+CString CStr(int value);
+
+// The absolute value.
+inline double GetAbs(double value) { return value < 0.0 ? -value : value; }
+
+} // namespace qvcommon

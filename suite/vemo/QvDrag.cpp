@@ -1,0 +1,72 @@
+#include "vemo/QvDrag.h"
+
+#include "arx/db/AcDbEntity.h"
+#include "arx/ed/AcEdInput.h"
+#include "arx/ed/InputQueue.h"
+#include "arx/ge/AcGeMatrix3d.h"
+
+namespace {
+
+CQvDrag::DragRecord& record()
+{
+    static CQvDrag::DragRecord last;
+    return last;
+}
+
+} // namespace
+
+int CQvDrag::DbObjDragGen(const AcDbObjectIdArray& ids, const AcGePoint3d& base, int moveObjects,
+                          AcGePoint3d& destination)
+{
+    record().ids = ids;
+    record().base = base;
+    record().highlighted = CountHighlighted(ids);
+
+    // Relative answers ("@dx,dy") count from the base, as the host's drag does.
+    InputQueue::SetLastPoint(base);
+    const ads_name noSelection = {0, 0};
+    ads_point picked = {0, 0, 0};
+    const int status = acedDragGen(noSelection, L"\n指定插入点:", 0, nullptr, picked);
+    if (status != RTNORM)
+        return status;
+    destination.set(picked[0], picked[1], picked[2]);
+    if (moveObjects != 0)
+        MoveObjects(ids, destination - base);
+    return RTNORM;
+}
+
+const CQvDrag::DragRecord& CQvDrag::LastDrag()
+{
+    return record();
+}
+
+void CQvDrag::ClearLastDrag()
+{
+    record() = DragRecord();
+}
+
+int CQvDrag::CountHighlighted(const AcDbObjectIdArray& ids)
+{
+    int count = 0;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (entity->isHighlighted())
+            ++count;
+        entity->close();
+    }
+    return count;
+}
+
+void CQvDrag::MoveObjects(const AcDbObjectIdArray& ids, const AcGeVector3d& offset)
+{
+    const AcGeMatrix3d move = AcGeMatrix3d::translation(offset);
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk)
+            continue;
+        entity->transformBy(move);
+        entity->close();
+    }
+}

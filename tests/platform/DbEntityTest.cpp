@@ -1,0 +1,179 @@
+#include "arx/db/AcDbBlockTableRecord.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbExtents.h"
+#include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/db/AcDbLayerTable.h"
+#include "arx/ge/AcGe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EntityProbe : public AcDbEntity {
+    ACRX_DECLARE_MEMBERS(EntityProbe)
+};
+
+} // namespace
+
+ACRX_DXF_DEFINE_MEMBERS(EntityProbe, AcDbEntity, 0, 0, 0, ENTITYPROBE, QvTest)
+
+namespace {
+
+class DbEntity : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(db.getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord();
+        layer->setName(L"QV_轴网Aid");
+        ASSERT_EQ(table->add(aidLayer, layer), Acad::eOk);
+        layer->close();
+        table->close();
+    }
+
+    AcDbObjectId append(AcDbEntity* entity)
+    {
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+        space->close();
+        return id;
+    }
+
+    AcDbDatabase db;
+    AcDbObjectId aidLayer;
+};
+
+TEST_F(DbEntity, LayerByNameIsLookedUpInTheEntitysDatabase)
+{
+    auto* entity = new EntityProbe();
+    append(entity);
+    EXPECT_EQ(entity->layer(), CString(L"0"));
+    EXPECT_EQ(entity->setLayer(L"qv_轴网aid"), Acad::eOk);
+    EXPECT_EQ(entity->layerId(), aidLayer);
+    EXPECT_EQ(entity->layer(), CString(L"QV_轴网Aid"));
+    EXPECT_EQ(entity->setLayer(L"missing"), Acad::eKeyNotFound);
+    EXPECT_EQ(entity->layerId(), aidLayer);
+    AcDbDatabase other;
+    EXPECT_EQ(entity->setLayer(other.clayer()), Acad::eWrongDatabase);
+    EXPECT_EQ(entity->setLayer(db.continuousLinetype()), Acad::eWrongObjectType);
+    entity->close();
+}
+
+TEST_F(DbEntity, NewEntityResolvesItsLayerInTheWorkingDatabase)
+{
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    EntityProbe loose;
+    EXPECT_EQ(loose.setLayer(L"QV_轴网Aid"), Acad::eOk);
+    EXPECT_EQ(loose.layerId(), aidLayer);
+    EXPECT_EQ(loose.setLayer(L"missing"), Acad::eKeyNotFound);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+
+    // Without a working database the name waits for the database it joins.
+    auto* later = new EntityProbe();
+    EXPECT_EQ(later->setLayer(L"QV_轴网Aid"), Acad::eOk);
+    EXPECT_TRUE(later->layerId().isNull());
+    append(later);
+    EXPECT_EQ(later->layerId(), aidLayer);
+    later->close();
+}
+
+TEST_F(DbEntity, DeletedWorkingDatabaseIsForgotten)
+{
+    auto* temporary = new AcDbDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(temporary);
+    delete temporary;
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
+}
+
+TEST(DbColor, MethodsAndIndexes)
+{
+    struct Case {
+        const char* what;
+        Adesk::UInt32 whole;
+        AcCmEntityColor::Method method;
+        Adesk::UInt16 index;
+    };
+    const Case cases[] = {
+        {"by block", 0xC1000000u, AcCmEntityColor::kByBlock, 0},
+        {"by layer", 0xC0000100u, AcCmEntityColor::kByLayer, 256},
+        {"index 1", 0xC3000001u, AcCmEntityColor::kByACI, 1},
+        {"a bare index", 5u, AcCmEntityColor::kByACI, 5},
+        {"a bare by-layer index", 256u, AcCmEntityColor::kByLayer, 256},
+    };
+    for (const Case& c : cases) {
+        AcCmColor color;
+        EXPECT_EQ(color.setColor(c.whole), Acad::eOk) << c.what;
+        EXPECT_EQ(color.colorMethod(), c.method) << c.what;
+        EXPECT_EQ(color.colorIndex(), c.index) << c.what;
+    }
+    AcCmColor color;
+    EXPECT_TRUE(color.isByLayer());
+    EXPECT_EQ(color.setColor(0x12345678u), Acad::eInvalidInput);
+    EXPECT_TRUE(color.isByLayer());
+    color.setByBlock();
+    EXPECT_EQ(static_cast<int>(color.colorMethod()), 193);
+    color.setRGB(255, 0, 0);
+    EXPECT_TRUE(color.isByColor());
+    EXPECT_EQ(color.colorIndex(), 1);
+    EXPECT_EQ(color.red(), 255);
+    EXPECT_EQ(color.setColorIndex(300), Acad::eBadColorIndex);
+    EXPECT_TRUE(color.isByColor());
+}
+
+TEST_F(DbEntity, HighlightGraphicsAndRegenAreRecorded)
+{
+    auto* entity = new EntityProbe();
+    const AcDbObjectId id = append(entity);
+    entity->close();
+
+    AcDbEntity* open = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(open, id, AcDb::kForRead), Acad::eOk);
+    open->highlight();
+    open->close();
+    EXPECT_TRUE(entity->isHighlighted());
+    ASSERT_EQ(acdbOpenAcDbEntity(open, id, AcDb::kForWrite), Acad::eOk);
+    open->unhighlight();
+    open->recordGraphicsModified();
+    open->close();
+    EXPECT_FALSE(entity->isHighlighted());
+    EXPECT_EQ(entity->graphicsModifiedCount(), 1);
+
+    const AcDbObjectId ids[2] = {id, AcDbObjectId()};
+    EXPECT_EQ(acdbQueueForRegen(ids, 2), Acad::eOk);
+    ASSERT_EQ(db.regenQueue().length(), 1);
+    EXPECT_EQ(db.regenQueue()[0], id);
+    EXPECT_EQ(acdbQueueForRegen(nullptr, 1), Acad::eInvalidInput);
+}
+
+TEST(DbEntityDeathTest, ChangingAClosedEntityEndsTheHost)
+{
+    AcDbDatabase db;
+    auto* entity = new EntityProbe();
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    space->appendAcDbEntity(entity);
+    space->close();
+    entity->close();
+    EXPECT_DEATH(entity->setColorIndex(1), "not open for write");
+}
+
+TEST(DbExtents, BoxesGrowAndTransform)
+{
+    AcDbExtents box;
+    EXPECT_TRUE(box.isEmpty());
+    EXPECT_EQ(box.expandBy(AcGeVector3d(1, 1, 1)), Acad::eInvalidExtents);
+    box.addPoint(AcGePoint3d(1, 1, 0));
+    box.addPoint(AcGePoint3d(-1, 3, 0));
+    EXPECT_EQ(box.minPoint(), AcGePoint3d(-1, 1, 0));
+    EXPECT_EQ(box.maxPoint(), AcGePoint3d(1, 3, 0));
+    box.transformBy(AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis));
+    EXPECT_TRUE(box.minPoint().isEqualTo(AcGePoint3d(-3, -1, 0), AcGeTol()));
+    EXPECT_TRUE(box.maxPoint().isEqualTo(AcGePoint3d(-1, 1, 0), AcGeTol()));
+    EXPECT_EQ(box.set(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 0, 0)), Acad::eInvalidExtents);
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// Damaged DXF input: the read fails with a message that names the file and
+// the line, and the database read into stays as it was.
+
+#include "support/DxfLines.h"
+#include "support/SampleDrawing.h"
+#include "support/ScratchDir.h"
+
+#include "arx/CommandLine.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbLine.h"
+#include "arx/dxf/DxfFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+namespace {
+
+std::string written(AcDbDatabase& db)
+{
+    std::string text;
+    CString message;
+    EXPECT_EQ(DxfFile::WriteText(&db, text, &message), Acad::eOk) << message.ToUtf8();
+    return text;
+}
+
+// A damage done to the sample's text: the line it is expected at (0 for
+// any) and a part of the message.
+struct Damage {
+    const char* what;
+    std::function<int(DxfLines&)> apply;   // answers the expected line
+    const wchar_t* message;
+};
+
+int at(DxfLines& lines, int code, const std::string& value, int from = 0)
+{
+    const int i = lines.find(code, value, from);
+    EXPECT_GE(i, 0) << code << " " << value;
+    return i;
+}
+
+class DxfBadInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ids = SampleDrawing::Build(&sample);
+        good = written(sample);
+        SampleDrawing::Append(&target, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)), L"0");
+        before = written(target);
+    }
+
+    // Reads damaged text into the target: the status and the message.
+    Acad::ErrorStatus read(const std::string& text, CString& message)
+    {
+        return DxfFile::ReadText(&target, text, L"bad.dxf", &message);
+    }
+
+    std::string handleOf(AcDbObjectId id) const { return id.handle().asText().ToUtf8(); }
+
+    AcDbDatabase sample;
+    SampleDrawing::Ids ids;
+    std::string good;
+    AcDbDatabase target;
+    std::string before;
+};
+
+} // namespace
+
+TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
+{
+    const std::string line = handleOf(ids.line);
+    const std::string pline = handleOf(ids.polyline);
+    const Damage damages[] = {
+        {"unknown group code",
+         [&](DxfLines& l) { const int i = at(l, 8, "QV_轴网", at(l, 5, line)); l.setCode(i, " 85"); return DxfLines::lineOf(i); },
+         L"unknown group code 85"},
+        {"non-number",
+         [&](DxfLines& l) { const int i = at(l, 10, "0.0", at(l, 5, line)); l.setValue(i, "0.0.1"); return DxfLines::lineOf(i + 1); },
+         L"group 10: \"0.0.1\" is not a number"},
+        {"integer out of range",
+         [&](DxfLines& l) { const int i = at(l, 70, "1", at(l, 2, "LTYPE")); l.setValue(i, "99999"); return DxfLines::lineOf(i + 1); },
+         L"\"99999\" is out of range"},
+        {"huge vertex count",
+         [&](DxfLines& l) { const int i = at(l, 90, "3", at(l, 5, pline)); l.setValue(i, "2147483647"); return 0; },
+         L"3 vertices where group 90 gives 2147483647"},
+        {"group left over in an entity",
+         [&](DxfLines& l) { const int i = at(l, 31, "0.0", at(l, 5, line)); l.insertPair(i + 2, 40, "1.5"); return DxfLines::lineOf(i + 2); },
+         L"LINE: group 40 is not expected here"},
+        {"group in a table head",
+         [&](DxfLines& l) { const int i = at(l, 2, "LAYER"); l.insertPair(i + 2, 10, "1.0"); return DxfLines::lineOf(i + 2); },
+         L"a misplaced group in a TABLE record"},
+        {"group before the first header variable",
+         [&](DxfLines& l) { const int i = at(l, 2, "HEADER"); l.insertPair(i + 2, 1, "x"); return DxfLines::lineOf(i + 2); },
+         L"a header variable (group 9) was expected"},
+        {"entity in the tables",
+         [&](DxfLines& l) {
+             const int i = at(l, 0, "ENDTAB");
+             l.insertPair(i, 5, handleOf(ids.erased));
+             l.insertPair(i, 0, "LINE");
+             return DxfLines::lineOf(i);
+         },
+         L"the record does not belong in the VPORT table"},
+        {"no EOF",
+         [&](DxfLines& l) { l.erasePairs(l.size() - 2); return 0; },
+         L"the file ends before its EOF record"},
+        {"truncated in a value",
+         [&](DxfLines& l) { const int i = at(l, 10, "0.0", at(l, 5, line)); l.eraseRange(i + 1, l.size()); return DxfLines::lineOf(i); },
+         L"group 10: the file ends before the value"},
+        {"truncated between records",
+         [&](DxfLines& l) { const int i = at(l, 0, "LINE", at(l, 2, "ENTITIES")); l.eraseRange(i, l.size()); return 0; },
+         L"the file ends inside section ENTITIES"},
+        {"no LAYER table",
+         [&](DxfLines& l) { const int i = at(l, 2, "LAYER") - 2; l.eraseRange(i, at(l, 0, "ENDTAB", i) + 2); return DxfLines::lineOf(i); },
+         L"the LAYER table was expected here"},
+        {"layer not in the table",
+         [&](DxfLines& l) { const int i = at(l, 8, "QV_轴网", at(l, 5, line)); l.setValue(i, "NOWHERE"); return 0; },
+         L"its layer NOWHERE is not in the LAYER table"},
+        {"application not registered",
+         [&](DxfLines& l) { const int i = at(l, 1001, "OTHER", at(l, 2, "ENTITIES")); l.setValue(i, "NOBODY"); return DxfLines::lineOf(i); },
+         L"extended data of an application not in the APPID table"},
+        {"unknown entity type",
+         [&](DxfLines& l) { const int i = at(l, 0, "ARC", at(l, 2, "ENTITIES")); l.setValue(i, "BLOB"); return DxfLines::lineOf(i); },
+         L"an unknown entity type"},
+        {"handle used twice",
+         [&](DxfLines& l) { const int i = at(l, 5, handleOf(ids.arc)); l.setValue(i, line); return DxfLines::lineOf(i - 2); },
+         L"the handle is already used at line"},
+        {"handle above the seed",
+         [&](DxfLines& l) { const int i = at(l, 5, handleOf(ids.arc)); l.setValue(i, "FFFFF"); return DxfLines::lineOf(i - 2); },
+         L"the handle is not below $HANDSEED"},
+        {"owner that is no block",
+         [&](DxfLines& l) { const int i = at(l, 330, handleOf(sample.modelSpaceId()), at(l, 5, line)); l.setValue(i, handleOf(sample.clayer())); return 0; },
+         L"its owner (group 330) is no block table record"},
+        {"older format",
+         [&](DxfLines& l) { const int i = at(l, 1, "AC1021"); l.setValue(i, "AC1015"); return 0; },
+         L"drawing format AC1015 is not supported"},
+        {"text that is not UTF-8",
+         [&](DxfLines& l) { const int i = at(l, 1000, "二"); l.setValue(i, "\xB6\xFE"); return DxfLines::lineOf(i + 1); },
+         L"the text is not valid UTF-8"},
+        {"groups after EOF",
+         [&](DxfLines& l) { l.insertPair(l.size(), 0, "LINE"); return DxfLines::lineOf(l.size() - 2); },
+         L"groups after the EOF record"},
+        {"sections out of order",
+         [&](DxfLines& l) { const int i = at(l, 2, "CLASSES"); l.setValue(i, "ENTITIES"); return DxfLines::lineOf(at(l, 2, "TABLES")); },
+         L"section TABLES comes after section ENTITIES"},
+        {"a section twice",
+         [&](DxfLines& l) { const int i = at(l, 2, "CLASSES"); l.setValue(i, "HEADER"); return DxfLines::lineOf(i); },
+         L"a second HEADER section"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        DxfLines lines(good);
+        const int line = d.apply(lines);
+        CString message;
+        EXPECT_NE(read(lines.text(), message), Acad::eOk);
+        EXPECT_EQ(message.Find(L"bad.dxf, line "), 0) << message.ToUtf8();
+        EXPECT_GE(message.Find(d.message), 0) << message.ToUtf8();
+        if (line > 0) {
+            CString where;
+            where.Format(L"bad.dxf, line %d: ", line);
+            EXPECT_EQ(message.Find(where), 0) << message.ToUtf8();
+        }
+        EXPECT_TRUE(written(target) == before);
+    }
+}
+
+TEST_F(DxfBadInput, EveryMissingSectionIsNamed)
+{
+    for (const char* section : {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+        DxfLines lines(good);
+        const int name = lines.find(2, section);
+        lines.eraseRange(name - 2, lines.find(0, "ENDSEC", name) + 2);
+        CString message;
+        EXPECT_NE(read(lines.text(), message), Acad::eOk);
+        EXPECT_GE(message.Find(CString(L"the file has no ") + CString::FromUtf8(section) + L" section"), 0)
+            << message.ToUtf8();
+        EXPECT_TRUE(written(target) == before) << section;
+    }
+}
+
+TEST_F(DxfBadInput, EmptyAndForeignTextFailCleanly)
+{
+    const std::string texts[] = {"", "\n\n", "hello\nworld\n", "  0\nSECTION\n", "  0\nEOF\n", "\xEF\xBB\xBF"};
+    for (const std::string& text : texts) {
+        CString message;
+        EXPECT_NE(read(text, message), Acad::eOk) << text;
+        EXPECT_EQ(message.Find(L"bad.dxf, line "), 0) << message.ToUtf8();
+        EXPECT_TRUE(written(target) == before);
+    }
+}
+
+TEST_F(DxfBadInput, AGoodFileReplacesTheTargetsContents)
+{
+    CString message;
+    ASSERT_EQ(read(good, message), Acad::eOk) << message.ToUtf8();
+    EXPECT_TRUE(written(target) == good);
+}
+
+TEST_F(DxfBadInput, OpeningReportsOnTheCommandLineOrInTheLogFile)
+{
+    ScratchDir dir;
+    const CString missing = dir.file(L"无.dxf");
+    CommandLine::Clear();
+    EXPECT_EQ(target.dxfIn(missing), Acad::eFilerError);
+    EXPECT_GE(CommandLine::Transcript().Find(missing + L": the file cannot be read"), 0);
+
+    DxfLines lines(good);
+    lines.setValue(lines.find(1, "AC1021"), "AC1009");
+    const CString bad = dir.file(L"old.dxf");
+    std::ofstream(bad.ToUtf8(), std::ios::binary) << lines.text();
+    const CString log = dir.file(L"open.log");
+    CommandLine::Clear();
+    EXPECT_NE(target.dxfIn(bad, log), Acad::eOk);
+    EXPECT_TRUE(CommandLine::Transcript().IsEmpty());
+    std::ifstream in(log.ToUtf8());
+    std::string logged;
+    std::getline(in, logged);
+    EXPECT_EQ(CString::FromUtf8(logged).Find(bad + L", line "), 0) << logged;
+    EXPECT_TRUE(written(target) == before);
+}
+
+TEST(DxfSave, AFailedSaveLeavesTheExistingFileAsItWas)
+{
+    ScratchDir dir;
+    const CString path = dir.file(L"drawing.dxf");
+    std::ofstream(path.ToUtf8(), std::ios::binary) << "old contents";
+    AcDbDatabase db;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    SampleDrawing::Append(&db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(nan, 1, 0)), L"0");
+    CommandLine::Clear();
+    EXPECT_NE(db.dxfOut(path), Acad::eOk);
+    EXPECT_GE(CommandLine::Transcript().Find(L"LINE"), 0) << CommandLine::Transcript().ToUtf8();
+    std::ifstream in(path.ToUtf8());
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "old contents");
+    EXPECT_FALSE(std::filesystem::exists(path.ToUtf8() + ".part"));
+    EXPECT_EQ(db.dxfOut(dir.file(L"no/such/dir/x.dxf")), Acad::eFilerError);
+}

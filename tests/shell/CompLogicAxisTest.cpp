@@ -1,0 +1,174 @@
+// The editing logic's collectors and id filters, which the grid maps and
+// the commands build on.
+
+#include "drawing/QVAxisTestFixture.h"
+
+#include "shell/CompLogicAxis.h"
+
+#include "arx/db/AcDbLine.h"
+
+using namespace qvaxistest;
+
+namespace {
+
+class CompLogicAxisTest : public DrawingTest {
+protected:
+    // A line on the layer, tagged for the grid with the kind, or untagged
+    // when the grid is empty.
+    AcDbObjectId line(const CString& grid, const CString& layer, int kind = 0x601, const CString& number = L"1")
+    {
+        auto* entity = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+        AcDbObjectId id;
+        if (grid.IsEmpty()) {
+            CQVAxis().CreateLayer(layer, 1, 0);
+            entity->setLayer(layer);
+            EXPECT_NE(0, CGUtilDb::append(db, entity, id));
+            entity->close();
+            return id;
+        }
+        CQVEntBase tagger;
+        tagger.SetXDataInfo(grid, layer, L"AXIS_A001");
+        tagger.SetAxisInfo(kind, number, CString());
+        CQVAxis().CreateLayer(layer, 1, 0);
+        entity->setLayer(layer);
+        EXPECT_NE(0, CGUtilDb::append(db, entity, id));
+        entity->close();
+        EXPECT_EQ(1, tagger.WriteXData(id));
+        EXPECT_EQ(1, tagger.WriteAxisNum(id));
+        return id;
+    }
+
+    // A line carrying only the grid's extended data, without its records.
+    AcDbObjectId xdataOnly(const CString& grid)
+    {
+        const AcDbObjectId id = line(CString(), L"QV_轴网");
+        CQVEntBase tagger;
+        tagger.SetXDataInfo(grid, L"QV_轴网", L"AXIS_A001");
+        EXPECT_EQ(1, tagger.WriteXData(id));
+        return id;
+    }
+
+    CCompLogicAxis& logic = *CCompLogicAxis::Instance();
+};
+
+AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> items)
+{
+    AcDbObjectIdArray out;
+    for (const AcDbObjectId& id : items)
+        out.append(id);
+    return out;
+}
+
+TEST_F(CompLogicAxisTest, InstanceIsOneObjectUntilDeleted)
+{
+    EXPECT_EQ(&logic, CCompLogicAxis::Instance());
+    CCompLogicAxis::DeleteInstance();
+    CCompLogicAxis* fresh = CCompLogicAxis::Instance();
+    EXPECT_NE(nullptr, fresh);
+    EXPECT_EQ(fresh, CCompLogicAxis::Instance());
+}
+
+TEST_F(CompLogicAxisTest, CollectsEveryEntityOfTheGridWhateverItsLayer)
+{
+    const AcDbObjectId a = line(L"GridA", L"QV_轴网");
+    const AcDbObjectId other = line(L"GridB", L"QV_轴网");
+    const AcDbObjectId b = line(L"GridA", L"QV_轴网dim", 0x402);
+    const AcDbObjectId c = xdataOnly(L"GridA");
+    (void)other;
+
+    AcDbObjectIdArray found;
+    found.append(db->modelSpaceId());
+    EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"GridA", found));
+    EXPECT_EQ(ids({db->modelSpaceId(), a, b, c}), found);
+
+    AcDbObjectIdArray onLayer;
+    EXPECT_EQ(RTNORM, logic.CollectGridEntitiesOnLayer(L"GridA", L"QV_轴网", onLayer));
+    EXPECT_EQ(ids({a, c}), onLayer);
+}
+
+TEST_F(CompLogicAxisTest, NamesInTheFilterMatchOnlyThemselves)
+{
+    // "#" stands for any digit and "." for any character that is no letter
+    // or digit, in a selection filter.
+    const AcDbObjectId own = line(L"Grid.1", L"L#1");
+    line(L"Grid.1", L"L51");
+    line(L"Grid-1", L"L#1");
+
+    AcDbObjectIdArray found;
+    EXPECT_EQ(RTNORM, logic.CollectGridEntitiesOnLayer(L"Grid.1", L"L#1", found));
+    EXPECT_EQ(ids({own}), found);
+    AcDbObjectIdArray grid;
+    EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"Grid.1", grid));
+    EXPECT_EQ(2, grid.length());
+}
+
+TEST_F(CompLogicAxisTest, NothingSelectedLeavesTheListAsItWas)
+{
+    line(L"GridA", L"QV_轴网");
+    AcDbObjectIdArray found;
+    found.append(db->modelSpaceId());
+    EXPECT_EQ(RTERROR, logic.CollectGridEntities(L"GridZ", found));
+    EXPECT_EQ(RTERROR, logic.CollectGridEntitiesOnLayer(L"GridA", L"QV_轴网dim", found));
+    EXPECT_EQ(ids({db->modelSpaceId()}), found);
+}
+
+TEST_F(CompLogicAxisTest, CollectorsSelectFromTheCurrentDocument)
+{
+    line(L"GridA", L"QV_轴网");
+    AcDbDatabase side;
+    acdbHostApplicationServices()->setWorkingDatabase(&side);
+    AcDbObjectIdArray found;
+    EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"GridA", found));
+    acdbHostApplicationServices()->setWorkingDatabase(db);
+    EXPECT_EQ(1, found.length());
+}
+
+TEST_F(CompLogicAxisTest, KeepAxisEntitiesDropsUntaggedIdsAndKeepsTheOrder)
+{
+    const AcDbObjectId a = line(L"GridA", L"QV_轴网");
+    const AcDbObjectId plain = line(CString(), L"QV_轴网");
+    const AcDbObjectId b = line(L"GridA", L"QV_轴网", 0x1801);
+    const AcDbObjectId noRecords = xdataOnly(L"GridA");
+    const AcDbObjectId c = line(L"GridB", L"QV_轴网dim", 0x402);
+
+    AcDbObjectIdArray list = ids({plain, a, noRecords, b, plain, AcDbObjectId(), c});
+    logic.KeepAxisEntities(list);
+    EXPECT_EQ(ids({a, b, c}), list);
+}
+
+TEST_F(CompLogicAxisTest, FilterByFlagsComparesEachKindWordWithTheCode)
+{
+    const AcDbObjectId bay = line(L"G", L"QV_轴网", 0x601);
+    const AcDbObjectId depth = line(L"G", L"QV_轴网", 0x1801);
+    const AcDbObjectId dim = line(L"G", L"QV_轴网dim", 0x408);
+    const AcDbObjectId plain = line(CString(), L"QV_轴网"); // kind 0
+    const AcDbObjectIdArray all = ids({bay, depth, dim, plain});
+
+    struct Case {
+        const wchar_t* op;
+        int code;
+        AcDbObjectIdArray expected;
+    } cases[] = {
+        {L"=", 0x601, ids({bay})},
+        {L"=", 0, ids({plain})},
+        {L"!=", 0x601, ids({depth, dim, plain})},
+        {L"&", 0x1, ids({bay, depth})},
+        {L"&", 0x28, ids({dim})},
+        {L"^", 0x28, ids({bay, depth, plain})},
+        {L"^", 0, ids({bay, depth, dim, plain})},
+        {L"==", 0x601, ids({})},
+        {L"", 0x601, ids({})},
+        {L"|", 0x601, ids({})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.op).ToUtf8() + " " + std::to_string(c.code));
+        AcDbObjectIdArray out;
+        out.append(db->modelSpaceId());
+        EXPECT_EQ(RTNORM, logic.FilterByFlags(all, c.op, c.code, out));
+        AcDbObjectIdArray expected = ids({db->modelSpaceId()});
+        expected.append(c.expected);
+        EXPECT_EQ(expected, out);
+    }
+}
+
+} // namespace
