@@ -56,13 +56,14 @@ inline CString pageText(std::initializer_list<PageRow> rows, Spacing kind = Spac
     return text;
 }
 
-// A skewed straight grid with sub-axes; opposite sides agree on the numbers
+// A skewed straight grid with sub-axes, numbered forward; opposite sides agree on the numbers
 // they share, at the same distances.
 inline CAxisXML_Line straightExample()
 {
     CAxisXML_Line grid;
     grid.SetAxisAngle(75.0f);
     grid.SetRotateAngle(15.0f);
+    grid.SetAutoZH(6);
     grid.SetXKJXML(pageText({{L"3600", L"2", L"1", L"3"},
                              {L"1500", L"1", L"3", L"1/3"},
                              {L"2700", L"1", L"1/3", L"4"},
@@ -82,6 +83,7 @@ inline CAxisXML_Arc arcExample()
 {
     CAxisXML_Arc grid;
     grid.SetRotateAngle(30.0f);
+    grid.SetAutoZH(6);
     grid.SetMinRadius(6000.0f);
     grid.SetJSBZAt(1);
     grid.SetYXJXML(pageText({{L"15", L"4", L"1", L"5"}, {L"30", L"2", L"5", L"7"}}, Spacing::Angle));
