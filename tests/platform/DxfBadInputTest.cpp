@@ -20,14 +20,6 @@
 
 namespace {
 
-std::string written(AcDbDatabase& db)
-{
-    std::string text;
-    CString message;
-    EXPECT_EQ(DxfFile::WriteText(&db, text, &message), Acad::eOk) << message.ToUtf8();
-    return text;
-}
-
 // A damage done to the sample's text: the line it is expected at (0 for
 // any) and a part of the message.
 struct Damage {
@@ -48,9 +40,9 @@ protected:
     void SetUp() override
     {
         ids = SampleDrawing::Build(&sample);
-        good = written(sample);
+        good = SampleDrawing::DxfText(sample);
         SampleDrawing::Append(&target, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)), L"0");
-        before = written(target);
+        before = SampleDrawing::DxfText(target);
     }
 
     // Reads damaged text into the target: the status and the message.
@@ -92,10 +84,10 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
          L"LINE: group 40 is not expected here"},
         {"group in a table head",
          [&](DxfLines& l) { const int i = at(l, 2, "LAYER"); l.insertPair(i + 2, 10, "1.0"); return DxfLines::lineOf(i + 2); },
-         L"a misplaced group in a TABLE record"},
+         L"group 10 is misplaced in a TABLE record"},
         {"group before the first header variable",
          [&](DxfLines& l) { const int i = at(l, 2, "HEADER"); l.insertPair(i + 2, 1, "x"); return DxfLines::lineOf(i + 2); },
-         L"a header variable (group 9) was expected"},
+         L"group 1 is misplaced where a header variable (group 9) belongs"},
         {"entity in the tables",
          [&](DxfLines& l) {
              const int i = at(l, 0, "ENDTAB");
@@ -163,7 +155,7 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
             where.Format(L"bad.dxf, line %d: ", line);
             EXPECT_EQ(message.Find(where), 0) << message.ToUtf8();
         }
-        EXPECT_TRUE(written(target) == before);
+        EXPECT_TRUE(SampleDrawing::DxfText(target) == before);
     }
 }
 
@@ -177,7 +169,7 @@ TEST_F(DxfBadInput, EveryMissingSectionIsNamed)
         EXPECT_NE(read(lines.text(), message), Acad::eOk);
         EXPECT_GE(message.Find(CString(L"the file has no ") + CString::FromUtf8(section) + L" section"), 0)
             << message.ToUtf8();
-        EXPECT_TRUE(written(target) == before) << section;
+        EXPECT_TRUE(SampleDrawing::DxfText(target) == before) << section;
     }
 }
 
@@ -188,7 +180,7 @@ TEST_F(DxfBadInput, EmptyAndForeignTextFailCleanly)
         CString message;
         EXPECT_NE(read(text, message), Acad::eOk) << text;
         EXPECT_EQ(message.Find(L"bad.dxf, line "), 0) << message.ToUtf8();
-        EXPECT_TRUE(written(target) == before);
+        EXPECT_TRUE(SampleDrawing::DxfText(target) == before);
     }
 }
 
@@ -196,7 +188,7 @@ TEST_F(DxfBadInput, AGoodFileReplacesTheTargetsContents)
 {
     CString message;
     ASSERT_EQ(read(good, message), Acad::eOk) << message.ToUtf8();
-    EXPECT_TRUE(written(target) == good);
+    EXPECT_TRUE(SampleDrawing::DxfText(target) == good);
 }
 
 TEST_F(DxfBadInput, OpeningReportsOnTheCommandLineOrInTheLogFile)
@@ -219,7 +211,7 @@ TEST_F(DxfBadInput, OpeningReportsOnTheCommandLineOrInTheLogFile)
     std::string logged;
     std::getline(in, logged);
     EXPECT_EQ(CString::FromUtf8(logged).Find(bad + L", line "), 0) << logged;
-    EXPECT_TRUE(written(target) == before);
+    EXPECT_TRUE(SampleDrawing::DxfText(target) == before);
 }
 
 TEST(DxfSave, AFailedSaveLeavesTheExistingFileAsItWas)
@@ -239,4 +231,7 @@ TEST(DxfSave, AFailedSaveLeavesTheExistingFileAsItWas)
     EXPECT_EQ(kept, "old contents");
     EXPECT_FALSE(std::filesystem::exists(path.ToUtf8() + ".part"));
     EXPECT_EQ(db.dxfOut(dir.file(L"no/such/dir/x.dxf")), Acad::eFilerError);
+    AcDbDatabase empty(false);
+    EXPECT_EQ(empty.dxfOut(path), Acad::eFilerError);
+    EXPECT_GE(CommandLine::Transcript().Find(L"the drawing has no model or paper space"), 0);
 }

@@ -336,3 +336,23 @@ TEST_F(DxfFileTest, LayerStatesAndTheCurrentLayerComeBack)
     EXPECT_EQ(back.clayer().handle(), db.clayer().handle());
     EXPECT_EQ(back.modelSpaceId().handle(), db.modelSpaceId().handle());
 }
+
+TEST(DxfEmptyDrawing, ADefaultDrawingIsACleanFileThatReadsBackTheSame)
+{
+    AcDbDatabase db;
+    ScratchDir dir;
+    const CString path = dir.file(L"empty.dxf");
+    ASSERT_EQ(db.dxfOut(path), Acad::eOk);
+    const EzdxfReport report = EzdxfReport::Read(path);
+    ASSERT_TRUE(report.loaded()) << report.error();
+    EXPECT_EQ(report.errors(), std::vector<std::string>());
+    EXPECT_EQ(report.fixes(), std::vector<std::string>());
+    EXPECT_EQ(report.modelSpace().size(), 0);
+    EXPECT_EQ(report.json()["layouts"].size(), 2);
+
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.dxfIn(path), Acad::eOk);
+    std::string again;
+    ASSERT_EQ(DxfFile::WriteText(&back, again), Acad::eOk);
+    EXPECT_TRUE(again == readText(path));
+}

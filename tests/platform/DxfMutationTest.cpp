@@ -17,14 +17,6 @@
 
 namespace {
 
-std::string written(AcDbDatabase& db)
-{
-    std::string text;
-    CString message;
-    EXPECT_EQ(DxfFile::WriteText(&db, text, &message), Acad::eOk) << message.ToUtf8();
-    return text;
-}
-
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -93,13 +85,13 @@ std::string sampleText()
 {
     AcDbDatabase db;
     SampleDrawing::Build(&db);
-    return written(db);
+    return SampleDrawing::DxfText(db);
 }
 
 std::string defaultText()
 {
     AcDbDatabase db;
-    return written(db);
+    return SampleDrawing::DxfText(db);
 }
 
 std::string dimensionsText()
@@ -113,7 +105,7 @@ std::string dimensionsText()
                                                                   c + AcGeVector3d(150, 0, 0)),
                               L"轴");
     }
-    return written(db);
+    return SampleDrawing::DxfText(db);
 }
 
 } // namespace
@@ -122,7 +114,7 @@ TEST(DxfMutation, DamagedFilesReadOrFailCleanly)
 {
     AcDbDatabase target;
     SampleDrawing::Append(&target, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)), L"0");
-    const std::string before = written(target);
+    const std::string before = SampleDrawing::DxfText(target);
     const std::string sources[] = {defaultText(), sampleText(), dimensionsText()};
     Mutator mutator(20240521);
     int failures = 0;
@@ -132,17 +124,17 @@ TEST(DxfMutation, DamagedFilesReadOrFailCleanly)
             CString message;
             AcDbDatabase scratch(false);
             if (DxfFile::ReadText(&scratch, damaged, L"m.dxf", &message) == Acad::eOk) {
-                const std::string again = written(scratch);
+                const std::string again = SampleDrawing::DxfText(scratch);
                 AcDbDatabase back(false);
                 EXPECT_EQ(DxfFile::ReadText(&back, again, L"again.dxf", &message), Acad::eOk) << message.ToUtf8();
-                EXPECT_TRUE(written(back) == again);
+                EXPECT_TRUE(SampleDrawing::DxfText(back) == again);
                 continue;
             }
             ++failures;
             EXPECT_EQ(message.Find(L"m.dxf, line "), 0) << message.ToUtf8();
             if (round % 10 == 0) {
                 EXPECT_NE(DxfFile::ReadText(&target, damaged, L"m.dxf", &message), Acad::eOk);
-                EXPECT_TRUE(written(target) == before);
+                EXPECT_TRUE(SampleDrawing::DxfText(target) == before);
             }
         }
     }

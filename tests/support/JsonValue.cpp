@@ -116,25 +116,6 @@ private:
         expect(']');
     }
 
-    static void appendUtf8(std::string& out, unsigned c)
-    {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
     unsigned parseHex4()
     {
         if (m_pos + 4 > m_text.size())
@@ -171,7 +152,7 @@ private:
                     m_pos += 2;
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (parseHex4() - 0xDC00);
                 }
-                appendUtf8(out, cp);
+                out += CString(static_cast<wchar_t>(cp)).ToUtf8();
                 break;
             }
             default: out += c; break;

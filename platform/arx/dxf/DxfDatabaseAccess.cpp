@@ -40,7 +40,7 @@ Acad::ErrorStatus DxfDatabaseAccess::appendEntity(AcDbBlockTableRecord* block, A
 
 namespace {
 
-AcDbObjectId recordOf(AcDbDatabase* database, AcDbObjectId tableId, const wchar_t* name)
+AcDbObjectId recordOf(AcDbObjectId tableId, const wchar_t* name)
 {
     DxfOpenForRead<AcDbSymbolTable> table(tableId);
     AcDbObjectId id;
@@ -66,7 +66,7 @@ bool DxfDatabaseAccess::adoptStandardIds(AcDbDatabase* db, CString& missing)
         {&db->m_continuousLinetype, db->linetypeTableId(), L"Continuous"},
     };
     for (const Standard& s : standards) {
-        *s.id = recordOf(db, s.table, s.name);
+        *s.id = recordOf(s.table, s.name);
         if (s.id->isNull()) {
             missing = s.name;
             return false;

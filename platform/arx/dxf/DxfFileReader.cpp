@@ -7,6 +7,7 @@
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/db/ResBuf.h"
 #include "arx/dxf/DxfDatabaseAccess.h"
+#include "arx/dxf/DxfFileWriter.h"
 #include "arx/dxf/DxfInFiler.h"
 #include "arx/dxf/DxfOpenForRead.h"
 #include "arx/dxf/DxfRecordTypes.h"
@@ -20,22 +21,7 @@ namespace {
 const wchar_t* const kSectionOrder[] = {L"HEADER", L"CLASSES", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"};
 const wchar_t* const kIgnoredSections[] = {L"THUMBNAILIMAGE", L"ACDSDATA"};
 
-struct TableRef {
-    const char* name;
-    AcDbObjectId (AcDbDatabase::*id)() const;
-};
-
-const TableRef kTables[] = {
-    {"VPORT", &AcDbDatabase::viewportTableId},   {"LTYPE", &AcDbDatabase::linetypeTableId},
-    {"LAYER", &AcDbDatabase::layerTableId},       {"STYLE", &AcDbDatabase::textStyleTableId},
-    {"VIEW", &AcDbDatabase::viewTableId},         {"UCS", &AcDbDatabase::UCSTableId},
-    {"APPID", &AcDbDatabase::regAppTableId},      {"DIMSTYLE", &AcDbDatabase::dimStyleTableId},
-    {"BLOCK_RECORD", &AcDbDatabase::blockTableId},
-};
-
-// The groups the writer adds to the active viewport for other readers.
-const int kViewportGroups[] = {10, 11, 12, 13, 14, 15, 16, 17, 40, 41, 42, 43, 44, 50, 51,
-                               71, 72, 73, 74, 75, 76, 77, 78, 281, 65, 110, 111, 112, 79, 146};
+using TableRef = DxfRecordTypes::Table;
 
 bool contains(std::initializer_list<int> codes, int code)
 {
@@ -73,6 +59,13 @@ void DxfFileReader::fail(std::size_t index, const CString& what) const
 {
     const int line = m_groups.empty() ? 1 : m_groups[std::min(index, m_groups.size() - 1)].line;
     m_reader.fail(line, what);
+}
+
+void DxfFileReader::failMisplaced(std::size_t index, const wchar_t* where) const
+{
+    CString what;
+    what.Format(L"group %d is misplaced %s", m_groups[index].code, where);
+    fail(index, what);
 }
 
 void DxfFileReader::failRecord(const Record& record, const CString& what) const
@@ -171,13 +164,16 @@ DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end
     return r;
 }
 
-std::vector<DxfFileReader::Record> DxfFileReader::recordsOf(const CString& section) const
+const std::vector<DxfFileReader::Record>& DxfFileReader::recordsOf(const CString& section)
 {
+    const auto known = m_records.find(section);
+    if (known != m_records.end())
+        return known->second;
     const Range range = m_sections.at(section);
-    std::vector<Record> records;
+    std::vector<Record>& records = m_records[section];
     std::size_t begin = range.begin;
     if (begin < range.end && m_groups[begin].code != 0)
-        fail(begin, statusText(L"a misplaced group: a record (group 0) was expected", Acad::eBadDxfSequence));
+        failMisplaced(begin, L"where a record (group 0) belongs");
     for (std::size_t i = begin + 1; i <= range.end; ++i) {
         if (i == range.end || m_groups[i].code == 0) {
             if (begin < range.end)
@@ -253,7 +249,7 @@ void DxfFileReader::readHeader()
             continue;
         }
         if (values == nullptr)
-            fail(i, statusText(L"a misplaced group: a header variable (group 9) was expected", Acad::eBadDxfSequence));
+            failMisplaced(i, L"where a header variable (group 9) belongs");
         values->push_back(g);
     }
     const struct {
@@ -283,16 +279,16 @@ void DxfFileReader::readClasses()
             failRecord(r, L"only CLASS records belong in the CLASSES section");
         for (std::size_t i = r.groups.begin + 1; i < r.groups.end; ++i) {
             if (!contains({1, 2, 3, 90, 91, 280, 281}, m_groups[i].code))
-                fail(i, statusText(L"a misplaced group in a CLASS record", Acad::eBadDxfSequence));
+                failMisplaced(i, L"in a CLASS record");
         }
     }
 }
 
 void DxfFileReader::readTables()
 {
-    const std::vector<Record> records = recordsOf(L"TABLES");
+    const std::vector<Record>& records = recordsOf(L"TABLES");
     std::size_t at = 0;
-    for (const TableRef& t : kTables) {
+    for (const TableRef& t : DxfRecordTypes::Tables()) {
         const CString name = CString::FromUtf8(t.name);
         if (at >= records.size())
             fail(m_sections.at(L"TABLES").end, L"the TABLES section has no " + name + L" table");
@@ -309,7 +305,7 @@ void DxfFileReader::readTableHead(const Record& record, AcDbObjectId tableId)
 {
     for (std::size_t i = record.groups.begin + 1; i < record.groups.end; ++i) {
         if (!contains({2, 5, 330, 100, 70, 71, 340}, m_groups[i].code))
-            fail(i, statusText(L"a misplaced group in a TABLE record", Acad::eBadDxfSequence));
+            failMisplaced(i, L"in a TABLE record");
     }
     m_remap[record.handle] = tableId;
 }
@@ -329,7 +325,7 @@ void DxfFileReader::readTableRecords(const std::vector<Record>& records, std::si
     if (at >= records.size())
         fail(m_sections.at(L"TABLES").end, L"the " + type + L" table has no ENDTAB");
     if (records[at].groups.end != records[at].groups.begin + 1)
-        fail(records[at].groups.begin + 1, statusText(L"a misplaced group in ENDTAB", Acad::eBadDxfSequence));
+        failMisplaced(records[at].groups.begin + 1, L"in an ENDTAB record");
     ++at;
 }
 
@@ -343,7 +339,7 @@ AcDbBlockTableRecord* DxfFileReader::blockOf(const Record& record, std::uint64_t
 
 void DxfFileReader::readBlocks()
 {
-    const std::vector<Record> records = recordsOf(L"BLOCKS");
+    const std::vector<Record>& records = recordsOf(L"BLOCKS");
     for (std::size_t at = 0; at < records.size();) {
         if (records[at].type != L"BLOCK")
             failRecord(records[at], L"an entity outside BLOCK and ENDBLK");
@@ -362,7 +358,7 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
         for (std::size_t i = begin.groups.begin + 1; i < begin.groups.end; ++i) {
             const DxfGroup& g = m_groups[i];
             if (!contains({5, 330, 100, 8, 67, 2, 70, 10, 20, 30, 3, 1, 4}, g.code))
-                fail(i, statusText(L"a misplaced group in a BLOCK record", Acad::eBadDxfSequence));
+                failMisplaced(i, L"in a BLOCK record");
             if (g.code == 10 || g.code == 20 || g.code == 30)
                 origin[g.code / 10 - 1] = g.real;
             else if (g.code == 4)
@@ -406,7 +402,7 @@ void DxfFileReader::readEntities()
 
 void DxfFileReader::readObjects()
 {
-    const std::vector<Record> records = recordsOf(L"OBJECTS");
+    const std::vector<Record>& records = recordsOf(L"OBJECTS");
     if (records.empty() || records[0].type != L"DICTIONARY")
         fail(m_sections.at(L"OBJECTS").begin, L"the OBJECTS section does not start with the root dictionary");
     m_remap[records[0].handle] = m_db->namedObjectsDictionaryId();
@@ -429,7 +425,7 @@ void DxfFileReader::readRecord(const Record& record, AcDbSymbolTable* table)
     if (symbol == nullptr)
         failRecord(record, L"no class reads this record type");
     DxfInFiler filer(m_groups, record.groups.begin + 1, record.groups.end, m_db,
-                     [this](std::uint64_t h) { return resolve(h); });
+                     [this](std::uint64_t h, int line) { return resolve(h, line); });
     const Acad::ErrorStatus status = symbol->dxfInFields(&filer);
     if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line(), record.type + L": " + cause(filer, status));
@@ -439,6 +435,7 @@ void DxfFileReader::readRecord(const Record& record, AcDbSymbolTable* table)
         failRecord(record, statusText(L"the record " + symbol->name() + L" cannot be added", added));
     made.release();
     readRest(record, symbol, filer);
+    checkReferences();
     symbol->close();
 }
 
@@ -504,18 +501,18 @@ void DxfFileReader::readFields(const Record& record, AcDbObject* object, const s
     const std::vector<DxfGroup>& source = groups != nullptr ? *groups : m_groups;
     const std::size_t begin = groups != nullptr ? 0 : record.groups.begin + 1;
     const std::size_t end = groups != nullptr ? groups->size() : record.groups.end;
-    DxfInFiler filer(source, begin, end, m_db, [this](std::uint64_t h) { return resolve(h); });
+    DxfInFiler filer(source, begin, end, m_db, [this](std::uint64_t h, int line) { return resolve(h, line); });
     const Acad::ErrorStatus status = object->dxfInFields(&filer);
     if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line() > 0 ? filer.line() : m_groups[record.groups.begin].line,
                       record.type + L": " + cause(filer, status));
     readRest(record, object, filer);
+    checkReferences();
 }
 
 bool DxfFileReader::isAddedGroup(const Record& record, int code) const
 {
-    return record.type == L"VPORT" &&
-           std::find(std::begin(kViewportGroups), std::end(kViewportGroups), code) != std::end(kViewportGroups);
+    return record.type == L"VPORT" && DxfFileWriter::IsViewGroup(code);
 }
 
 // What follows the object's own fields: only extended data.
@@ -549,16 +546,27 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
         m_reader.fail(xdataLine, record.type + L": " + statusText(L"the extended data is not valid", status));
 }
 
-AcDbObjectId DxfFileReader::resolve(std::uint64_t handle)
+AcDbObjectId DxfFileReader::resolve(std::uint64_t handle, int line)
 {
     const auto remapped = m_remap.find(handle);
     if (remapped != m_remap.end())
         return remapped->second;
+    if (m_handles.count(handle) == 0 && m_dangling == 0) {
+        m_dangling = handle;
+        m_danglingLine = line;
+    }
     if (m_dropped.count(handle) > 0 || m_handles.count(handle) == 0)
         return AcDbObjectId();
     AcDbObjectId id;
     m_db->getAcDbObjectId(id, true, AcDbHandle(handle));
     return id;
+}
+
+void DxfFileReader::checkReferences()
+{
+    if (m_dangling == 0)
+        return;
+    m_reader.fail(m_danglingLine, L"handle " + AcDbHandle(m_dangling).asText() + L" names no record of the file");
 }
 
 void DxfFileReader::finish()

@@ -46,12 +46,14 @@ private:
     // The text.
     void tokenize();
     void findSections();
-    std::vector<Record> recordsOf(const CString& section) const;
+    // The records of a section (split once, then kept).
+    const std::vector<Record>& recordsOf(const CString& section);
     Record recordAt(std::size_t begin, std::size_t end) const;
     void prescan();
     void markGeometryBlocks();
     [[noreturn]] void fail(std::size_t groupIndex, const CString& what) const;
     [[noreturn]] void failRecord(const Record& record, const CString& what) const;
+    [[noreturn]] void failMisplaced(std::size_t index, const wchar_t* where) const;
     const DxfGroup* findGroup(const Record& record, int code) const;
 
     // The sections.
@@ -74,17 +76,22 @@ private:
     void readRest(const Record& record, AcDbObject* object, DxfInFiler& filer);
     bool isAddedGroup(const Record& record, int code) const;
     std::vector<DxfGroup> filteredGroups(const Record& record) const;
-    AcDbObjectId resolve(std::uint64_t handle);
+    AcDbObjectId resolve(std::uint64_t handle, int line = 0);
+    // Fails when a reference read since the last check names no record of the file.
+    void checkReferences();
     AcDbBlockTableRecord* blockOf(const Record& record, std::uint64_t owner);
 
     DxfGroupReader m_reader;
     std::vector<DxfGroup> m_groups;
     std::map<CString, Range> m_sections;
+    std::map<CString, std::vector<Record>> m_records;
     std::map<CString, std::vector<DxfGroup>> m_header;
     std::map<std::uint64_t, std::size_t> m_handles;   // handle -> group index of its record
     std::set<std::uint64_t> m_dropped;
     std::set<CString> m_geometryBlocks;               // names, upper case
     std::map<std::uint64_t, AcDbObjectId> m_remap;    // file handle -> object made before the file
     std::uint64_t m_handseed = 0;
+    std::uint64_t m_dangling = 0;    // a reference to no record of the file, and its line
+    int m_danglingLine = 0;
     AcDbDatabase* m_db = nullptr;
 };

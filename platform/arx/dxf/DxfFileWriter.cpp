@@ -33,22 +33,42 @@ AcDbObjectId layoutDictionary(AcDbDatabase* db)
     return id;
 }
 
-struct TableRef {
-    const char* name;
-    AcDbObjectId (AcDbDatabase::*id)() const;
+using TableRef = DxfRecordTypes::Table;
+
+struct FixedGroup {
+    int code;
+    const char* value;
 };
 
-const TableRef kTables[] = {
-    {"VPORT", &AcDbDatabase::viewportTableId},   {"LTYPE", &AcDbDatabase::linetypeTableId},
-    {"LAYER", &AcDbDatabase::layerTableId},       {"STYLE", &AcDbDatabase::textStyleTableId},
-    {"VIEW", &AcDbDatabase::viewTableId},         {"UCS", &AcDbDatabase::UCSTableId},
-    {"APPID", &AcDbDatabase::regAppTableId},      {"DIMSTYLE", &AcDbDatabase::dimStyleTableId},
-    {"BLOCK_RECORD", &AcDbDatabase::blockTableId},
+// The plot settings of a layout: none, as a new drawing has them.
+const FixedGroup kPlotSettings[] = {
+    {100, "AcDbPlotSettings"}, {1, ""}, {4, ""}, {6, ""}, {40, "0.0"}, {41, "0.0"}, {42, "0.0"}, {43, "0.0"},
+    {44, "0.0"}, {45, "0.0"}, {46, "0.0"}, {47, "0.0"}, {48, "0.0"}, {49, "0.0"}, {140, "0.0"}, {141, "0.0"},
+    {142, "1.0"}, {143, "1.0"}, {70, "688"}, {72, "0"}, {73, "0"}, {74, "5"}, {7, ""}, {75, "16"}, {76, "0"},
+    {77, "2"}, {78, "300"}, {147, "1.0"}, {148, "0.0"}, {149, "0.0"},
 };
+
+// The settings of the active viewport after its view.
+const FixedGroup kViewportSettings[] = {
+    {42, "50.0"}, {43, "0.0"}, {44, "0.0"}, {50, "0.0"}, {51, "0.0"}, {71, "0"}, {72, "100"}, {73, "1"},
+    {74, "3"}, {75, "0"}, {76, "0"}, {77, "0"}, {78, "0"}, {281, "0"}, {65, "1"},
+    {110, "0.0"}, {120, "0.0"}, {130, "0.0"}, {111, "1.0"}, {121, "0.0"}, {131, "0.0"},
+    {112, "0.0"}, {122, "1.0"}, {132, "0.0"}, {79, "0"}, {146, "0.0"},
+};
+
+template <std::size_t N>
+void writeFixed(DxfGroupWriter& out, const FixedGroup (&groups)[N])
+{
+    for (const FixedGroup& g : groups)
+        out.writeUtf8(g.code, g.value);
+}
 
 } // namespace
 
-DxfFileWriter::DxfFileWriter(AcDbDatabase* database) : m_db(database), m_filer(m_out, database) {}
+DxfFileWriter::DxfFileWriter(AcDbDatabase* database) : m_db(database), m_filer(m_out, database)
+{
+    m_filer.setWrittenTest([this](AcDbObjectId id) { return isWritten(id); });
+}
 
 void DxfFileWriter::fail(const CString& why)
 {
@@ -56,6 +76,7 @@ void DxfFileWriter::fail(const CString& why)
         m_error = why;
 }
 
+// Entities of the blocks, records of the tables and every other live object.
 bool DxfFileWriter::isWritten(AcDbObjectId id) const
 {
     if (!id.isValid() || id.isErased() || id.database() != m_db)
@@ -63,15 +84,13 @@ bool DxfFileWriter::isWritten(AcDbObjectId id) const
     const auto known = m_written.find(id);
     if (known != m_written.end())
         return known->second;
-    bool written = false;
     const AcDbObject* object = m_db->objectAt(id);
-    if (object->ownerId().isNull()) {
-        written = id == m_db->namedObjectsDictionaryId();
-        for (const TableRef& t : kTables)
-            written = written || id == (m_db->*t.id)();
-    } else {
-        written = isWritten(object->ownerId());
-    }
+    bool written = true;
+    if (AcDbEntity::cast(object) != nullptr)
+        written = AcDbBlockTableRecord::cast(m_db->objectAt(object->ownerId())) != nullptr && isWritten(object->ownerId());
+    else if (AcDbSymbolTableRecord::cast(object) != nullptr)
+        written = std::any_of(DxfRecordTypes::Tables().begin(), DxfRecordTypes::Tables().end(),
+                              [&](const TableRef& t) { return object->ownerId() == (m_db->*t.id)(); });
     m_written[id] = written;
     return written;
 }
@@ -135,6 +154,10 @@ bool DxfFileWriter::write(std::string& text)
     m_error.Empty();
     if (m_db == nullptr || m_db->objectAt(m_db->blockTableId()) == nullptr) {
         fail(L"no database to write");
+        return false;
+    }
+    if (!isWritten(m_db->modelSpaceId()) || !isWritten(m_db->paperSpaceId())) {
+        fail(L"the drawing has no model or paper space");
         return false;
     }
     plan();
@@ -226,7 +249,7 @@ void DxfFileWriter::writeTables()
 {
     m_out.writeUtf8(0, "SECTION");
     m_out.writeUtf8(2, "TABLES");
-    for (const TableRef& t : kTables)
+    for (const TableRef& t : DxfRecordTypes::Tables())
         writeTable(t.name, (m_db->*t.id)());
     m_out.writeUtf8(0, "ENDSEC");
 }
@@ -336,26 +359,7 @@ void DxfFileWriter::writeLayout(std::uint64_t handle, const wchar_t* name, int o
     m_out.writeUtf8(0, "LAYOUT");
     m_out.writeHandle(5, handle);
     m_out.writeHandle(330, handleOf(m_layoutDictionary));
-    m_out.writeUtf8(100, "AcDbPlotSettings");
-    m_out.writeUtf8(1, "");
-    m_out.writeUtf8(4, "");
-    m_out.writeUtf8(6, "");
-    for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141})
-        m_out.writeReal(code, 0.0);
-    m_out.writeReal(142, 1.0);
-    m_out.writeReal(143, 1.0);
-    m_out.writeInt(70, 688);
-    m_out.writeInt(72, 0);
-    m_out.writeInt(73, 0);
-    m_out.writeInt(74, 5);
-    m_out.writeUtf8(7, "");
-    m_out.writeInt(75, 16);
-    m_out.writeInt(76, 0);
-    m_out.writeInt(77, 2);
-    m_out.writeInt(78, 300);
-    m_out.writeReal(147, 1.0);
-    m_out.writeReal(148, 0.0);
-    m_out.writeReal(149, 0.0);
+    writeFixed(m_out, kPlotSettings);
     m_out.writeUtf8(100, "AcDbLayout");
     m_out.writeString(1, name);
     m_out.writeInt(70, 1);
@@ -423,6 +427,17 @@ void DxfFileWriter::writeAdditions(const AcDbObject* object, const CString& type
     }
 }
 
+bool DxfFileWriter::IsViewGroup(int code)
+{
+    if ((code >= 10 && code <= 17) || code == 40 || code == 41)
+        return true;
+    for (const FixedGroup& g : kViewportSettings) {
+        if (g.code == code)
+            return true;
+    }
+    return false;
+}
+
 // The active viewport looks at the drawing's extents.
 void DxfFileWriter::writeViewport()
 {
@@ -444,17 +459,7 @@ void DxfFileWriter::writeViewport()
     m_out.writePoint(17, 0.0, 0.0, 0.0);
     m_out.writeReal(40, height);
     m_out.writeReal(41, aspect);
-    m_out.writeReal(42, 50.0);
-    for (int code : {43, 44, 50, 51})
-        m_out.writeReal(code, 0.0);
-    for (const auto& [code, value] : {std::pair{71, 0}, {72, 100}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0},
-                                      {78, 0}, {281, 0}, {65, 1}})
-        m_out.writeInt(code, value);
-    m_out.writePoint(110, 0.0, 0.0, 0.0);
-    m_out.writePoint(111, 1.0, 0.0, 0.0);
-    m_out.writePoint(112, 0.0, 1.0, 0.0);
-    m_out.writeInt(79, 0);
-    m_out.writeReal(146, 0.0);
+    writeFixed(m_out, kViewportSettings);
 }
 
 void DxfFileWriter::writeXData(const AcDbObject* object)

@@ -32,6 +32,10 @@ public:
     bool write(std::string& text);
     const CString& error() const { return m_error; }
 
+    // Whether the group (a point by its X code) is one of the view groups
+    // written after the active viewport's own fields.
+    static bool IsViewGroup(int code);
+
 private:
     struct Frame {
         std::uint64_t begin = 0;

@@ -1,5 +1,7 @@
 #include "arx/dxf/DxfGroup.h"
 
+#include <array>
+
 namespace {
 
 struct CodeRange {
@@ -27,11 +29,16 @@ constexpr CodeRange kRanges[] = {
 
 DxfKind DxfKindOf(int code)
 {
-    for (const CodeRange& r : kRanges) {
-        if (code >= r.first && code <= r.last)
-            return r.kind;
-    }
-    return DxfKind::kUnknown;
+    static const auto table = [] {
+        std::array<DxfKind, 1072> kinds{};
+        for (const CodeRange& r : kRanges) {
+            for (int c = r.first; c <= r.last; ++c)
+                kinds[static_cast<std::size_t>(c)] = r.kind;
+        }
+        return kinds;
+    }();
+    return code >= 0 && code < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(code)]
+                                                              : DxfKind::kUnknown;
 }
 
 bool DxfIsPointCode(int code)

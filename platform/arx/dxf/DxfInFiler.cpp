@@ -58,7 +58,7 @@ Acad::ErrorStatus DxfInFiler::readGroup(ResItem& item)
         item.integer = g.integer;
         break;
     case ResKind::kName:
-        item.id = g.handle == 0 ? AcDbObjectId() : m_resolver(g.handle);
+        item.id = g.handle == 0 ? AcDbObjectId() : m_resolver(g.handle, g.line);
         break;
     case ResKind::kBinary:
         item.bytes = bytesOf(g.raw);

@@ -13,7 +13,7 @@
 
 class DxfInFiler : public AcDbDxfFiler {
 public:
-    using Resolver = std::function<AcDbObjectId(std::uint64_t handle)>;
+    using Resolver = std::function<AcDbObjectId(std::uint64_t handle, int line)>;
 
     DxfInFiler(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end, AcDbDatabase* database,
                Resolver resolver);

@@ -32,7 +32,7 @@ bool DxfOutFiler::isFlat(int code) const
 
 std::string DxfOutFiler::handleOf(AcDbObjectId id) const
 {
-    if (!id.isValid() || id.isErased() || id.database() != m_database)
+    if (!id.isValid() || id.isErased() || id.database() != m_database || (m_isWritten && !m_isWritten(id)))
         return "0";
     return DxfGroupWriter::formatHandle(id.handle().value());
 }

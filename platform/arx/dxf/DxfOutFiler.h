@@ -2,12 +2,13 @@
 // The filer objects write their DXF fields through when a drawing is saved:
 // groups go to a DxfGroupWriter, points split into their coordinates (only
 // X and Y for the points the record type keeps flat), ids become the
-// handles of their objects ("0" for an id that names no live object of the
-// database being written).
+// handles of their objects ("0" for an id of an object the file does not
+// hold, so that a file never refers to what is not in it).
 
 #include "arx/db/AcDbDxfFiler.h"
 #include "arx/dxf/DxfGroupWriter.h"
 
+#include <functional>
 #include <vector>
 
 class DxfOutFiler : public AcDbDxfFiler {
@@ -21,7 +22,9 @@ public:
     // For a dimension: the geometry block its record names (group 2 after
     // the AcDbDimension marker, in place of any name the dimension has).
     void setDimensionBlock(const CString& name) { m_dimensionBlock = name; }
-    // The handle text of an id, "0" when it names no live object of the database.
+    // Which objects the file holds; a reference to any other is written as "0".
+    void setWrittenTest(std::function<bool(AcDbObjectId)> isWritten) { m_isWritten = std::move(isWritten); }
+    // The handle text of an id, "0" when it names no object the file holds.
     std::string handleOf(AcDbObjectId id) const;
 
     // The point codes a record type writes without Z (LWPOLYLINE vertices,
@@ -39,6 +42,7 @@ private:
     DxfGroupWriter& m_out;
     AcDbDatabase* m_database;
     std::vector<int> m_flatCodes;
+    std::function<bool(AcDbObjectId)> m_isWritten;
     CString m_dimensionBlock;
     bool m_inDimension = false;
 };

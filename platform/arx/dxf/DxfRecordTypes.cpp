@@ -1,6 +1,7 @@
 #include "arx/dxf/DxfRecordTypes.h"
 
 #include "arx/db/AcDbBlockTableRecord.h"
+#include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbDimStyleTableRecord.h"
 #include "arx/db/AcDbDimension.h"
@@ -86,4 +87,16 @@ bool DxfRecordTypes::IsBuiltIn(const CString& type)
             return true;
     }
     return false;
+}
+
+const std::vector<DxfRecordTypes::Table>& DxfRecordTypes::Tables()
+{
+    static const std::vector<Table> tables = {
+        {"VPORT", &AcDbDatabase::viewportTableId}, {"LTYPE", &AcDbDatabase::linetypeTableId},
+        {"LAYER", &AcDbDatabase::layerTableId},     {"STYLE", &AcDbDatabase::textStyleTableId},
+        {"VIEW", &AcDbDatabase::viewTableId},       {"UCS", &AcDbDatabase::UCSTableId},
+        {"APPID", &AcDbDatabase::regAppTableId},    {"DIMSTYLE", &AcDbDatabase::dimStyleTableId},
+        {"BLOCK_RECORD", &AcDbDatabase::blockTableId},
+    };
+    return tables;
 }

@@ -3,8 +3,12 @@
 // written under, the object a record of the file makes, and whether a type
 // is the format's own (no CLASS entry) or a class an application added.
 
+#include "arx/db/AcDbObjectId.h"
 #include "mfc/String.h"
 
+#include <vector>
+
+class AcDbDatabase;
 class AcDbObject;
 class AcRxClass;
 
@@ -18,4 +22,11 @@ public:
     static AcDbObject* Create(const CString& type, int dimensionType);
     // Whether the format defines the type itself.
     static bool IsBuiltIn(const CString& type);
+
+    struct Table {
+        const char* name;                          // the TABLE's group 2, also its records' type
+        AcDbObjectId (AcDbDatabase::*id)() const;  // the database's table
+    };
+    // The nine symbol tables in the order of the TABLES section.
+    static const std::vector<Table>& Tables();
 };
