@@ -234,6 +234,25 @@ void CAxisXML::StorePageText(CString& field, CDataSet_Axis& page, const CString&
     page.LoadDataSetXMLBuf(field, 0);
 }
 
+float CAxisXML::SmallestInPage(PAGE page, const wchar_t* column)
+{
+    float smallest = 0.0f;
+    for (int row = 0; row < GetGridRowCount(page); ++row) {
+        const float value = GetGridValueAsFloat(page, row, column);
+        if (row == 0 || value < smallest)
+            smallest = value;
+    }
+    return smallest;
+}
+
+float CAxisXML::PageTotal(PAGE page, const wchar_t* column)
+{
+    float total = 0.0f;
+    for (int row = 0; row < GetGridRowCount(page); ++row)
+        total += static_cast<float>(GetGridValueAsInteger(page, row, L"num")) * GetGridValueAsFloat(page, row, column);
+    return total;
+}
+
 CAxisXML::CClockScope::CClockScope(int clock) : m_clock(clock)
 {
     qvcommon::BeginClock(m_clock);

@@ -89,6 +89,12 @@ protected:
     // Stores a page text in its field and reloads the page from it.
     static void StorePageText(CString& field, CDataSet_Axis& page, const CString& text);
 
+    // Through the page accessors, the row count taken anew before each row:
+    // the smallest value of a column (0 without rows), and the sum of "num"
+    // times the column, both in single floats.
+    float SmallestInPage(PAGE page, const wchar_t* column);
+    float PageTotal(PAGE page, const wchar_t* column);
+
     // Runs the suite's numbered timing clock for the scope.
     class CClockScope {
     public:

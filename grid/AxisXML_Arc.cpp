@@ -116,14 +116,7 @@ CString CAxisXML_Arc::GetGridValueAsString(PAGE page, int row, CString column)
 double CAxisXML_Arc::GetMinLength(PAGE page)
 {
     // Column names in the case the callers of the library write them.
-    const wchar_t* column = page == PAGE_RADIUSJS ? L"RadiusJS" : L"Angle";
-    float smallest = 0.0f;
-    for (int row = 0; row < GetGridRowCount(page); ++row) {
-        const float spacing = GetGridValueAsFloat(page, row, column);
-        if (row == 0 || spacing < smallest)
-            smallest = spacing;
-    }
-    return smallest;
+    return SmallestInPage(page, page == PAGE_RADIUSJS ? L"RadiusJS" : L"Angle");
 }
 
 int CAxisXML_Arc::TypeOf()
@@ -204,11 +197,3 @@ const CString* CAxisXML_Arc::PageText(PAGE page) const
     return page == PAGE_YXJ ? &m_strYXJXML : &m_strRadiusJSXML;
 }
 
-// Sum of "num" times the spacing column in single floats.
-float CAxisXML_Arc::PageTotal(PAGE page, const wchar_t* column)
-{
-    float total = 0.0f;
-    for (int row = 0; row < GetGridRowCount(page); ++row)
-        total += static_cast<float>(GetGridValueAsInteger(page, row, L"num")) * GetGridValueAsFloat(page, row, column);
-    return total;
-}

@@ -56,7 +56,6 @@ public:
 private:
     CDataSet_Axis* Page(PAGE page);
     const CString* PageText(PAGE page) const;
-    float PageTotal(PAGE page, const wchar_t* column);
 
     int m_nOriginAt;
     int m_nAutoZH;

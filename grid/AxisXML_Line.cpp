@@ -120,13 +120,7 @@ CString CAxisXML_Line::GetGridValueAsString(PAGE page, int row, CString column)
 
 double CAxisXML_Line::GetMinLength(PAGE page)
 {
-    float smallest = 0.0f;
-    for (int row = 0; row < GetGridRowCount(page); ++row) {
-        const float spacing = GetGridValueAsFloat(page, row, L"axisjj");
-        if (row == 0 || spacing < smallest)
-            smallest = spacing;
-    }
-    return smallest;
+    return SmallestInPage(page, L"axisjj");
 }
 
 int CAxisXML_Line::TypeOf()
@@ -255,11 +249,8 @@ CDataSet_Axis* CAxisXML_Line::Page(PAGE page)
     }
 }
 
-// Sum of "num" times "axisjj" in single floats; 0 when it is no usable length.
+// 0 when the total is no usable length.
 double CAxisXML_Line::PageLength(PAGE page)
 {
-    float length = 0.0f;
-    for (int row = 0; row < GetGridRowCount(page); ++row)
-        length += static_cast<float>(GetGridValueAsInteger(page, row, L"num")) * GetGridValueAsFloat(page, row, L"axisjj");
-    return CheckedLength(length);
+    return CheckedLength(PageTotal(page, L"axisjj"));
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-const double kDegreesToRadians = 3.141592653589793 / 180.0;
 const AcGeVector3d kNormal(0, 0, 1);
 
+// Divide first: degrees * (pi / 180) rounds differently.
 double Radians(float degrees)
 {
-    return static_cast<double>(degrees) * kDegreesToRadians;
+    return static_cast<double>(degrees) / 180.0 * 3.141592653589793;
 }
 
 bool FitsFloat(double value)

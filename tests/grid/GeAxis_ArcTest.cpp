@@ -139,6 +139,17 @@ TEST(GeAxis_ArcTest, RadialLinesEndAtTheSinglePrecisionOuterRadius)
     EXPECT_EQ(texts(g.arcs()), (std::vector<CString>{L"A", L"B", L"C", L"D"}));
 }
 
+TEST(GeAxis_ArcTest, DegreesBecomeRadiansDividedFirst)
+{
+    // 3 * (pi / 180) is one unit in the last place above 3 / 180 * pi.
+    Generated g(arcGrid({{L"3", L"2", L"1", L"3"}}, {{L"3000", L"1", L"A", L"B"}}));
+    const double step = 3.0 / 180.0 * kPi;
+    ASSERT_EQ(g.arcDims().size(), 3u);
+    EXPECT_EQ(g.arcDims()[0].x2, step);
+    EXPECT_EQ(g.arcDims()[1].y1, step);
+    EXPECT_EQ(g.arcs().back().x2, 6.0 / 180.0 * kPi);
+}
+
 TEST(GeAxis_ArcTest, OnlyTheFirstAndLastAxisOfAFamilyGetTheOuterTick)
 {
     Generated g(arcGrid({{L"30", L"2", L"1", L"3"}, {L"15", L"2", L"3", L"5"}},
