@@ -64,7 +64,7 @@ void FillTickBlock(AcDbBlockTableRecord* block)
 }
 
 // The block of that name in the database, made with its contents when it is
-// missing.
+// missing (only looked up without a fill).
 BlockState EnsureBlock(AcDbDatabase* db, const wchar_t* name, void (*fill)(AcDbBlockTableRecord*),
                        AcDbObjectId& blockId)
 {
@@ -75,7 +75,7 @@ BlockState EnsureBlock(AcDbDatabase* db, const wchar_t* name, void (*fill)(AcDbB
     BlockState state = BlockState::kNotMade;
     if (table->getAt(name, blockId) == Acad::eOk) {
         state = BlockState::kFound;
-    } else if (table->upgradeOpen() == Acad::eOk) {
+    } else if (fill != nullptr && table->upgradeOpen() == Acad::eOk) {
         auto* block = new AcDbBlockTableRecord();
         block->setName(name);
         if (table->add(blockId, block) == Acad::eOk) {
@@ -89,6 +89,54 @@ BlockState EnsureBlock(AcDbDatabase* db, const wchar_t* name, void (*fill)(AcDbB
     }
     table->close();
     return state;
+}
+
+// The block of the same name in the database for a block of another
+// drawing; this system's own blocks are made when missing, any other block
+// missing there gives a null id (the default arrow).
+AcDbObjectId SameBlockIn(AcDbDatabase* db, AcDbObjectId foreignBlock)
+{
+    CString name;
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, foreignBlock, AcDb::kForRead) == Acad::eOk) {
+        block->getName(name);
+        block->close();
+    }
+    AcDbObjectId id;
+    if (name.IsEmpty())
+        return id;
+    if (name == kTickBlockName)
+        EnsureBlock(db, kTickBlockName, FillTickBlock, id);
+    else if (name == kArrowBlockName)
+        EnsureBlock(db, kArrowBlockName, FillArrowBlock, id);
+    else
+        EnsureBlock(db, name.GetString(), nullptr, id);
+    return id;
+}
+
+// A style copied into another drawing would keep arrow blocks of its source
+// drawing, which dangle there: they are pointed to the blocks of the same
+// name in the target. Arrows named by block name resolve in the target anyway.
+void RepointArrowBlocks(AcDbDimStyleTableRecord* style, AcDbDatabase* db)
+{
+    const struct {
+        CString (AcDbDimStyleTableRecord::*name)() const;
+        AcDbObjectId (AcDbDimStyleTableRecord::*get)() const;
+        Acad::ErrorStatus (AcDbDimStyleTableRecord::*set)(AcDbObjectId);
+    } arrows[] = {
+        {&AcDbDimStyleTableRecord::dimblkName, &AcDbDimStyleTableRecord::dimblk, &AcDbDimStyleTableRecord::setDimblk},
+        {&AcDbDimStyleTableRecord::dimblk1Name, &AcDbDimStyleTableRecord::dimblk1,
+         &AcDbDimStyleTableRecord::setDimblk1},
+        {&AcDbDimStyleTableRecord::dimblk2Name, &AcDbDimStyleTableRecord::dimblk2,
+         &AcDbDimStyleTableRecord::setDimblk2},
+        {&AcDbDimStyleTableRecord::dimldrblkName, &AcDbDimStyleTableRecord::dimldrblk,
+         &AcDbDimStyleTableRecord::setDimldrblk},
+    };
+    for (const auto& arrow : arrows) {
+        const AcDbObjectId block = (style->*arrow.get)();
+        if ((style->*arrow.name)().IsEmpty() && !block.isNull() && block.database() != db)
+            (style->*arrow.set)(SameBlockIn(db, block));
+    }
 }
 
 } // namespace
@@ -167,7 +215,10 @@ int CQVDimension::GetOrCreateDimStyle(const CString& name, AcDbObjectId& styleId
         EnsureArchTickBlock(db, blockId);
         result = AddStyle(table, NewDimStyle(blockId, name), styleId);
     } else {
-        result = AddStyle(table, CloneDimStyle(sourceId, name), styleId);
+        AcDbDimStyleTableRecord* style = CloneDimStyle(sourceId, name);
+        if (style != nullptr)
+            RepointArrowBlocks(style, db);
+        result = AddStyle(table, style, styleId);
     }
     table->close();
     return result;

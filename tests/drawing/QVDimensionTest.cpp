@@ -2,6 +2,8 @@
 
 #include "drawing/QVDimension.h"
 
+#include "support/SampleDrawing.h"
+
 #include "arx/db/AcDb3PointAngularDimension.h"
 #include "arx/db/AcDbAlignedDimension.h"
 #include "arx/db/AcDbBlockTable.h"
@@ -208,6 +210,42 @@ TEST_F(QVDimensionTest, ASourceStyleIsClonedWithColoursByBlock)
     AcDbObjectId again;
     EXPECT_EQ(builder.GetLineDimStyle(again, db(), sourceId), 1);
     EXPECT_EQ(again, styleId);
+}
+
+TEST_F(QVDimensionTest, AStyleClonedFromAnotherDrawingUsesTheBlocksOfThisOne)
+{
+    // The source drawing's line style, with "_ARCHTICK" by id, and two more
+    // arrow blocks: one this drawing also has, one it lacks.
+    AcDbDatabase source;
+    CQVDimension builder;
+    AcDbObjectId sourceId;
+    ASSERT_EQ(builder.GetLineDimStyle(sourceId, &source), 1);
+    AcDbObjectId sourceTick;
+    ASSERT_EQ(builder.EnsureArchTickBlock(&source, sourceTick), 1);
+    const AcDbObjectId sharedHere = SampleDrawing::AddBlock(db(), L"Shared");
+    const AcDbObjectId sharedThere = SampleDrawing::AddBlock(&source, L"Shared");
+    const AcDbObjectId lackedThere = SampleDrawing::AddBlock(&source, L"OnlyThere");
+    AcDbDimStyleTableRecord* style = nullptr;
+    ASSERT_EQ(acdbOpenObject(style, sourceId, AcDb::kForWrite), Acad::eOk);
+    style->setDimblk1(sharedThere);
+    style->setDimblk2(lackedThere);
+    style->close();
+
+    AcDbObjectId styleId;
+    ASSERT_EQ(builder.GetLineDimStyle(styleId, db(), sourceId), 1);
+    const AcDbObjectId tickHere = BlockId(L"_ARCHTICK");
+    ASSERT_FALSE(tickHere.isNull());
+    EXPECT_TRUE(BlockId(L"OnlyThere").isNull());
+    Inspect<AcDbDimStyleTableRecord>(styleId, [&](AcDbDimStyleTableRecord& copy) {
+        EXPECT_EQ(copy.dimblk(), tickHere);
+        EXPECT_EQ(copy.dimblk1(), sharedHere);
+        EXPECT_TRUE(copy.dimblk2().isNull());
+        EXPECT_EQ(copy.dimldrblk(), tickHere);
+        EXPECT_DOUBLE_EQ(copy.dimexe(), 250.0);
+    });
+    Inspect<AcDbDimStyleTableRecord>(sourceId, [&](AcDbDimStyleTableRecord& original) {
+        EXPECT_EQ(original.dimblk(), sourceTick);
+    });
 }
 
 TEST_F(QVDimensionTest, AStyleThatCannotBeMadeAnswersZeroAndANullId)
