@@ -341,6 +341,29 @@ TEST_F(GridTest, CancelledDragLeavesTheGridWhereItWasGenerated)
     EXPECT_EQ(0, countHighlighted(ids));
 }
 
+TEST_F(GridTest, GridIsDrawnIntoTheWorkingDatabaseAndFoundThere)
+{
+    // The current document already holds a grid; the new one goes to
+    // another drawing made the working database.
+    CAxisXML_Line earlier = straightGrid();
+    const AcDbObjectIdArray current = draw(earlier);
+    AcDbDatabase other;
+    acdbHostApplicationServices()->setWorkingDatabase(&other);
+    CAxisXML_Arc grid = arcGrid();
+    CQVAxis drawer(&grid);
+    AcDbObjectIdArray ids;
+    const int answer = drawer.DrawGrid(ids, 1);
+    acdbHostApplicationServices()->setWorkingDatabase(db);
+
+    EXPECT_EQ(1, answer);
+    EXPECT_EQ(modelSpace(&other), ids);
+    EXPECT_EQ(current, modelSpace(db));
+    ASSERT_LT(0, ids.length());
+    const CString app = tagOf(ids.first()).app;
+    EXPECT_EQ(ids.length(), tagged(ids, [&](const Tag& t) { return t.app == app; }).length());
+    EXPECT_EQ(3, ofKind(ids, 0x4001).length());
+}
+
 TEST_F(GridTest, DrawnIdsFollowThoseAlreadyInTheList)
 {
     CAxisXML_Line grid = straightGrid();

@@ -341,6 +341,20 @@ TEST_F(QVEntBaseTest, ReleaseExtDataRefusesAnUntaggedEntity)
     EXPECT_EQ(DictionaryKeys(id), std::vector<CString>{L"AXISNUM"});
 }
 
+TEST_F(QVEntBaseTest, ReleaseExtDataThatCannotRemoveTheRecordsAnswersZero)
+{
+    const AcDbObjectId id = TaggedLine();
+    AcDbDictionary* held = nullptr;
+    ASSERT_EQ(acdbOpenObject(held, ExtensionDictionary(id), AcDb::kForWrite), Acad::eOk);
+    CQVEntBase editor;
+    EXPECT_EQ(editor.ReleaseExtData(id), 0);
+    held->close();
+    EXPECT_EQ(DictionaryKeys(id), (std::vector<CString>{L"VERSION", L"AXISNUM"}));
+    CQVEntBase reader;
+    EXPECT_EQ(reader.ReadAll(id), 1);
+    EXPECT_EQ(reader.GetAxisNum(), L"3");
+}
+
 TEST_F(QVEntBaseTest, ReleaseExtDataOfATagWithoutDictionaryHasNothingToRemove)
 {
     const AcDbObjectId id = AddPlainLine();

@@ -2,6 +2,8 @@
 
 #include "grid/GeAxis_Line.h"
 
+#include "win/Crt.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -194,6 +196,32 @@ TEST(GeAxis_LineTest, DescendingNumbersTakeTheOppositeSidesNumber)
         {0x601, 6000, -500, 6000, 6500, L"1", L"1"},
     });
     EXPECT_EQ(texts(ofKind(g.generator.GetDimensions(), 0x408)), (std::vector<CString>{L"3", L"X"}));
+}
+
+TEST(GeAxis_LineTest, SinglePrecisionSidesThatAgreeGiveOneLinePerNumber)
+{
+    // Three spacings read as floats fall a little short of, or beyond, the
+    // opposite side's single length; the sides still meet at their ends.
+    const struct {
+        const wchar_t* spacing;
+        const wchar_t* whole;
+    } cases[] = {{L"2000.1", L"6000.3"}, {L"10000.1", L"30000.3"}, {L"33333.3", L"99999.9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.spacing).ToUtf8());
+        Generated g(lineGrid({{c.spacing, L"3", L"1", L"4"}}, {{L"6000", L"1", L"A", L"B"}},
+                             {{c.whole, L"1", L"1", L"4"}}, {}));
+        const double step = static_cast<float>(_wtof(c.spacing));
+        // The upper side's own lines come first, then what the lower side adds.
+        const std::vector<Rec> bays = ofKind(g.generator.GetAxisLines(), 0x601);
+        EXPECT_EQ(texts(bays), (std::vector<CString>{L"1", L"4", L"2", L"3"}));
+        ASSERT_EQ(bays.size(), 4u);
+        const double expected[] = {0.0, 3 * step, step, 2 * step};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(bays[i].x1, expected[i], 0.05) << i;
+        EXPECT_EQ(texts(ofKind(g.generator.GetDimensions(), 0x208)), (std::vector<CString>{L"1", L"2", L"3"}));
+        EXPECT_EQ(texts(ofKind(g.generator.GetDimensions(), 0x408)), (std::vector<CString>{L"1"}));
+        EXPECT_EQ(texts(ofKind(g.generator.GetExtensionLines(), 0x402)), (std::vector<CString>{L"1", L"4"}));
+    }
 }
 
 TEST(GeAxis_LineTest, ContradictingSidesAreLaidOutFromTheirOwnRows)
