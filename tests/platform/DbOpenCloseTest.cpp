@@ -201,6 +201,9 @@ TEST_F(DbOpenClose, EntityNamesConvertToIdsAndBack)
     EXPECT_EQ(acdbGetObjectId(back, unknown), Acad::eInvalidAdsName);
     const ads_name none = {0, 0};
     EXPECT_EQ(acdbGetObjectId(back, none), Acad::eInvalidAdsName);
+    // A name whose second half is set is no entity name (selection sets are).
+    const ads_name notAnEntity = {name[0], 1};
+    EXPECT_EQ(acdbGetObjectId(back, notAnEntity), Acad::eInvalidAdsName);
     EXPECT_EQ(acdbGetAdsName(name, AcDbObjectId()), Acad::eNullObjectId);
 }
 

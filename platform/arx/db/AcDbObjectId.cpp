@@ -33,7 +33,8 @@ bool AcDbObjectId::operator<(const AcDbObjectId& other) const { return asOldId()
 
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name)
 {
-    if (name == nullptr)
+    // Entity names carry 0 in their second half; selection-set names do not.
+    if (name == nullptr || name[1] != 0)
         return Acad::eInvalidAdsName;
     AcDbObjectId found;
     found.setFromOldId(static_cast<Adesk::IntPtr>(name[0]));
