@@ -120,7 +120,7 @@ BENCHMARK(BM_DxfIn)->Unit(benchmark::kMillisecond);
 // them (without starting Python); negative when it did not run.
 double ezdxfSeconds(const std::string& path)
 {
-    const std::string script = std::string(QV_EXAMPLES_DIR) + "/../tests/tools/ezdxf_inspect.py";
+    const std::string script = std::string(QV_EXAMPLES_DIR) + "/../tests/tools/ezdxf_report.py";
     const std::string command = "/usr/bin/python3 '" + script + "' --time '" + path + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)

@@ -32,7 +32,7 @@ std::string runCommand(const std::string& command)
 
 EzdxfReport EzdxfReport::run(const CString& dxfPath, const char* mode)
 {
-    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/ezdxf_inspect.py";
+    const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/ezdxf_report.py";
     const std::string command = "/usr/bin/python3 " + shellQuoted(script) + " " + mode + " " +
                                 shellQuoted(dxfPath.ToUtf8()) + " 2>&1";
     const std::string output = runCommand(command);

@@ -1,6 +1,6 @@
 #pragma once
 // What the independent reader (Debian's python3-ezdxf, through
-// tests/tools/ezdxf_inspect.py) sees in a DXF file: its audit, the tables,
+// tests/tools/ezdxf_report.py) sees in a DXF file: its audit, the tables,
 // model space entities with their xdata and extension dictionaries, and the
 // blocks. See the script for the fields.
 

@@ -1,9 +1,9 @@
 """Opens a DXF file with ezdxf in recover mode, runs its audit and prints what
 it sees as one JSON document on a line that starts with the marker below.
 
-    ezdxf_inspect.py FILE            everything: tables, blocks, entities
-    ezdxf_inspect.py --summary FILE  audit, header, tables and counts only
-    ezdxf_inspect.py --time FILE     seconds of a plain ezdxf.readfile
+    ezdxf_report.py FILE            everything: tables, blocks, entities
+    ezdxf_report.py --summary FILE  audit, header, tables and counts only
+    ezdxf_report.py --time FILE     seconds of a plain ezdxf.readfile
 """
 import json
 import sys
