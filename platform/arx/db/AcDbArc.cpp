@@ -126,15 +126,6 @@ Acad::ErrorStatus AcDbArc::getDistAtParam(double param, double& dist) const
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::getDistAtPoint(const AcGePoint3d& point, double& dist) const
-{
-    double param = 0.0;
-    const Acad::ErrorStatus status = getParamAtPoint(point, param);
-    if (status != Acad::eOk)
-        return status;
-    return getDistAtParam(param, dist);
-}
-
 Acad::ErrorStatus AcDbArc::getFirstDeriv(double param, AcGeVector3d& deriv) const
 {
     double dist = 0.0;

@@ -2,8 +2,8 @@
 // Walks the entities of a block in order, skipping erased ones unless
 // asked. Entities appended during the walk are reached too.
 
-#include "arx/db/AcDbObjectId.h"
 #include "arx/db/AcDb.h"
+#include "arx/db/IdWalk.h"
 
 class AcDbBlockTableRecord;
 class AcDbEntity;
@@ -19,14 +19,8 @@ public:
     Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode = AcDb::kForRead,
                                 bool openErasedEntity = false) const;
     Acad::ErrorStatus seek(AcDbObjectId id);
-    AcDbObjectId blockTableRecordId() const { return m_blockId; }
+    AcDbObjectId blockTableRecordId() const { return m_walk.container(); }
 
 private:
-    int count() const;
-    bool skippable(int index, bool skipDeleted) const;
-    void settle(bool forward, bool skipDeleted);
-    AcDbObjectId at(int index) const;
-
-    AcDbObjectId m_blockId;
-    int m_index = 0;
+    IdWalk m_walk;
 };

@@ -61,15 +61,6 @@ Acad::ErrorStatus AcDbCircle::getDistAtParam(double param, double& dist) const
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCircle::getDistAtPoint(const AcGePoint3d& point, double& dist) const
-{
-    double param = 0.0;
-    const Acad::ErrorStatus status = getParamAtPoint(point, param);
-    if (status != Acad::eOk)
-        return status;
-    return getDistAtParam(param, dist);
-}
-
 Acad::ErrorStatus AcDbCircle::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                 Adesk::Boolean) const
 {

@@ -71,6 +71,15 @@ Acad::ErrorStatus AcDbCircleBase::setThickness(double thickness)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbCircleBase::getDistAtPoint(const AcGePoint3d& point, double& dist) const
+{
+    double param = 0.0;
+    const Acad::ErrorStatus status = getParamAtPoint(point, param);
+    if (status != Acad::eOk)
+        return status;
+    return getDistAtParam(param, dist);
+}
+
 double AcDbCircleBase::angleOf(const AcGePoint3d& point) const
 {
     const AcGeVector3d w = point - m_center;

@@ -22,6 +22,9 @@ public:
     double thickness() const;
     Acad::ErrorStatus setThickness(double thickness);
 
+    // Through the parameter of the point, as both curves measure along it.
+    Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

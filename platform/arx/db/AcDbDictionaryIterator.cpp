@@ -3,7 +3,6 @@
 #include "arx/db/AcDbDictionary.h"
 
 #include <algorithm>
-#include <numeric>
 
 AcDbDictionaryIterator::AcDbDictionaryIterator(const AcDbDictionary* dictionary, AcRx::DictIterType type)
 {
@@ -12,24 +11,12 @@ AcDbDictionaryIterator::AcDbDictionaryIterator(const AcDbDictionary* dictionary,
     for (const AcDbDictionary::Entry& entry : dictionary->entries()) {
         if (entry.pending != nullptr || !entry.id.isValid() || entry.id.isErased())
             continue;
-        m_keys.push_back(entry.key);
-        m_ids.push_back(entry.id);
+        m_items.push_back({entry.key, entry.id});
     }
-    if (type != AcRx::kDictSorted)
-        return;
-    std::vector<std::size_t> order(m_keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        return m_keys[a].CompareNoCase(m_keys[b]) < 0;
-    });
-    std::vector<CString> keys;
-    std::vector<AcDbObjectId> ids;
-    for (std::size_t i : order) {
-        keys.push_back(m_keys[i]);
-        ids.push_back(m_ids[i]);
+    if (type == AcRx::kDictSorted) {
+        std::stable_sort(m_items.begin(), m_items.end(),
+                         [](const Item& a, const Item& b) { return a.key.CompareNoCase(b.key) < 0; });
     }
-    m_keys = std::move(keys);
-    m_ids = std::move(ids);
 }
 
 bool AcDbDictionaryIterator::next()
@@ -41,12 +28,12 @@ bool AcDbDictionaryIterator::next()
 
 const wchar_t* AcDbDictionaryIterator::name() const
 {
-    return done() ? nullptr : m_keys[static_cast<std::size_t>(m_index)].GetString();
+    return done() ? nullptr : m_items[static_cast<std::size_t>(m_index)].key.GetString();
 }
 
 AcDbObjectId AcDbDictionaryIterator::objectId() const
 {
-    return done() ? AcDbObjectId() : m_ids[static_cast<std::size_t>(m_index)];
+    return done() ? AcDbObjectId() : m_items[static_cast<std::size_t>(m_index)].id;
 }
 
 Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::OpenMode mode) const
@@ -58,8 +45,8 @@ Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::O
 
 bool AcDbDictionaryIterator::setPosition(AcDbObjectId id)
 {
-    for (std::size_t i = 0; i < m_ids.size(); ++i) {
-        if (m_ids[i] == id) {
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].id == id) {
             m_index = static_cast<int>(i);
             return true;
         }

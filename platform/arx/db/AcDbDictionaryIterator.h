@@ -12,7 +12,7 @@ class AcDbDictionaryIterator {
 public:
     AcDbDictionaryIterator(const AcDbDictionary* dictionary, AcRx::DictIterType type);
 
-    bool done() const { return m_index >= static_cast<int>(m_keys.size()); }
+    bool done() const { return m_index >= static_cast<int>(m_items.size()); }
     bool next();
     const wchar_t* name() const;
     AcDbObjectId objectId() const;
@@ -25,7 +25,10 @@ public:
     bool setPosition(AcDbObjectId id);
 
 private:
-    std::vector<CString> m_keys;
-    std::vector<AcDbObjectId> m_ids;
+    struct Item {
+        CString key;
+        AcDbObjectId id;
+    };
+    std::vector<Item> m_items;
     int m_index = 0;
 };

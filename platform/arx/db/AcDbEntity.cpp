@@ -12,31 +12,28 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
 
 namespace {
 
+// The record of that name in the database's table; null when there is none.
 template <class Table>
-Table* tableOf(AcDbDatabase* database, AcDbObjectId tableId)
+AcDbObjectId findRecord(AcDbDatabase* database, AcDbObjectId (AcDbDatabase::*tableId)() const, const CString& name)
 {
-    return database != nullptr ? Table::cast(database->objectAt(tableId)) : nullptr;
+    if (database == nullptr)
+        return AcDbObjectId();
+    const AcDbObject::InternalRead internal;
+    Table* table = Table::cast(database->objectAt((database->*tableId)()));
+    AcDbObjectId id;
+    if (table == nullptr || table->getAt(name.GetString(), id) != Acad::eOk)
+        return AcDbObjectId();
+    return id;
 }
 
 AcDbObjectId findLayer(AcDbDatabase* database, const CString& name)
 {
-    const AcDbObject::InternalRead internal;
-    AcDbLayerTable* table = database != nullptr ? tableOf<AcDbLayerTable>(database, database->layerTableId()) : nullptr;
-    AcDbObjectId id;
-    if (table == nullptr || table->getAt(name.GetString(), id) != Acad::eOk)
-        return AcDbObjectId();
-    return id;
+    return findRecord<AcDbLayerTable>(database, &AcDbDatabase::layerTableId, name);
 }
 
 AcDbObjectId findLinetype(AcDbDatabase* database, const CString& name)
 {
-    const AcDbObject::InternalRead internal;
-    AcDbLinetypeTable* table =
-        database != nullptr ? tableOf<AcDbLinetypeTable>(database, database->linetypeTableId()) : nullptr;
-    AcDbObjectId id;
-    if (table == nullptr || table->getAt(name.GetString(), id) != Acad::eOk)
-        return AcDbObjectId();
-    return id;
+    return findRecord<AcDbLinetypeTable>(database, &AcDbDatabase::linetypeTableId, name);
 }
 
 CString recordName(AcDbObjectId id)
@@ -45,6 +42,47 @@ CString recordName(AcDbObjectId id)
         return CString();
     const AcDbSymbolTableRecord* record = AcDbSymbolTableRecord::cast(id.database()->objectAt(id));
     return record != nullptr ? record->name() : CString();
+}
+
+// Points a reference (id and remembered name) at the named record of the
+// entity's database, or of the working one; with no database at all only
+// the name is kept.
+Acad::ErrorStatus setReferenceByName(AcDbDatabase* database, const wchar_t* name,
+                                     AcDbObjectId (*find)(AcDbDatabase*, const CString&), AcDbObjectId& refId,
+                                     CString& refName)
+{
+    if (name == nullptr || *name == 0)
+        return Acad::eInvalidInput;
+    AcDbDatabase* db = database != nullptr ? database : acdbHostApplicationServices()->workingDatabase();
+    if (db == nullptr) {
+        refName = name;
+        refId.setNull();
+        return Acad::eOk;
+    }
+    const AcDbObjectId id = find(db, CString(name));
+    if (id.isNull())
+        return Acad::eKeyNotFound;
+    refId = id;
+    refName = recordName(id);
+    return Acad::eOk;
+}
+
+// Points a reference at a record given by id, which must be a live record of
+// the class, in the entity's database when it has one.
+Acad::ErrorStatus setReferenceById(AcDbDatabase* database, AcDbObjectId id, AcRxClass* recordClass,
+                                   AcDbObjectId& refId, CString& refName)
+{
+    if (id.isNull())
+        return Acad::eNullObjectId;
+    if (!id.isValid() || id.isErased())
+        return Acad::eWasErased;
+    if (!id.objectClass()->isDerivedFrom(recordClass))
+        return Acad::eWrongObjectType;
+    if (database != nullptr && id.database() != database)
+        return Acad::eWrongDatabase;
+    refId = id;
+    refName = recordName(id);
+    return Acad::eOk;
 }
 
 } // namespace
@@ -67,20 +105,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const wchar_t* layerName, bool doSubents,
     (void)doSubents;
     (void)allowHiddenLayer;
     assertWriteEnabled();
-    if (layerName == nullptr || *layerName == 0)
-        return Acad::eInvalidInput;
-    AcDbDatabase* db = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
-    if (db == nullptr) {
-        m_layerName = layerName;
-        m_layerId.setNull();
-        return Acad::eOk;
-    }
-    const AcDbObjectId id = findLayer(db, CString(layerName));
-    if (id.isNull())
-        return Acad::eKeyNotFound;
-    m_layerId = id;
-    m_layerName = recordName(id);
-    return Acad::eOk;
+    return setReferenceByName(database(), layerName, findLayer, m_layerId, m_layerName);
 }
 
 Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool doSubents, bool allowHiddenLayer)
@@ -88,17 +113,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool doSubents, boo
     (void)doSubents;
     (void)allowHiddenLayer;
     assertWriteEnabled();
-    if (layerId.isNull())
-        return Acad::eNullObjectId;
-    if (!layerId.isValid() || layerId.isErased())
-        return Acad::eWasErased;
-    if (!layerId.objectClass()->isDerivedFrom(AcDbLayerTableRecord::desc()))
-        return Acad::eWrongObjectType;
-    if (database() != nullptr && layerId.database() != database())
-        return Acad::eWrongDatabase;
-    m_layerId = layerId;
-    m_layerName = recordName(layerId);
-    return Acad::eOk;
+    return setReferenceById(database(), layerId, AcDbLayerTableRecord::desc(), m_layerId, m_layerName);
 }
 
 Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool doSubents)
@@ -137,37 +152,14 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const wchar_t* linetypeName, bool doSu
 {
     (void)doSubents;
     assertWriteEnabled();
-    if (linetypeName == nullptr || *linetypeName == 0)
-        return Acad::eInvalidInput;
-    AcDbDatabase* db = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
-    if (db == nullptr) {
-        m_linetypeName = linetypeName;
-        m_linetypeId.setNull();
-        return Acad::eOk;
-    }
-    const AcDbObjectId id = findLinetype(db, CString(linetypeName));
-    if (id.isNull())
-        return Acad::eKeyNotFound;
-    m_linetypeId = id;
-    m_linetypeName = recordName(id);
-    return Acad::eOk;
+    return setReferenceByName(database(), linetypeName, findLinetype, m_linetypeId, m_linetypeName);
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, bool doSubents)
 {
     (void)doSubents;
     assertWriteEnabled();
-    if (linetypeId.isNull())
-        return Acad::eNullObjectId;
-    if (!linetypeId.isValid() || linetypeId.isErased())
-        return Acad::eWasErased;
-    if (!linetypeId.objectClass()->isDerivedFrom(AcDbLinetypeTableRecord::desc()))
-        return Acad::eWrongObjectType;
-    if (database() != nullptr && linetypeId.database() != database())
-        return Acad::eWrongDatabase;
-    m_linetypeId = linetypeId;
-    m_linetypeName = recordName(linetypeId);
-    return Acad::eOk;
+    return setReferenceById(database(), linetypeId, AcDbLinetypeTableRecord::desc(), m_linetypeId, m_linetypeName);
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool doSubents)
@@ -454,11 +446,11 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
         switch (item.code) {
         case AcDb::kDxfLayerName:
             m_layerName = item.text;
-            m_layerId = database() != nullptr ? findLayer(database(), item.text) : AcDbObjectId();
+            m_layerId = findLayer(database(), item.text);
             break;
         case AcDb::kDxfLinetypeName:
             m_linetypeName = item.text;
-            m_linetypeId = database() != nullptr ? findLinetype(database(), item.text) : AcDbObjectId();
+            m_linetypeId = findLinetype(database(), item.text);
             break;
         case AcDb::kDxfColor:
             if (m_color.setColorIndex(static_cast<Adesk::UInt16>(item.integer < 0 ? -item.integer : item.integer)) !=

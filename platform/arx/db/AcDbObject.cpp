@@ -61,8 +61,6 @@ AcDbHandle AcDbObject::handle() const { return m_id.handle(); }
 
 bool AcDbObject::isReadEnabled() const { return !isDatabaseResident() || m_readers > 0 || m_writer || m_filing > 0; }
 
-// Not open is fatal on the host; the database's own lookups are exempt.
-
 bool AcDbObject::isWriteEnabled() const { return m_writer; }
 
 bool AcDbObject::isErased() const
@@ -70,6 +68,7 @@ bool AcDbObject::isErased() const
     return isDatabaseResident() ? m_id.stub()->erased : m_erasedNew;
 }
 
+// Not open is fatal on the host; the database's own lookups are exempt.
 void AcDbObject::assertReadEnabled() const
 {
     if (!isReadEnabled() && s_internalReads == 0)
@@ -95,9 +94,7 @@ Acad::ErrorStatus AcDbObject::openAs(AcDb::OpenMode mode)
         const Acad::ErrorStatus status = subOpen(mode);
         if (status != Acad::eOk)
             return status;
-        m_writer = true;
-        m_modified = false;
-        m_erasedAtOpen = isErased();
+        beginWriteOpen();
         return Acad::eOk;
     }
     if (m_readers >= kMaxReaders)
@@ -107,6 +104,13 @@ Acad::ErrorStatus AcDbObject::openAs(AcDb::OpenMode mode)
         return status;
     ++m_readers;
     return Acad::eOk;
+}
+
+void AcDbObject::beginWriteOpen()
+{
+    m_writer = true;
+    m_modified = false;
+    m_erasedAtOpen = isErased();
 }
 
 void AcDbObject::endWriteOpen()
@@ -152,9 +156,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen()
     if (status != Acad::eOk)
         return status;
     m_readers = 0;
-    m_writer = true;
-    m_modified = false;
-    m_erasedAtOpen = isErased();
+    beginWriteOpen();
     return Acad::eOk;
 }
 
@@ -176,10 +178,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     const Acad::ErrorStatus status = subErase(erasing);
     if (status != Acad::eOk)
         return status;
-    if (isDatabaseResident())
-        m_id.stub()->erased = erasing;
-    else
-        m_erasedNew = erasing;
+    storeErased(erasing);
     m_modified = true;
     return Acad::eOk;
 }
@@ -203,12 +202,16 @@ void AcDbObject::setErasedInternally(AcDbObject* object, bool erasing)
 {
     if (object == nullptr || object->isErased() == erasing)
         return;
-    if (object->subErase(erasing) != Acad::eOk)
-        return;
-    if (object->isDatabaseResident())
-        object->m_id.stub()->erased = erasing;
+    if (object->subErase(erasing) == Acad::eOk)
+        object->storeErased(erasing);
+}
+
+void AcDbObject::storeErased(bool erasing)
+{
+    if (isDatabaseResident())
+        m_id.stub()->erased = erasing;
     else
-        object->m_erasedNew = erasing;
+        m_erasedNew = erasing;
 }
 
 void AcDbObject::attach(AcDbDatabase* database, AcDbObjectId id, bool keepClosedState)
@@ -337,7 +340,7 @@ Acad::ErrorStatus AcDbObject::createExtensionDictionary()
     }
     auto* dictionary = new AcDbDictionary();
     AcDbObjectId id;
-    const Acad::ErrorStatus status = m_database->addObject(id, dictionary, m_id, false, nullptr);
+    const Acad::ErrorStatus status = addOwnedToDatabase(dictionary, id, false);
     if (status != Acad::eOk) {
         delete dictionary;
         return status;

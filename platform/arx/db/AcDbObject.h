@@ -128,7 +128,9 @@ private:
     void attach(AcDbDatabase* database, AcDbObjectId id, bool keepClosedState);
     void takeCopiedExtensionDictionary(AcDbObjectId source);
     Acad::ErrorStatus checkXData(const resbuf* xdata) const;
+    void beginWriteOpen();
     void endWriteOpen();
+    void storeErased(bool erasing);
 
     AcDbDatabase* m_database = nullptr;
     AcDbObjectId m_id;

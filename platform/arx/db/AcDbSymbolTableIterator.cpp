@@ -5,57 +5,28 @@
 
 namespace {
 
-const AcDbSymbolTable* tableAt(AcDbObjectId id)
+const std::vector<AcDbObjectId>* recordsOf(AcDbObjectId tableId)
 {
-    return id.isValid() ? AcDbSymbolTable::cast(id.database()->objectAt(id)) : nullptr;
+    const AcDbSymbolTable* table =
+        tableId.isValid() ? AcDbSymbolTable::cast(tableId.database()->objectAt(tableId)) : nullptr;
+    return table != nullptr ? &table->recordIds() : nullptr;
 }
 
 } // namespace
 
 AcDbSymbolTableIterator::AcDbSymbolTableIterator(const AcDbSymbolTable* table, bool atBeginning, bool skipDeleted)
-    : m_tableId(table != nullptr ? table->objectId() : AcDbObjectId())
+    : m_walk(table != nullptr ? table->objectId() : AcDbObjectId(), recordsOf)
 {
     start(atBeginning, skipDeleted);
 }
 
-int AcDbSymbolTableIterator::count() const
-{
-    const AcDbSymbolTable* table = tableAt(m_tableId);
-    return table != nullptr ? static_cast<int>(table->recordIds().size()) : 0;
-}
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) { m_walk.start(atBeginning, skipDeleted); }
 
-bool AcDbSymbolTableIterator::skippable(int index, bool skipDeleted) const
-{
-    const AcDbObjectId id = tableAt(m_tableId)->recordIds()[static_cast<std::size_t>(index)];
-    return !id.isValid() || (skipDeleted && id.isErased());
-}
+bool AcDbSymbolTableIterator::done() const { return m_walk.done(); }
 
-void AcDbSymbolTableIterator::settle(bool forward, bool skipDeleted)
-{
-    while (m_index >= 0 && m_index < count() && skippable(m_index, skipDeleted))
-        m_index += forward ? 1 : -1;
-}
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) { m_walk.step(forward, skipDeleted); }
 
-void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted)
-{
-    m_index = atBeginning ? 0 : count() - 1;
-    settle(atBeginning, skipDeleted);
-}
-
-bool AcDbSymbolTableIterator::done() const { return m_index < 0 || m_index >= count(); }
-
-void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted)
-{
-    if (done())
-        return;
-    m_index += forward ? 1 : -1;
-    settle(forward, skipDeleted);
-}
-
-AcDbObjectId AcDbSymbolTableIterator::current() const
-{
-    return done() ? AcDbObjectId() : tableAt(m_tableId)->recordIds()[static_cast<std::size_t>(m_index)];
-}
+AcDbObjectId AcDbSymbolTableIterator::current() const { return m_walk.current(); }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const
 {
@@ -75,11 +46,5 @@ Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& rec
 
 Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id)
 {
-    for (int i = 0; i < count(); ++i) {
-        if (tableAt(m_tableId)->recordIds()[static_cast<std::size_t>(i)] == id) {
-            m_index = i;
-            return Acad::eOk;
-        }
-    }
-    return Acad::eInvalidInput;
+    return m_walk.seek(id) ? Acad::eOk : Acad::eInvalidInput;
 }

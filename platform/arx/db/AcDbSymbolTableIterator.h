@@ -3,6 +3,7 @@
 // unless asked. Records added during the walk are reached too.
 
 #include "arx/db/AcDbSymbolTableRecord.h"
+#include "arx/db/IdWalk.h"
 
 class AcDbSymbolTable;
 
@@ -23,12 +24,7 @@ protected:
     AcDbObjectId current() const;
 
 private:
-    int count() const;
-    bool skippable(int index, bool skipDeleted) const;
-    void settle(bool forward, bool skipDeleted);
-
-    AcDbObjectId m_tableId;
-    int m_index = 0;
+    IdWalk m_walk;
 };
 
 // The iterator of one kind of table, answering its own record class.
