@@ -101,6 +101,32 @@ TEST(DxfGroupReader, FaultsNameFileLineAndCause)
     }
 }
 
+TEST(DxfGroupReader, TakesOnlyWellFormedUtf8Text)
+{
+    struct Case {
+        std::string value;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"\xC3\xA9", true},                    // é
+        {"\xE8\xBD\xB4\xE7\xBD\x91", true},   // 轴网
+        {"\xF0\x9F\x98\x80", true},            // beyond the basic plane
+        {"\xEF\xBF\xBD", true},                // the replacement character itself
+        {"\xC0\x80", false},                    // overlong
+        {"\xF0\x82\x82\xAC", false},            // overlong
+        {"\xED\xA0\x80", false},                // a surrogate
+        {"\xF4\x90\x80\x80", false},            // beyond U+10FFFF
+        {"\x80", false},                        // a lone continuation byte
+        {"\xE8\xBD", false},                    // cut short
+        {"a\xF8\x88\x80\x80\x80", false},       // five bytes
+    };
+    for (const Case& c : cases) {
+        const CString message = failureOf("  1\n" + c.value + "\n");
+        EXPECT_EQ(message == L"(no failure)", c.valid) << message.ToUtf8() << " for " << c.value;
+    }
+}
+
 TEST(DxfGroupText, ControlCharactersAndCaretsSurviveAsCaretNotation)
 {
     const CString texts[] = {L"a\nb", L"x^y", L"^", L"^^J", L"tab\there\r", L"轴网 ^J", L"^ ", L""};

@@ -14,6 +14,17 @@ AcApDocManager* acDocManagerPtr()
     return manager;
 }
 
+namespace {
+
+// The entry of the list that owns the document.
+template <class Documents>
+auto owning(Documents& documents, const AcApDocument* doc)
+{
+    return std::find_if(documents.begin(), documents.end(), [doc](const auto& d) { return d.get() == doc; });
+}
+
+} // namespace
+
 template <class Notify>
 void AcApDocManager::notify(Notify notify)
 {
@@ -24,7 +35,7 @@ void AcApDocManager::notify(Notify notify)
 
 bool AcApDocManager::isOpen(const AcApDocument* doc) const
 {
-    return doc != nullptr && std::find(m_order.begin(), m_order.end(), doc) != m_order.end();
+    return doc != nullptr && owning(m_documents, doc) != m_documents.end();
 }
 
 Acad::ErrorStatus AcApDocManager::setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode, bool activate)
@@ -78,14 +89,20 @@ AcApDocument* AcApDocManager::document(const AcDbDatabase* database) const
 {
     if (database == nullptr)
         return nullptr;
-    for (AcApDocument* doc : m_order) {
+    for (const std::unique_ptr<AcApDocument>& doc : m_documents) {
         if (doc->database() == database)
-            return doc;
+            return doc.get();
     }
     return nullptr;
 }
 
-AcApDocumentIterator* AcApDocManager::newAcApDocumentIterator() const { return new AcApDocumentIterator(m_order); }
+AcApDocumentIterator* AcApDocManager::newAcApDocumentIterator() const
+{
+    std::vector<AcApDocument*> documents;
+    for (const std::unique_ptr<AcApDocument>& doc : m_documents)
+        documents.push_back(doc.get());
+    return new AcApDocumentIterator(std::move(documents));
+}
 
 Acad::ErrorStatus AcApDocManager::appContextNewDocument(const wchar_t* templateName)
 {
@@ -103,7 +120,6 @@ AcApDocument* AcApDocManager::addDocument(AcDbDatabase* database, bool owned, co
     std::unique_ptr<AcApDocument> doc(new AcApDocument(database, owned, fileName));
     AcApDocument* raw = doc.get();
     m_documents.push_back(std::move(doc));
-    m_order.push_back(raw);
     notify([raw](AcApDocManagerReactor* r) { r->documentCreated(raw); });
     setCurDocument(raw, AcAp::kNone, true);
     return raw;
@@ -117,15 +133,13 @@ Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* doc)
     const CString fileName = doc->fileName();
     AcDbHostApplicationServices* services = acdbHostApplicationServices();
     const bool wasWorking = services->workingDatabase() == doc->database();
-    m_order.erase(std::find(m_order.begin(), m_order.end(), doc));
-    const auto owner = std::find_if(m_documents.begin(), m_documents.end(),
-                                    [doc](const std::unique_ptr<AcApDocument>& d) { return d.get() == doc; });
+    const auto owner = owning(m_documents, doc);
     std::unique_ptr<AcApDocument> closing = std::move(*owner);
     m_documents.erase(owner);
     if (m_current == doc) {
         m_current = nullptr;
-        if (!m_order.empty())
-            setCurDocument(m_order.back(), AcAp::kNone, true);
+        if (!m_documents.empty())
+            setCurDocument(m_documents.back().get(), AcAp::kNone, true);
     }
     if (wasWorking)
         services->setWorkingDatabase(m_current != nullptr ? m_current->database() : nullptr);
@@ -136,8 +150,8 @@ Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument* doc)
 
 void AcApDocManager::closeAllDocuments()
 {
-    while (!m_order.empty())
-        closeDocument(m_order.back());
+    while (!m_documents.empty())
+        closeDocument(m_documents.back().get());
 }
 
 void AcApDocManager::addReactor(AcApDocManagerReactor* reactor)

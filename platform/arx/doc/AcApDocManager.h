@@ -50,8 +50,6 @@ public:
     void addReactor(AcApDocManagerReactor* reactor);
     void removeReactor(AcApDocManagerReactor* reactor);
 
-    const std::vector<AcApDocument*>& documents() const { return m_order; }
-
 private:
     friend AcApDocManager* acDocManagerPtr();
     AcApDocManager() = default;
@@ -60,8 +58,7 @@ private:
     template <class Notify>
     void notify(Notify notify);
 
-    std::vector<std::unique_ptr<AcApDocument>> m_documents;
-    std::vector<AcApDocument*> m_order;
+    std::vector<std::unique_ptr<AcApDocument>> m_documents;   // in the order they were opened
     std::vector<AcApDocManagerReactor*> m_reactors;
     AcApDocument* m_current = nullptr;
     int m_untitled = 0;

@@ -4,7 +4,6 @@
 #include "arx/doc/AcAp.h"
 #include "mfc/String.h"
 
-#include <memory>
 #include <vector>
 
 class AcDbDatabase;

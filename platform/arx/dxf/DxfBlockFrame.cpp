@@ -1,8 +1,7 @@
 #include "arx/dxf/DxfBlockFrame.h"
 
-namespace {
-
-void entityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle, std::uint64_t owner, bool paperSpace)
+void DxfBlockFrame::WriteEntityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle,
+                                     std::uint64_t owner, bool paperSpace)
 {
     out.writeUtf8(0, type);
     out.writeHandle(5, handle);
@@ -13,15 +12,13 @@ void entityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle, st
     out.writeUtf8(8, "0");
 }
 
-} // namespace
-
 void DxfBlockFrame::WriteBegin(DxfGroupWriter& out, const Begin& b)
 {
-    entityStart(out, "BLOCK", b.handle, b.owner, b.paperSpace);
+    WriteEntityStart(out, "BLOCK", b.handle, b.owner, b.paperSpace);
     out.writeUtf8(100, "AcDbBlockBegin");
     out.writeString(2, b.name);
     out.writeInt(70, b.anonymous ? 1 : 0);
-    out.writePoint(10, b.origin.x, b.origin.y, b.origin.z);
+    out.writePoint(10, b.origin);
     out.writeString(3, b.name);
     out.writeUtf8(1, "");
     if (!b.comments.IsEmpty())
@@ -30,6 +27,6 @@ void DxfBlockFrame::WriteBegin(DxfGroupWriter& out, const Begin& b)
 
 void DxfBlockFrame::WriteEnd(DxfGroupWriter& out, std::uint64_t handle, std::uint64_t owner, bool paperSpace)
 {
-    entityStart(out, "ENDBLK", handle, owner, paperSpace);
+    WriteEntityStart(out, "ENDBLK", handle, owner, paperSpace);
     out.writeUtf8(100, "AcDbBlockEnd");
 }

@@ -21,6 +21,9 @@ public:
         CString comments;
     };
 
+    // The groups every entity record starts with, on layer "0".
+    static void WriteEntityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle, std::uint64_t owner,
+                                 bool paperSpace);
     static void WriteBegin(DxfGroupWriter& out, const Begin& begin);
     static void WriteEnd(DxfGroupWriter& out, std::uint64_t handle, std::uint64_t owner, bool paperSpace);
 };

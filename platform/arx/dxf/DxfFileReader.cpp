@@ -409,8 +409,7 @@ void DxfFileReader::readObjects()
     AcDbObject* root = nullptr;
     if (acdbOpenObject(root, m_db->namedObjectsDictionaryId(), AcDb::kForWrite) != Acad::eOk)
         failRecord(records[0], L"the root dictionary cannot be opened");
-    const std::vector<DxfGroup> groups = filteredGroups(records[0]);
-    readFields(records[0], root, &groups);
+    readFields(records[0], root);
     root->close();
     for (std::size_t i = 1; i < records.size(); ++i) {
         if (m_dropped.count(records[i].handle) == 0)
@@ -424,18 +423,15 @@ void DxfFileReader::readRecord(const Record& record, AcDbSymbolTable* table)
     auto* symbol = AcDbSymbolTableRecord::cast(made.get());
     if (symbol == nullptr)
         failRecord(record, L"no class reads this record type");
-    DxfInFiler filer(m_groups, record.groups.begin + 1, record.groups.end, m_db,
-                     [this](std::uint64_t h, int line) { return resolve(h, line); });
-    const Acad::ErrorStatus status = symbol->dxfInFields(&filer);
-    if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
-        m_reader.fail(filer.line(), record.type + L": " + cause(filer, status));
+    // The name is read before the record joins its table.
+    DxfInFiler filer = filerOn(m_groups, record.groups.begin + 1, record.groups.end);
+    readOwnFields(record, symbol, filer);
     AcDbObjectId id;
     const Acad::ErrorStatus added = DxfDatabaseAccess::addRecord(table, symbol, AcDbHandle(record.handle), id);
     if (added != Acad::eOk)
         failRecord(record, statusText(L"the record " + symbol->name() + L" cannot be added", added));
     made.release();
     readRest(record, symbol, filer);
-    checkReferences();
     symbol->close();
 }
 
@@ -451,8 +447,7 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
     if (added != Acad::eOk)
         failRecord(record, statusText(L"the entity cannot be added", added));
     made.release();
-    const std::vector<DxfGroup> groups = filteredGroups(record);
-    readFields(record, entity, &groups);
+    readFields(record, entity);
     if (entity->layerId().isNull())
         failRecord(record, L"its layer " + entity->layer() + L" is not in the LAYER table");
     entity->close();
@@ -470,8 +465,7 @@ void DxfFileReader::readObject(const Record& record)
     if (added != Acad::eOk)
         failRecord(record, statusText(L"the object cannot be added", added));
     AcDbObject* object = made.release();
-    const std::vector<DxfGroup> groups = filteredGroups(record);
-    readFields(record, object, &groups);
+    readFields(record, object);
     object->close();
 }
 
@@ -496,18 +490,25 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
     return out;
 }
 
-void DxfFileReader::readFields(const Record& record, AcDbObject* object, const std::vector<DxfGroup>* groups)
+DxfInFiler DxfFileReader::filerOn(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end)
 {
-    const std::vector<DxfGroup>& source = groups != nullptr ? *groups : m_groups;
-    const std::size_t begin = groups != nullptr ? 0 : record.groups.begin + 1;
-    const std::size_t end = groups != nullptr ? groups->size() : record.groups.end;
-    DxfInFiler filer(source, begin, end, m_db, [this](std::uint64_t h, int line) { return resolve(h, line); });
+    return DxfInFiler(groups, begin, end, m_db, [this](std::uint64_t h, int line) { return resolve(h, line); });
+}
+
+void DxfFileReader::readFields(const Record& record, AcDbObject* object)
+{
+    const std::vector<DxfGroup> groups = filteredGroups(record);
+    DxfInFiler filer = filerOn(groups, 0, groups.size());
+    readOwnFields(record, object, filer);
+    readRest(record, object, filer);
+}
+
+void DxfFileReader::readOwnFields(const Record& record, AcDbObject* object, DxfInFiler& filer)
+{
     const Acad::ErrorStatus status = object->dxfInFields(&filer);
     if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line() > 0 ? filer.line() : m_groups[record.groups.begin].line,
                       record.type + L": " + cause(filer, status));
-    readRest(record, object, filer);
-    checkReferences();
 }
 
 bool DxfFileReader::isAddedGroup(const Record& record, int code) const
@@ -515,7 +516,8 @@ bool DxfFileReader::isAddedGroup(const Record& record, int code) const
     return record.type == L"VPORT" && DxfFileWriter::IsViewGroup(code);
 }
 
-// What follows the object's own fields: only extended data.
+// What follows the object's own fields: only extended data. Fails on a
+// dangling reference read in the record.
 void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFiler& filer)
 {
     ResItemList xdata;
@@ -535,8 +537,10 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
     }
     if (filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line(), record.type + L": " + cause(filer, filer.filerStatus()));
-    if (xdata.isEmpty())
+    if (xdata.isEmpty()) {
+        checkReferences();
         return;
+    }
     resbuf* chain = xdata.toChain();
     const Acad::ErrorStatus status = object->setXData(chain);
     acutRelRb(chain);
@@ -544,6 +548,7 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
         m_reader.fail(xdataLine, record.type + L": extended data of an application not in the APPID table");
     if (status != Acad::eOk)
         m_reader.fail(xdataLine, record.type + L": " + statusText(L"the extended data is not valid", status));
+    checkReferences();
 }
 
 AcDbObjectId DxfFileReader::resolve(std::uint64_t handle, int line)

@@ -72,7 +72,10 @@ private:
     void readRecord(const Record& record, AcDbSymbolTable* table);
     void readEntity(const Record& record, AcDbBlockTableRecord* block);
     void readObject(const Record& record);
-    void readFields(const Record& record, AcDbObject* object, const std::vector<DxfGroup>* groups = nullptr);
+    DxfInFiler filerOn(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end);
+    // The record's fields without references to what the reader drops.
+    void readFields(const Record& record, AcDbObject* object);
+    void readOwnFields(const Record& record, AcDbObject* object, DxfInFiler& filer);
     void readRest(const Record& record, AcDbObject* object, DxfInFiler& filer);
     bool isAddedGroup(const Record& record, int code) const;
     std::vector<DxfGroup> filteredGroups(const Record& record) const;

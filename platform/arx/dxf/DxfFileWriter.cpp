@@ -188,9 +188,9 @@ void DxfFileWriter::writeHeader()
     variable("$INSBASE");
     m_out.writePoint(10, 0.0, 0.0, 0.0);
     variable("$EXTMIN");
-    m_out.writePoint(10, m_extMin.x, m_extMin.y, m_extMin.z);
+    m_out.writePoint(10, m_extMin);
     variable("$EXTMAX");
-    m_out.writePoint(10, m_extMax.x, m_extMax.y, m_extMax.z);
+    m_out.writePoint(10, m_extMax);
     variable("$LTSCALE");
     m_out.writeReal(40, 1.0);
     variable("$TEXTSTYLE");
@@ -367,8 +367,8 @@ void DxfFileWriter::writeLayout(std::uint64_t handle, const wchar_t* name, int o
     m_out.writePoint(10, 0.0, 0.0);
     m_out.writePoint(11, 12.0, 9.0);
     m_out.writePoint(12, 0.0, 0.0, 0.0);
-    m_out.writePoint(14, m_extMin.x, m_extMin.y, m_extMin.z);
-    m_out.writePoint(15, m_extMax.x, m_extMax.y, m_extMax.z);
+    m_out.writePoint(14, m_extMin);
+    m_out.writePoint(15, m_extMax);
     m_out.writeReal(146, 0.0);
     m_out.writePoint(13, 0.0, 0.0, 0.0);
     m_out.writePoint(16, 1.0, 0.0, 0.0);
@@ -377,7 +377,7 @@ void DxfFileWriter::writeLayout(std::uint64_t handle, const wchar_t* name, int o
     m_out.writeHandle(330, handleOf(block));
 }
 
-bool DxfFileWriter::writeObject(AcDbObjectId id)
+void DxfFileWriter::writeObject(AcDbObjectId id)
 {
     ReadOpen open(id);
     const AcDbObject* object = open.get();
@@ -386,12 +386,12 @@ bool DxfFileWriter::writeObject(AcDbObjectId id)
         CString why;
         why.Format(L"object %s cannot be opened for read (status %d)", handle.GetString(), open.status());
         fail(why);
-        return false;
+        return;
     }
     const CString type = DxfRecordTypes::NameOf(object);
     if (type.IsEmpty()) {
         fail(L"object " + handle + L" of class " + object->isA()->name() + L" has no DXF record type");
-        return false;
+        return;
     }
     m_filer.beginRecord(type);
     m_filer.setDimensionBlock(m_geometry.nameFor(id));
@@ -404,9 +404,7 @@ bool DxfFileWriter::writeObject(AcDbObjectId id)
                    m_filer.filerStatus());
         fail(why);
         m_filer.resetFilerStatus();
-        return false;
     }
-    return true;
 }
 
 // Groups the format expects of a record that the database does not keep.

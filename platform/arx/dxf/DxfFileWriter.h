@@ -57,7 +57,7 @@ private:
     void writeObjects();
     void writeLayout(std::uint64_t handle, const wchar_t* name, int order, AcDbObjectId block);
 
-    bool writeObject(AcDbObjectId id);
+    void writeObject(AcDbObjectId id);
     void writeAdditions(const AcDbObject* object, const CString& type);
     void writeViewport();
     void writeXData(const AcDbObject* object);

@@ -26,11 +26,6 @@ double degrees(double radians)
     return deg < 0.0 ? deg + 360.0 : deg;
 }
 
-void point(DxfGroupWriter& out, int code, const AcGePoint3d& p)
-{
-    out.writePoint(code, p.x, p.y, p.z);
-}
-
 } // namespace
 
 CString DxfGeometryBlocks::uniqueName(AcDbDatabase* database)
@@ -87,11 +82,7 @@ void DxfGeometryBlocks::writeRecords(DxfGroupWriter& out, std::uint64_t blockTab
 void DxfGeometryBlocks::writeEntityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle,
                                          std::uint64_t owner, const AcCmColor& color)
 {
-    out.writeUtf8(0, type);
-    out.writeHandle(5, handle);
-    out.writeHandle(330, owner);
-    out.writeUtf8(100, "AcDbEntity");
-    out.writeUtf8(8, "0");
+    DxfBlockFrame::WriteEntityStart(out, type, handle, owner, false);
     if (!color.isByLayer())
         out.writeInt(62, color.colorIndex());
     if (color.isByColor())
@@ -106,12 +97,12 @@ void DxfGeometryBlocks::writePart(DxfGroupWriter& out, const Block& block, std::
     switch (p.type) {
     case Primitive::kLine:
         out.writeUtf8(100, "AcDbLine");
-        point(out, 10, p.points[0]);
-        point(out, 11, p.points[1]);
+        out.writePoint(10, p.points[0]);
+        out.writePoint(11, p.points[1]);
         break;
     case Primitive::kArc:
         out.writeUtf8(100, "AcDbCircle");
-        point(out, 10, p.points[0]);
+        out.writePoint(10, p.points[0]);
         out.writeReal(40, p.radius);
         out.writeUtf8(100, "AcDbArc");
         out.writeReal(50, degrees(p.startAngle));
@@ -120,12 +111,12 @@ void DxfGeometryBlocks::writePart(DxfGroupWriter& out, const Block& block, std::
     case Primitive::kSolid:
         out.writeUtf8(100, "AcDbTrace");
         for (int i = 0; i < 4; ++i)
-            point(out, 10 + i, p.points[i]);
+            out.writePoint(10 + i, p.points[i]);
         break;
     case Primitive::kInsert:
         out.writeUtf8(100, "AcDbBlockReference");
         out.writeString(2, p.name);
-        point(out, 10, p.points[0]);
+        out.writePoint(10, p.points[0]);
         out.writeReal(41, p.scale);
         out.writeReal(42, p.scale);
         out.writeReal(43, p.scale);
@@ -133,13 +124,13 @@ void DxfGeometryBlocks::writePart(DxfGroupWriter& out, const Block& block, std::
         break;
     case Primitive::kText:
         out.writeUtf8(100, "AcDbText");
-        point(out, 10, p.points[0]);
+        out.writePoint(10, p.points[0]);
         out.writeReal(40, p.height);
         out.writeString(1, p.text);
         out.writeReal(50, degrees(p.rotation));
         out.writeString(7, block.textStyle);
         out.writeInt(72, 1);
-        point(out, 11, p.points[0]);
+        out.writePoint(11, p.points[0]);
         out.writeUtf8(100, "AcDbText");
         out.writeInt(73, 2);
         break;

@@ -4,6 +4,7 @@
 // form that reads back to the same double. A value that cannot be written
 // (a real that is not finite) marks the writer as failed.
 
+#include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ public:
     void writeHandle(int code, std::uint64_t handle);
     void writePoint(int code, double x, double y, double z);
     void writePoint(int code, double x, double y);
+    void writePoint(int code, const AcGePoint3d& p) { writePoint(code, p.x, p.y, p.z); }
 
     const std::string& text() const { return m_text; }
     std::string takeText() { return std::move(m_text); }

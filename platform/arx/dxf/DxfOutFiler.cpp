@@ -78,7 +78,7 @@ Acad::ErrorStatus DxfOutFiler::writeGroup(const ResItem& item, int precision)
         if (isFlat(item.code))
             m_out.writePoint(item.code, item.point.x, item.point.y);
         else
-            m_out.writePoint(item.code, item.point.x, item.point.y, item.point.z);
+            m_out.writePoint(item.code, item.point);
         return Acad::eOk;
     case ResKind::kInt16:
     case ResKind::kInt32:

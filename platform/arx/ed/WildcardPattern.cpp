@@ -110,13 +110,14 @@ bool WildcardPattern::MatchesOne(const Token& token, wchar_t ch) const
     case Token::kDigit: return isDigit(ch);
     case Token::kAlpha: return isAlpha(ch);
     case Token::kOther: return !isDigit(ch) && !isAlpha(ch);
-    case Token::kSet:
+    case Token::kSet: {
+        const wchar_t c = Fold(ch);
         for (const Range& range : token.set) {
-            const wchar_t c = Fold(ch);
             if ((c >= Fold(range.first) && c <= Fold(range.last)) || (ch >= range.first && ch <= range.last))
                 return !token.negated;
         }
         return token.negated;
+    }
     case Token::kStar: return false;
     case Token::kLiteral: break;
     }

@@ -146,8 +146,7 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& start, const AcGePoint2d& p
 
 double AcGeCircArc2d::paramOf(const AcGePoint2d& point, const AcGeTol& tol) const
 {
-    const double angTol = m_radius > 0.0 ? tol.equalPoint() / m_radius : 0.0;
-    return AcGeCircleMath::angleFrom(angleOf(point), m_startAng, angTol);
+    return AcGeCircleMath::angleFrom(angleOf(point), m_startAng, AcGeCircleMath::angleTol(m_radius, tol));
 }
 
 AcGePoint2d AcGeCircArc2d::evalPoint(double param) const
@@ -190,7 +189,7 @@ double AcGeCircArc2d::angleOf(const AcGePoint2d& point) const
 
 bool AcGeCircArc2d::isWithinAngles(double angle, const AcGeTol& tol) const
 {
-    const double angTol = m_radius > 0.0 ? tol.equalPoint() / m_radius : 0.0;
+    const double angTol = AcGeCircleMath::angleTol(m_radius, tol);
     return AcGeCircleMath::angleFrom(angle, m_startAng, angTol) <= m_endAng + angTol;
 }
 

@@ -124,7 +124,7 @@ void AcGeCircArc3d::getBounds(AcGePoint3d& lower, AcGePoint3d& upper) const
 
 double AcGeCircArc3d::paramOf(const AcGePoint3d& point, const AcGeTol& tol) const
 {
-    return AcGeCircleMath::angleFrom(angleOf(point), m_startAng, angleTol(tol));
+    return AcGeCircleMath::angleFrom(angleOf(point), m_startAng, AcGeCircleMath::angleTol(m_radius, tol));
 }
 
 AcGePoint3d AcGeCircArc3d::evalPoint(double param) const
@@ -165,14 +165,9 @@ double AcGeCircArc3d::angleOf(const AcGePoint3d& point) const
     return std::atan2(w.dotProduct(m_normal.crossProduct(m_refVec)), w.dotProduct(m_refVec));
 }
 
-double AcGeCircArc3d::angleTol(const AcGeTol& tol) const
-{
-    return m_radius > 0.0 ? tol.equalPoint() / m_radius : 0.0;
-}
-
 bool AcGeCircArc3d::isWithinAngles(double angle, const AcGeTol& tol) const
 {
-    const double angTol = angleTol(tol);
+    const double angTol = AcGeCircleMath::angleTol(m_radius, tol);
     return AcGeCircleMath::angleFrom(angle, m_startAng, angTol) <= m_endAng + angTol;
 }
 

@@ -59,7 +59,6 @@ public:
 
 private:
     double angleOf(const AcGePoint3d& point) const;
-    double angleTol(const AcGeTol& tol) const;
     bool isWithinAngles(double angle, const AcGeTol& tol) const;
     AcGePoint3d projected(const AcGePoint3d& point) const;
     int lineCandidates(const AcGePoint3d& origin, const AcGeVector3d& d, AcGePoint3d points[2],

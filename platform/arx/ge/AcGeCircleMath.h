@@ -3,6 +3,7 @@
 // The inputs are planar: a line lying in the circle's plane, two circles
 // in one plane.
 
+#include "arx/ge/AcGe.h"
 #include "arx/ge/AcGeTol.h"
 
 #include <cmath>
@@ -41,11 +42,17 @@ inline int circleParams(double dist, double r1, double r2, double tol, double& a
     return h <= tol ? 1 : 2;
 }
 
+// The angle that a length of tol along a circle of the radius spans.
+inline double angleTol(double radius, const AcGeTol& tol)
+{
+    return radius > 0.0 ? tol.equalPoint() / radius : 0.0;
+}
+
 // An angle taken into [start, start + 2pi); an angle just before start
 // (within angTol) stays just before it.
 inline double angleFrom(double angle, double start, double angTol)
 {
-    const double twoPi = 2.0 * 3.14159265358979323846;
+    const double twoPi = 2.0 * kPi;
     double rel = std::fmod(angle - start, twoPi);
     if (rel < 0.0)
         rel += twoPi;
@@ -58,7 +65,7 @@ inline double angleFrom(double angle, double start, double angTol)
 // taken a full turn on.
 inline double normalizedEnd(double start, double end)
 {
-    const double twoPi = 2.0 * 3.14159265358979323846;
+    const double twoPi = 2.0 * kPi;
     if (end - start > twoPi)
         return start + twoPi;
     if (end < start) {
