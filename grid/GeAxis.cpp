@@ -1,16 +1,11 @@
 #include "grid/GeAxis.h"
 
+#include "arx/ge/AcGe.h"
 #include "base/QvCommon.h"
 #include "win/Crt.h"
 
 #include <climits>
 #include <cmath>
-
-namespace {
-
-const double kPiValue = 3.141592653589793;
-
-} // namespace
 
 CGeAxis::CGeObjectBase::CGeObjectBase(int kind, const CString& text1, const CString& text2)
     : m_nKind(kind), m_strText1(text1), m_strText2(text2)
@@ -89,7 +84,7 @@ void CGeAxis::SetOffstBase(double step)
 
 void CGeAxis::TransformBy_XYAngle(AcGePoint3d base, AcGePoint3d& point, float angle)
 {
-    const double a = static_cast<double>(angle) / 180.0 * kPiValue;
+    const double a = static_cast<double>(angle) / 180.0 * kPi;
     const AcGeVector3d d = point - base;
     point.set(base.x + d.x + d.y * std::cos(a), base.y + d.y * std::sin(a), base.z + d.z);
 }

@@ -1,5 +1,6 @@
 #include "grid/GeAxis_Arc.h"
 
+#include "arx/ge/AcGe.h"
 #include "arx/ge/AcGeMatrix3d.h"
 #include "grid/AxisNum.h"
 #include "win/Crt.h"
@@ -15,7 +16,7 @@ const AcGeVector3d kNormal(0, 0, 1);
 // Divide first: degrees * (pi / 180) rounds differently.
 double Radians(float degrees)
 {
-    return static_cast<double>(degrees) / 180.0 * 3.141592653589793;
+    return static_cast<double>(degrees) / 180.0 * kPi;
 }
 
 bool FitsFloat(double value)
@@ -64,7 +65,7 @@ double CGeAxis_Arc::TotalRadius()
     return total;
 }
 
-bool CGeAxis_Arc::AreInputsInRange()
+bool CGeAxis_Arc::AreInputsInRange(double& totalAngle, double& totalDepth)
 {
     const struct {
         CAxisXML::PAGE page;
@@ -82,8 +83,8 @@ bool CGeAxis_Arc::AreInputsInRange()
     }
     const double step = GetOffsetBase();
     const float innerRadius = m_definition.GetMinRadius();
-    const double totalAngle = GetTotalAngle();
-    const double totalDepth = TotalRadius();
+    totalAngle = GetTotalAngle();
+    totalDepth = TotalRadius();
     return FitsFloat(totalAngle) && FitsFloat(totalDepth) && std::isfinite(innerRadius) &&
            std::isfinite(innerRadius + static_cast<float>(totalDepth)) && TruncateToInt(step, m_steps.one) &&
            TruncateToInt(2.0 * step, m_steps.two) && TruncateToInt(3.0 * step, m_steps.three);
@@ -119,10 +120,12 @@ AcGePoint3d CGeAxis_Arc::RotatedAboutBase(AcGePoint3d point, double angle) const
 
 void CGeAxis_Arc::GenerateArcGrid(CString layer)
 {
-    if (!AreInputsInRange())
+    double angleSum = 0.0;
+    double depthSum = 0.0;
+    if (!AreInputsInRange(angleSum, depthSum))
         return;
-    const float totalAngle = static_cast<float>(GetTotalAngle());
-    const float totalDepth = static_cast<float>(TotalRadius());
+    const float totalAngle = static_cast<float>(angleSum);
+    const float totalDepth = static_cast<float>(depthSum);
     const float innerRadius = m_definition.GetMinRadius();
     const float outerRadius = innerRadius + totalDepth;
     GenerateRadialLines(layer, innerRadius, outerRadius);

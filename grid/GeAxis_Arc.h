@@ -56,7 +56,8 @@ private:
         CString last;
     };
 
-    bool AreInputsInRange();
+    // Also answers the two totals it checked.
+    bool AreInputsInRange(double& totalAngle, double& totalDepth);
     FamilyRow ReadFamilyRow(CAxisXML::PAGE page, int row, const wchar_t* spacingColumn);
     FamilyEnds ReadFamilyEnds(CAxisXML::PAGE page);
     void GenerateRadialLines(const CString& layer, float innerRadius, float outerRadius);

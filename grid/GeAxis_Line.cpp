@@ -105,6 +105,14 @@ bool CGeAxis_Line::ListLength(const CNumberPositions& list, int& length)
 
 // ---- analysis of opposite sides ----
 
+long long CGeAxis_Line::SidePositionCount(const AcArray<int>& counts)
+{
+    long long positions = 1;
+    for (int count : counts)
+        positions += std::max(count, 1);
+    return positions;
+}
+
 int CGeAxis_Line::FindPosition(double x, const CNumberPositions& list, int order, int& index)
 {
     for (int i = 0; i < list.GetSize(); ++i) {
@@ -206,13 +214,9 @@ int CGeAxis_Line::MergeSidePositions(const AcArray<double>& spacings, const AcAr
         message = kInternalError;
         return 0;
     }
-    long long yield = 1;
-    for (int count : counts) {
-        yield += std::max(count, 1);
-        if (yield > kMaxSidePositions) {
-            message = L"\r\n 轴线数量超过10000条";
-            return 0;
-        }
+    if (SidePositionCount(counts) > kMaxSidePositions) {
+        message = L"\r\n 轴线数量超过10000条";
+        return 0;
     }
     if (positions.IsEmpty())
         return LayOutSide(spacings, counts, firsts, lasts, positions, numbers, message);
@@ -308,8 +312,7 @@ int CGeAxis_Line::BuildNumberPositions(CAxisXML::PAGE page, CNumberPositions& li
     CArray<double> positions;
     CStringArray numbers;
     CString message;
-    if (ReadSidePair(page, positions, numbers, message) != 1 || numbers.IsEmpty() || numbers[0].IsEmpty() ||
-        positions.GetSize() != numbers.GetSize())
+    if (ReadSidePair(page, positions, numbers, message) != 1)
         return 0;
     for (int i = 0; i < numbers.GetSize(); ++i)
         list.Add(numbers[i], positions[i]);
@@ -323,15 +326,12 @@ bool CGeAxis_Line::ArePagesInRange()
     for (int p = CAxisXML::PAGE_XKJ; p <= CAxisXML::PAGE_YJS; ++p) {
         SideRows rows;
         ReadPageRows(static_cast<CAxisXML::PAGE>(p), rows);
-        long long yield = 1;
         double length = 0.0;
-        for (int i = 0; i < rows.spacings.length(); ++i) {
-            yield += std::max(rows.counts[i], 1);
+        for (int i = 0; i < rows.spacings.length(); ++i)
             length += std::fabs(rows.spacings[i] * rows.counts[i]);
-            int truncated = 0;
-            if (yield > kMaxSidePositions || !TruncateToInt(length, truncated))
-                return false;
-        }
+        int truncated = 0;
+        if (SidePositionCount(rows.counts) > kMaxSidePositions || !TruncateToInt(length, truncated))
+            return false;
     }
     return true;
 }

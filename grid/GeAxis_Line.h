@@ -104,6 +104,9 @@ private:
     // The last position truncated toward zero, 0 for an empty list; false
     // when it does not fit an int.
     static bool ListLength(const CNumberPositions& list, int& length);
+    // The most positions the rows of one side lay out: the first axis and
+    // one per spacing, a row of fewer than one counted as one.
+    static long long SidePositionCount(const AcArray<int>& counts);
     void ReadPageRows(CAxisXML::PAGE page, SideRows& rows);
     bool ArePagesInRange();
     bool ComputeLayout();

@@ -119,8 +119,8 @@ bool report(const CString& path)
         print(L"  holds no grid definition\n");
         return false;
     }
-    const CAxisXML probe;
-    switch (probe.GetTypeOf(text)) {
+    const CAxisXML::AXISTYPE type = CAxisXML().GetTypeOf(text);
+    switch (type) {
     case CAxisXML::AXISTYPE_LINE:
         printStraight(text);
         return true;
@@ -128,7 +128,7 @@ bool report(const CString& path)
         printArc(text);
         return true;
     default:
-        print(L"  kind %d is no grid kind\n", static_cast<int>(probe.GetTypeOf(text)));
+        print(L"  kind %d is no grid kind\n", static_cast<int>(type));
         return false;
     }
 }

@@ -19,8 +19,7 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::allSelect(const resbuf* filter)
     clear();
     const int status = acedSSGet(L"X", nullptr, nullptr, filter, m_ss);
     m_held = status == RTNORM;
-    m_status = m_held ? kSelected : status == RTCAN ? kCanceled : kNone;
-    return m_status;
+    return m_held ? kSelected : status == RTCAN ? kCanceled : kNone;
 }
 
 void ArxDbgSelSet::asArray(AcDbObjectIdArray& ids) const

@@ -24,14 +24,12 @@ public:
     // Appends the selected ids in selection order.
     void asArray(AcDbObjectIdArray& ids) const;
     int length() const;
-    SelSetStatus lastStatus() const { return m_status; }
 
 private:
     void clear();
 
     ads_name m_ss = {0, 0};
     bool m_held = false;
-    SelSetStatus m_status = kNone;
 };
 
 } // namespace QvFun::cad

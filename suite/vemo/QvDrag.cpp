@@ -3,7 +3,7 @@
 #include "arx/db/AcDbEntity.h"
 #include "arx/ed/AcEdInput.h"
 #include "arx/ed/InputQueue.h"
-#include "arx/ge/AcGeMatrix3d.h"
+#include "arxbase/QvFunEnt.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int CQvDrag::DbObjDragGen(const AcDbObjectIdArray& ids, const AcGePoint3d& base,
         return status;
     destination.set(picked[0], picked[1], picked[2]);
     if (moveObjects != 0)
-        MoveObjects(ids, destination - base);
+        QvFun::ent::Move(ids, destination - base);
     return RTNORM;
 }
 
@@ -57,16 +57,4 @@ int CQvDrag::CountHighlighted(const AcDbObjectIdArray& ids)
         entity->close();
     }
     return count;
-}
-
-void CQvDrag::MoveObjects(const AcDbObjectIdArray& ids, const AcGeVector3d& offset)
-{
-    const AcGeMatrix3d move = AcGeMatrix3d::translation(offset);
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk)
-            continue;
-        entity->transformBy(move);
-        entity->close();
-    }
 }

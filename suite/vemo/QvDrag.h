@@ -29,5 +29,4 @@ public:
 
 private:
     static int CountHighlighted(const AcDbObjectIdArray& ids);
-    static void MoveObjects(const AcDbObjectIdArray& ids, const AcGeVector3d& offset);
 };
