@@ -119,10 +119,9 @@ CQVAxis::CQVAxis()
     InitLayerNames();
 }
 
-CQVAxis::CQVAxis(CAxisXML* definition)
+CQVAxis::CQVAxis(CAxisXML* definition) : m_pDefinition(definition)
 {
     InitLayerNames();
-    m_pDefinition = definition;
 }
 
 CQVAxis::~CQVAxis() = default;
@@ -145,7 +144,6 @@ void CQVAxis::InitLayerNames()
     m_strDimLayer = name + L"dim";
     m_strAidLayer = name + L"Aid";
     m_nColour = colour;
-    m_nInsertPointSet = 0;
 }
 
 CString CQVAxis::GetAxisLayer() const
@@ -470,7 +468,6 @@ int CQVAxis::AppendGridEntity(AcDbEntity* entity, AcDbObjectId& id, const CStrin
     entity->close();
 
     CQVEntBase tagger;
-    tagger.SetAxisNumAndText(number, text);
     tagger.SetAxisInfo(kind, number, text);
     tagger.SetXDataInfo(gridId, dimension ? m_strDimLayer : m_strAxisLayer, m_strTagText);
     return tagger.WriteXData(id) && tagger.WriteAxisNum(id) ? 1 : 0;

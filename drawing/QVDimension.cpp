@@ -105,12 +105,10 @@ AcDbObjectId SameBlockIn(AcDbDatabase* db, AcDbObjectId foreignBlock)
     AcDbObjectId id;
     if (name.IsEmpty())
         return id;
-    if (name == kTickBlockName)
-        EnsureBlock(db, kTickBlockName, FillTickBlock, id);
-    else if (name == kArrowBlockName)
-        EnsureBlock(db, kArrowBlockName, FillArrowBlock, id);
-    else
-        EnsureBlock(db, name.GetString(), nullptr, id);
+    void (*fill)(AcDbBlockTableRecord*) = name == kTickBlockName    ? FillTickBlock
+                                          : name == kArrowBlockName ? FillArrowBlock
+                                                                    : nullptr;
+    EnsureBlock(db, name.GetString(), fill, id);
     return id;
 }
 

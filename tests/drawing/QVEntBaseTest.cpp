@@ -217,6 +217,26 @@ TEST_F(QVEntBaseTest, WrittenTagReadsBack)
     EXPECT_EQ(Xrecord(id, L"VERSION"), (std::vector<std::pair<int, CString>>{{90, L"1"}}));
 }
 
+TEST_F(QVEntBaseTest, GetXDataOfAnswersOnlyTheNamedApplication)
+{
+    const AcDbObjectId id = AddPlainLine();
+    SetXData(id, Join(acutBuildList(AcDb::kDxfRegAppName, kOther, AcDb::kDxfXdAsciiString, L"x", 0),
+                      CurrentTag(kGridId, L"AXIS_A001", kAxisLayer)));
+    Inspect<AcDbObject>(id, [](AcDbObject& object) {
+        resbuf* own = CQVEntBase::GetXDataOf(&object, kGridId);
+        EXPECT_EQ(CQVEntBase::FindTagChain(own), own);
+        EXPECT_EQ(CQVEntBase::FindGroupText(own, AcDb::kDxfXdLayerName), kAxisLayer);
+        EXPECT_FALSE(CQVEntBase::IsOlderTag(own));
+        acutRelRb(own);
+
+        resbuf* other = CQVEntBase::GetXDataOf(&object, kOther);
+        EXPECT_EQ(Groups(other), (std::vector<std::pair<int, CString>>{{1001, kOther}, {1000, L"x"}}));
+        acutRelRb(other);
+        EXPECT_EQ(CQVEntBase::GetXDataOf(&object, L"ABSENT_APP"), nullptr);
+    });
+    EXPECT_EQ(CQVEntBase::GetXDataOf(nullptr, kGridId), nullptr);
+}
+
 TEST_F(QVEntBaseTest, WithoutXDataInfoOnlyTheXrecordsAreWritten)
 {
     const AcDbObjectId id = AddPlainLine();

@@ -18,21 +18,16 @@ protected:
     AcDbObjectId line(const CString& grid, const CString& layer, int kind = 0x601, const CString& number = L"1")
     {
         auto* entity = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+        CQVAxis().CreateLayer(layer, 1, 0);
+        entity->setLayer(layer);
         AcDbObjectId id;
-        if (grid.IsEmpty()) {
-            CQVAxis().CreateLayer(layer, 1, 0);
-            entity->setLayer(layer);
-            EXPECT_NE(0, CGUtilDb::append(db, entity, id));
-            entity->close();
+        EXPECT_NE(0, CGUtilDb::append(db, entity, id));
+        entity->close();
+        if (grid.IsEmpty())
             return id;
-        }
         CQVEntBase tagger;
         tagger.SetXDataInfo(grid, layer, L"AXIS_A001");
         tagger.SetAxisInfo(kind, number, CString());
-        CQVAxis().CreateLayer(layer, 1, 0);
-        entity->setLayer(layer);
-        EXPECT_NE(0, CGUtilDb::append(db, entity, id));
-        entity->close();
         EXPECT_EQ(1, tagger.WriteXData(id));
         EXPECT_EQ(1, tagger.WriteAxisNum(id));
         return id;
