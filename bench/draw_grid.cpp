@@ -6,7 +6,7 @@
 #include "grid/AxisXML_Line.h"
 #include "grid/DataSet_Axis.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "project/ProjectDatabase.h"

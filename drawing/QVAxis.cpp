@@ -27,12 +27,12 @@
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLinetypeTable.h"
 #include "arx/db/ResBuf.h"
-#include "arx/ed/SelectionFilter.h"
 #include "arx/ge/AcGe.h"
 #include "arx/ge/AcGeMatrix3d.h"
 #include "win/Guid.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -77,13 +77,11 @@ AcGePoint3d onCircle(const AcGePoint3d& centre, double radius, double angle)
     return centre + AcGeVector3d(radius * std::cos(angle), radius * std::sin(angle), 0.0);
 }
 
-// The entities of the database's model space that pass the filter, in
+// The entities of the database's model space that the test accepts, in
 // creation order. RTNORM when any did, else RTERROR, as a selection answers.
-int collectInModelSpace(AcDbDatabase* db, const resbuf* filter, AcDbObjectIdArray& ids)
+int collectInModelSpace(AcDbDatabase* db, const std::function<bool(const AcDbEntity&)>& accepts,
+                        AcDbObjectIdArray& ids)
 {
-    SelectionFilter matcher;
-    if (!matcher.Compile(filter))
-        return RTERROR;
     std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
     if (!it)
         return RTERROR;
@@ -92,7 +90,7 @@ int collectInModelSpace(AcDbDatabase* db, const resbuf* filter, AcDbObjectIdArra
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
             continue;
-        if (matcher.Matches(entity)) {
+        if (accepts(*entity)) {
             ids.append(entity->objectId());
             ++found;
         }
@@ -100,6 +98,16 @@ int collectInModelSpace(AcDbDatabase* db, const resbuf* filter, AcDbObjectIdArra
     }
     return found > 0 ? RTNORM : RTERROR;
 }
+
+// Application and layer names compare without regard to case, as the host's do.
+bool hasXDataOf(const AcDbEntity& entity, const CString& app)
+{
+    resbuf* xdata = entity.xData(app.GetString());
+    acutRelRb(xdata);
+    return xdata != nullptr;
+}
+
+bool isOnLayer(const AcDbEntity& entity, const CString& layer) { return entity.layer().CompareNoCase(layer) == 0; }
 
 void eraseAll(const AcDbObjectIdArray& ids)
 {
@@ -367,9 +375,7 @@ int CQVAxis::CreateTagged(CQVEntBase& builder, const CString& layer, int kind, c
 
 void CQVAxis::CollectOwnEntities(AcDbObjectIdArray& ids)
 {
-    resbuf* filter = acutBuildList(1001, QvFun::cad::EscapeFilterName(m_strGridId).GetString(), 0);
-    collectInModelSpace(workingDatabase(), filter, ids);
-    acutRelRb(filter);
+    collectInModelSpace(workingDatabase(), [this](const AcDbEntity& e) { return hasXDataOf(e, m_strGridId); }, ids);
 }
 
 void CQVAxis::Place(const AcDbObjectIdArray& ids, const AcGePoint3d& rotatedInsert, int noDrag)
@@ -439,13 +445,9 @@ void CQVAxis::GetLayerFilter(resbuf& filter)
 
 int CQVAxis::CollectGridEntities(AcDbObjectIdArray& ids)
 {
-    resbuf* filter = acutNewRb(8);
-    if (filter == nullptr)
-        return RTERROR;
-    GetLayerFilter(*filter);
     AcDbObjectIdArray onLayer;
-    const int status = collectInModelSpace(workingDatabase(), filter, onLayer);
-    acutRelRb(filter);
+    const int status =
+        collectInModelSpace(workingDatabase(), [this](const AcDbEntity& e) { return isOnLayer(e, m_strAxisLayer); }, onLayer);
     for (const AcDbObjectId& id : onLayer) {
         CQVEntBase reader;
         if (reader.ReadAll(id))

@@ -2,7 +2,7 @@
 
 #include "drawing/QvAcDbOpenAcTion.h"
 
-#include "arx/CommandLine.h"
+#include "arx/AcUt.h"
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbXrecord.h"
 #include "arx/db/ResBuf.h"

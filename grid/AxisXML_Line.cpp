@@ -1,6 +1,6 @@
 #include "grid/AxisXML_Line.h"
 
-#include "arx/CommandLine.h"
+#include "arx/AcUt.h"
 #include "win/Crt.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "mfc/String.h"
 
 #include <cstdarg>

@@ -13,16 +13,14 @@
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbHostApplicationServices.h"
-#include "arx/dxf/DxfFileWriter.h"
 #include "mfc/String.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,13 +75,7 @@ CString describe(const AcDbObjectIdArray& ids)
 
 bool saveDxf(AcDbDatabase* db, const fs::path& target)
 {
-    std::string text;
-    DxfFileWriter writer(db);
-    if (!writer.write(text))
-        return false;
-    std::ofstream file(target, std::ios::binary);
-    file << text;
-    return static_cast<bool>(file);
+    return db->dxfOut(CString::FromUtf8(target.string()).GetString()) == Acad::eOk;
 }
 
 int drawOne(const fs::path& axisFile, const fs::path& outputFolder)

@@ -1,7 +1,8 @@
 #include "arxbase/QvFunCad.h"
 
 #include "arx/ed/AcEdSelection.h"
-#include "arx/ed/WildcardPattern.h"
+
+#include <cwchar>
 
 namespace QvFun::cad {
 
@@ -49,6 +50,17 @@ CString Handle2Str(const AcDbHandle& handle)
     return handle.isNull() ? CString(L"0") : handle.asText();
 }
 
-CString EscapeFilterName(const CString& name) { return WildcardPattern::Escape(name); }
+CString EscapeFilterName(const CString& name)
+{
+    // The wildcard characters of acutWcMatch; a back quote makes the next one literal.
+    static const wchar_t kSpecial[] = L"#@.*?~[]-,`";
+    CString out;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        if (std::wcschr(kSpecial, name[i]) != nullptr)
+            out += L'`';
+        out += name[i];
+    }
+    return out;
+}
 
 } // namespace QvFun::cad

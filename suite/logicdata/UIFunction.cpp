@@ -1,6 +1,6 @@
 #include "logicdata/UIFunction.h"
 
-#include "arx/CommandLine.h"
+#include "arx/AcUt.h"
 
 #include <deque>
 
@@ -22,7 +22,7 @@ State& state()
 int UIFunction::QVMessageBox(const CString& text, const CString& caption, UINT flags)
 {
     MessageBoxLog::Record({text, caption, flags});
-    CommandLine::Write(L"\n[" + caption + L"] " + text);
+    acutPrintf(L"\n[%s] %s", caption.GetString(), text.GetString());
     return MessageBoxLog::NextAnswer(flags);
 }
 

@@ -2,7 +2,7 @@
 
 #include "arx/db/AcDbEntity.h"
 #include "arx/ed/AcEdInput.h"
-#include "arx/ed/InputQueue.h"
+#include "arx/db/ResBuf.h"
 #include "arxbase/QvFunEnt.h"
 
 namespace {
@@ -23,7 +23,12 @@ int CQvDrag::DbObjDragGen(const AcDbObjectIdArray& ids, const AcGePoint3d& base,
     record().highlighted = CountHighlighted(ids);
 
     // Relative answers ("@dx,dy") count from the base, as the host's drag does.
-    InputQueue::SetLastPoint(base);
+    resbuf lastPoint{};
+    lastPoint.restype = RT3DPOINT;
+    lastPoint.resval.rpoint[0] = base.x;
+    lastPoint.resval.rpoint[1] = base.y;
+    lastPoint.resval.rpoint[2] = base.z;
+    acedSetVar(L"LASTPOINT", &lastPoint);
     const ads_name noSelection = {0, 0};
     ads_point picked = {0, 0, 0};
     const int status = acedDragGen(noSelection, L"\n指定插入点:", 0, nullptr, picked);

@@ -6,7 +6,7 @@
 #include "support/EzdxfReport.h"
 #include "support/ScratchDir.h"
 
-#include "arx/dxf/DxfFileWriter.h"
+#include "arx/db/AcDbDatabase.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -20,13 +20,7 @@ namespace {
 
 bool saveDxf(AcDbDatabase* database, const CString& path)
 {
-    std::string text;
-    DxfFileWriter writer(database);
-    if (!writer.write(text))
-        return false;
-    std::ofstream file(path.ToUtf8(), std::ios::binary);
-    file << text;
-    return static_cast<bool>(file);
+    return database->dxfOut(path.GetString()) == Acad::eOk;
 }
 
 

@@ -12,7 +12,7 @@
 #include "project/ProjectDatabase.h"
 #include "vemo/QvDrag.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbBlockTableRecordIterator.h"
 #include "arx/db/AcDbDatabase.h"
@@ -21,7 +21,7 @@
 #include "arx/db/AcDbLayerTable.h"
 #include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/doc/AcApDocManager.h"
-#include "arx/ed/InputQueue.h"
+#include "hooks/InputQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "support/EzdxfReport.h"
 #include "support/ScratchDir.h"
 
-#include "arx/dxf/DxfFileWriter.h"
+#include "arx/db/AcDbDatabase.h"
 #include "arx/ge/AcGe.h"
 
 #include <cmath>
@@ -49,10 +49,7 @@ protected:
         Draw(reflex, kDimLayer, 0x2020, L"2", L"1");
 
         m_path = m_dir.file(L"axis-entities.dxf");
-        std::string text;
-        DxfFileWriter writer(db());
-        ASSERT_TRUE(writer.write(text)) << writer.error().ToUtf8();
-        std::ofstream(m_path.ToUtf8(), std::ios::binary) << text;
+        ASSERT_EQ(db()->dxfOut(m_path.GetString()), Acad::eOk);
         m_report = EzdxfReport::Read(m_path);
         ASSERT_TRUE(m_report.loaded()) << m_report.error();
     }

@@ -2,7 +2,7 @@
 
 #include "drawing/QVLine.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLine.h"
 

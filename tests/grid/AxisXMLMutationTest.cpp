@@ -8,7 +8,7 @@
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "logicdata/UIFunction.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "grid/AxisXML_Line.h"
 #include "grid/DataSet_Axis.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "logicdata/UIFunction.h"
 #include "mfc/String.h"
 

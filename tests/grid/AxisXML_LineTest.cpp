@@ -2,7 +2,7 @@
 
 #include "grid/AxisXML_Line.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "logicdata/UIFunction.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbRegAppTable.h"
-#include "arx/db/ResItem.h"
+#include "arx/db/detail/ResItem.h"
 
 #include <gtest/gtest.h>
 

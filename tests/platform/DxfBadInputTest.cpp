@@ -5,7 +5,7 @@
 #include "support/SampleDrawing.h"
 #include "support/ScratchDir.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/dxf/DxfFile.h"

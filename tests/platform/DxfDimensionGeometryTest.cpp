@@ -1,4 +1,4 @@
-#include "arx/dxf/DxfDimensionGeometry.h"
+#include "arx/db/detail/DxfDimensionGeometry.h"
 #include "arx/ge/AcGe.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "support/ScratchDir.h"
 #include "support/TestMarker.h"
 
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "arx/db/AcDbAlignedDimension.h"
 #include "arx/db/AcDbBlockReference.h"
 #include "arx/db/AcDbBlockTableRecord.h"

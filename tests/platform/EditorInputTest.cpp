@@ -1,6 +1,6 @@
-#include "arx/CommandLine.h"
+#include "hooks/CommandLine.h"
 #include "arx/ed/AcEdInput.h"
-#include "arx/ed/InputQueue.h"
+#include "hooks/InputQueue.h"
 #include "arx/ed/KeywordList.h"
 #include "arx/ge/AcGe.h"
 

@@ -5,7 +5,7 @@
 #include "arx/db/AcDbLine.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/ed/AcEdInput.h"
-#include "arx/ed/InputQueue.h"
+#include "hooks/InputQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ArxBaseTestFixture.h"
 
 #include "arx/ed/AcEdSelection.h"
-#include "arx/ed/SelectionSetTable.h"
+#include "hooks/SelectionSetCount.h"
 #include "arxbase/ArxDbgSelSet.h"
 #include "arxbase/QvFunCad.h"
 
@@ -53,7 +53,7 @@ TEST_F(ArxBaseTest, AllSelectFindsWhatTheFilterPassesAndFreesItsSet)
     MakeLayer(m_db, L"QV_轴网");
     const AcDbObjectId a = Line(L"QV_轴网");
     Line();
-    const int open = SelectionSetTable::OpenCount();
+    const int open = SelectionSetCount::Open();
     {
         QvFun::cad::ArxDbgSelSet set;
         Chain filter = MakeChain(acutBuildList(8, L"QV_轴网", 0));
@@ -64,9 +64,9 @@ TEST_F(ArxBaseTest, AllSelectFindsWhatTheFilterPassesAndFreesItsSet)
         EXPECT_EQ(set.length(), 1);
         EXPECT_EQ(set.allSelect(nullptr), QvFun::cad::ArxDbgSelSet::kSelected); // the first set is freed
         EXPECT_EQ(set.length(), 2);
-        EXPECT_EQ(SelectionSetTable::OpenCount(), open + 1);
+        EXPECT_EQ(SelectionSetCount::Open(), open + 1);
     }
-    EXPECT_EQ(SelectionSetTable::OpenCount(), open);
+    EXPECT_EQ(SelectionSetCount::Open(), open);
 
     QvFun::cad::ArxDbgSelSet none;
     Chain nowhere = MakeChain(acutBuildList(8, L"nowhere", 0));

@@ -7,7 +7,7 @@
 
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbLine.h"
-#include "arx/ed/InputQueue.h"
+#include "hooks/InputQueue.h"
 
 #include <gtest/gtest.h>
 

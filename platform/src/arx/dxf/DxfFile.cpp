@@ -1,0 +1,142 @@
+#include "arx/dxf/DxfFile.h"
+
+#include "arx/AcUt.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/dxf/DxfDatabaseAccess.h"
+#include "arx/dxf/DxfError.h"
+#include "arx/dxf/DxfFileReader.h"
+#include "arx/dxf/DxfFileWriter.h"
+#include "mfc/Exception.h"
+
+#include <cstdio>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+namespace {
+
+Acad::ErrorStatus answer(Acad::ErrorStatus status, const CString& text, CString* message)
+{
+    if (message != nullptr)
+        *message = text;
+    return status;
+}
+
+bool saveFile(const std::string& path, const std::string& text)
+{
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            std::remove(part.c_str());
+            return false;
+        }
+    }
+    if (std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool loadFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return !in.bad();
+}
+
+} // namespace
+
+Acad::ErrorStatus DxfFile::WriteText(AcDbDatabase* database, std::string& text, CString* message)
+{
+    DxfFileWriter writer(database);
+    if (!writer.write(text))
+        return answer(Acad::eFilerError, writer.error(), message);
+    return answer(Acad::eOk, CString(), message);
+}
+
+Acad::ErrorStatus DxfFile::Write(AcDbDatabase* database, const CString& path, CString* message)
+{
+    std::string text;
+    const Acad::ErrorStatus status = WriteText(database, text, message);
+    if (status != Acad::eOk) {
+        if (message != nullptr)
+            *message = path + L": " + *message;
+        return status;
+    }
+    if (!saveFile(path.ToUtf8(), text))
+        return answer(Acad::eFilerError, path + L": the file cannot be written", message);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfFile::ReadText(AcDbDatabase* database, std::string text, const CString& name, CString* message)
+{
+    if (database == nullptr)
+        return answer(Acad::eNullObjectPointer, name + L": no database to read into", message);
+    try {
+        AcDbDatabase scratch(false, true);
+        DxfFileReader reader(std::move(text), name);
+        reader.read(&scratch);
+        DxfDatabaseAccess::swapContents(*database, scratch);
+    } catch (const DxfError& e) {
+        return answer(Acad::eBadDxfSequence, e.message(), message);
+    } catch (const std::bad_alloc&) {
+        return answer(Acad::eOutOfMemory, name + L": out of memory", message);
+    } catch (CException* e) {
+        e->Delete();
+        return answer(Acad::eInvalidInput, name + L": the drawing's data is not valid", message);
+    }
+    return answer(Acad::eOk, CString(), message);
+}
+
+Acad::ErrorStatus DxfFile::Read(AcDbDatabase* database, const CString& path, CString* message)
+{
+    std::string text;
+    if (!loadFile(path.ToUtf8(), text))
+        return answer(Acad::eFilerError, path + L": the file cannot be read", message);
+    return ReadText(database, std::move(text), path, message);
+}
+
+namespace {
+
+void report(const CString& message, const wchar_t* logFilename)
+{
+    if (logFilename != nullptr && *logFilename != 0) {
+        std::ofstream log(CString(logFilename).ToUtf8(), std::ios::app);
+        log << message.ToUtf8() << '\n';
+        return;
+    }
+    acutPrintf(L"\n%s", message.GetString());
+}
+
+} // namespace
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const wchar_t* fileName, int precision)
+{
+    (void)precision;   // reals are always written exactly
+    if (fileName == nullptr || *fileName == 0)
+        return Acad::eInvalidInput;
+    CString message;
+    const Acad::ErrorStatus status = DxfFile::Write(this, fileName, &message);
+    if (status != Acad::eOk)
+        report(message, nullptr);
+    return status;
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfIn(const wchar_t* dxfFilename, const wchar_t* logFilename)
+{
+    if (dxfFilename == nullptr || *dxfFilename == 0)
+        return Acad::eInvalidInput;
+    CString message;
+    const Acad::ErrorStatus status = DxfFile::Read(this, dxfFilename, &message);
+    if (status != Acad::eOk)
+        report(message, logFilename);
+    return status;
+}
