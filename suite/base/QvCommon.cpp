@@ -47,4 +47,19 @@ CString CStr(int value)
     return text;
 }
 
+CString SimpleStr(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return CString();
+    CString text;
+    text.Format(L"%.*f", decimals < 0 ? 0 : decimals, value);
+    if (text.Find(L'.') >= 0) {
+        text.TrimRight(L'0');
+        text.TrimRight(L'.');
+    }
+    if (text == L"-0")
+        text = L"0";
+    return text;
+}
+
 } // namespace qvcommon
