@@ -344,21 +344,14 @@ Acad::ErrorStatus CAxisDim::subTransformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
-Acad::ErrorStatus CAxisDim::subExplode(AcDbVoidPtrArray& entitySet) const
+Acad::ErrorStatus CAxisDim::subExplode(AcDbVoidPtrArray&) const
 {
-    (void)entitySet;
     return Acad::eNotApplicable;
 }
 
-Acad::ErrorStatus CAxisDim::subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize,
-                                             const int gripSize, const AcGeVector3d& curViewDir,
-                                             const int bitflags) const
+Acad::ErrorStatus CAxisDim::subGetGripPoints(AcDbGripDataPtrArray&, const double, const int, const AcGeVector3d&,
+                                             const int) const
 {
-    (void)grips;
-    (void)curViewUnitSize;
-    (void)gripSize;
-    (void)curViewDir;
-    (void)bitflags;
     return Acad::eNotImplementedYet;
 }
 
@@ -369,19 +362,13 @@ Acad::ErrorStatus CAxisDim::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbI
     return AcDbEntity::subGetGripPoints(gripPoints, osnapModes, geomIds);
 }
 
-Acad::ErrorStatus CAxisDim::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
-                                                const int bitflags)
+Acad::ErrorStatus CAxisDim::subMoveGripPointsAt(const AcDbVoidPtrArray&, const AcGeVector3d&, const int)
 {
-    (void)gripAppData;
-    (void)offset;
-    (void)bitflags;
     return Acad::eNotImplementedYet;
 }
 
-Acad::ErrorStatus CAxisDim::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+Acad::ErrorStatus CAxisDim::subMoveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&)
 {
-    (void)indices;
-    (void)offset;
     assertWriteEnabled();
     return Acad::eOk;
 }

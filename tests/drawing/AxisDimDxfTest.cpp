@@ -37,20 +37,6 @@ void WriteText(const CString& path, const std::string& text)
     std::ofstream(path.ToUtf8(), std::ios::binary) << text;
 }
 
-// The live entities of a database's model space, in order.
-std::vector<AcDbObjectId> ModelSpaceOf(AcDbDatabase& db)
-{
-    std::vector<AcDbObjectId> ids;
-    AcDbBlockTableRecord* model = nullptr;
-    if (acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
-        return ids;
-    for (const AcDbObjectId& id : model->entityIds())
-        if (!id.isErased())
-            ids.push_back(id);
-    model->close();
-    return ids;
-}
-
 // What the child process without the class reports, "" when all is well.
 std::string ReadWithoutTheClass(const CString& in, const CString& out)
 {

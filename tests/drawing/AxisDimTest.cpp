@@ -371,6 +371,18 @@ TEST_F(AxisDimTest, GripsShowTheEndsAndDoNotMove)
     EXPECT_EQ(dim->xLine2Point(), kNorth);
 }
 
+TEST_F(AxisDimTest, GripDataFormsAreLeftToThePointForms)
+{
+    struct Probe : CAxisDim {
+        using CAxisDim::subGetGripPoints;
+        using CAxisDim::subMoveGripPointsAt;
+    } dim;
+    AcDbGripDataPtrArray grips;
+    EXPECT_EQ(dim.subGetGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eNotImplementedYet);
+    EXPECT_EQ(grips.length(), 0);
+    EXPECT_EQ(dim.subMoveGripPointsAt(AcDbVoidPtrArray(), AcGeVector3d(1, 0, 0), 0), Acad::eNotImplementedYet);
+}
+
 TEST_F(AxisDimTest, ExplodeKeepsTheEntity)
 {
     auto dim = Straight();
