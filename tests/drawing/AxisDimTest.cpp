@@ -340,7 +340,8 @@ TEST_F(AxisDimTest, StretchMovesOnlyTheNamedEnds)
     } rows[] = {
         {"end", Indices({1}), kEast, kNorth + AcGeVector3d(10, 0, 0)},
         {"start", Indices({0}), kEast + AcGeVector3d(10, 0, 0), kNorth},
-        {"both and an unknown index", Indices({0, 1, 7, -1}), kEast + AcGeVector3d(10, 0, 0), kNorth + AcGeVector3d(10, 0, 0)},
+        {"both and an unknown index", Indices({0, 1, 7, -1}), kEast + AcGeVector3d(10, 0, 0),
+         kNorth + AcGeVector3d(10, 0, 0)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

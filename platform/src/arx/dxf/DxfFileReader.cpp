@@ -471,21 +471,18 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
 AcDbObject* DxfFileReader::makeEntity(const Record& record)
 {
     const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
-    AcDbObject* made = DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0);
+    std::unique_ptr<AcDbObject> made(
+        DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
     const auto listed = m_classes.find(record.type);
-    if (made == nullptr) {
-        if (listed == m_classes.end() || !listed->second.entity)
-            return nullptr;
-        const ClassEntry& c = listed->second;
-        return new AcDbProxyEntity(record.type, c.className, c.application, c.proxyFlags);
-    }
-    if (DxfRecordTypes::IsBuiltIn(record.type) || !asksForProxy(record, made))
-        return made;
-    delete made;
-    const AcRxClass* known = acrxFindClassByDxfName(record.type);
-    ClassEntry c{known->name(), known->appName(), known->proxyFlags(), true};
+    if (made == nullptr && (listed == m_classes.end() || !listed->second.entity))
+        return nullptr;
+    if (made != nullptr && (DxfRecordTypes::IsBuiltIn(record.type) || !asksForProxy(record, made.get())))
+        return made.release();
+    ClassEntry c;
     if (listed != m_classes.end())
         c = listed->second;
+    else if (const AcRxClass* known = made->isA())
+        c = ClassEntry{known->name(), known->appName(), known->proxyFlags(), true};
     return new AcDbProxyEntity(record.type, c.className, c.application, c.proxyFlags);
 }
 
