@@ -63,4 +63,19 @@ void Split(const CString& text, const CString& separator, CStringArray& pieces)
     pieces.Add(text.Mid(start));
 }
 
+CString SimpleStr(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return CString();
+    CString text;
+    text.Format(L"%.*f", decimals < 0 ? 0 : decimals, value);
+    if (text.Find(L'.') >= 0) {
+        text.TrimRight(L'0');
+        text.TrimRight(L'.');
+    }
+    if (text == L"-0")
+        text = L"0";
+    return text;
+}
+
 } // namespace qvcommon

@@ -2,6 +2,7 @@
 
 #include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbLine.h"
+#include "arx/db/AcDbPolyline.h"
 #include "arx/ge/AcGe.h"
 #include "arx/ge/AcGeCircArc2d.h"
 #include "arx/ge/AcGeLine2d.h"
@@ -237,4 +238,51 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& a,
     a = AcGePoint3d(p1.x, p1.y, m_ptBegin.z);
     b = AcGePoint3d(p2.x, p2.y, m_ptBegin.z);
     return 1;
+}
+
+double CGeBorder::ChordLength() const { return std::hypot(m_ptEnd.x - m_ptBegin.x, m_ptEnd.y - m_ptBegin.y); }
+
+double CGeBorder::GetLength() const
+{
+    if (!IsArc())
+        return m_ptBegin.distanceTo(m_ptEnd);
+    const double chord = ChordLength();
+    if (chord == 0.0)
+        return 0.0;
+    const double sweep = 4.0 * std::atan(m_dBulge);
+    return std::fabs(sweep) * chord / (2.0 * std::fabs(std::sin(sweep / 2.0)));
+}
+
+AcGePoint3d CGeBorder::GetPointLCent() const
+{
+    AcGePoint3d middle(0.5 * (m_ptBegin.x + m_ptEnd.x), 0.5 * (m_ptBegin.y + m_ptEnd.y),
+                       0.5 * (m_ptBegin.z + m_ptEnd.z));
+    if (!IsArc())
+        return middle;
+    // The arc's middle lies off the chord's by the sagitta, to the right of
+    // travel for a counter-clockwise arc.
+    const double sagitta = m_dBulge * ChordLength() / 2.0;
+    const AcGeVector3d along = GetVectorLCent();
+    middle.x += sagitta * along.y;
+    middle.y -= sagitta * along.x;
+    return middle;
+}
+
+AcGeVector3d CGeBorder::GetVectorLCent() const
+{
+    // The tangent at an arc's middle is parallel to its chord.
+    AcGeVector3d along =
+        IsArc() ? AcGeVector3d(m_ptEnd.x - m_ptBegin.x, m_ptEnd.y - m_ptBegin.y, 0.0) : m_ptEnd - m_ptBegin;
+    if (along.isZeroLength())
+        return AcGeVector3d::kXAxis;
+    return along.normalize();
+}
+
+AcDbPolyline* CGeBorder::GetPoly() const
+{
+    auto* poly = new AcDbPolyline(2);
+    poly->addVertexAt(0, AcGePoint2d(m_ptBegin.x, m_ptBegin.y), m_dBulge);
+    poly->addVertexAt(1, AcGePoint2d(m_ptEnd.x, m_ptEnd.y));
+    poly->setElevation(m_ptBegin.z);
+    return poly;
 }

@@ -10,6 +10,7 @@
 #include "arx/ge/AcGeVector3d.h"
 
 class AcDbCurve;
+class AcDbPolyline;
 class AcGeCurve2d;
 
 class CGeBorder {
@@ -25,6 +26,15 @@ public:
     double GetBulge() const { return m_dBulge; }
     AcDbObjectId GetAttachObj() const { return m_attachId; }
     void SetAttachObj(AcDbObjectId id) { m_attachId = id; }
+
+    // The length along the border.
+    double GetLength() const;
+    // The point halfway along the border.
+    AcGePoint3d GetPointLCent() const;
+    // The unit direction of travel there (the x axis for a border of no length).
+    AcGeVector3d GetVectorLCent() const;
+    // A new two-vertex polyline of the border; the caller deletes it.
+    AcDbPolyline* GetPoly() const;
 
     // The centre and radius of an arc; a segment answers its midpoint and 0.
     AcGePoint3d GetCenter() const;
@@ -66,6 +76,8 @@ public:
     int IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& a, AcGePoint3d& b, double tol) const;
 
 private:
+    // The chord in the XY plane.
+    double ChordLength() const;
     int MeetLine(const AcGePoint3d& through, const AcGeVector3d& direction, AcGePoint3d& a, AcGePoint3d& b) const;
 
     bool m_bNull = true;

@@ -30,11 +30,13 @@ DrawingFixture::~DrawingFixture()
     acdbHostApplicationServices()->setWorkingDatabase(m_previous);
 }
 
-std::vector<AcDbObjectId> DrawingFixture::ModelSpace() const
+std::vector<AcDbObjectId> DrawingFixture::ModelSpace() const { return ModelSpaceOf(m_db); }
+
+std::vector<AcDbObjectId> ModelSpaceOf(const AcDbDatabase& db)
 {
     std::vector<AcDbObjectId> live;
     AcDbBlockTableRecord* modelSpace = nullptr;
-    if (acdbOpenObject(modelSpace, m_db.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+    if (acdbOpenObject(modelSpace, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
         return live;
     for (const AcDbObjectId& id : modelSpace->entityIds())
         if (!id.isErased())

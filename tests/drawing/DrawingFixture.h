@@ -89,5 +89,8 @@ struct TagFailing : Builder {
     bool failAxisNum = false;
 };
 
+// The live entities of a database's model space, in order.
+std::vector<AcDbObjectId> ModelSpaceOf(const AcDbDatabase& db);
+
 // The groups of a chain as (code, text or number) pairs.
 std::vector<std::pair<int, CString>> Groups(const resbuf* chain);

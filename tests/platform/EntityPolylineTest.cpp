@@ -3,6 +3,7 @@
 #include "arx/db/AcDbExtents.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/ge/AcGe.h"
+#include "hooks/WorldDrawRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -178,4 +179,57 @@ TEST(EntityPolyline, DxfWithABadVertexListFails)
         readDxf<AcDbPolyline>(bad, status);
         EXPECT_NE(status, Acad::eOk) << c.name;
     }
+}
+
+TEST(EntityPolyline, DrawsItsSegmentsWithTheirBulges)
+{
+    AcDbPolyline open;
+    open.addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+    open.addVertexAt(1, AcGePoint2d(10, 0));
+    open.addVertexAt(2, AcGePoint2d(10, 10), 0.25);
+    open.setElevation(4.0);
+    AcDbPolyline round;
+    makeRound(round);
+
+    WorldDrawRecorder recorder;
+    recorder.subEntityTraits().setColor(5);
+    EXPECT_TRUE(open.worldDraw(&recorder));
+    EXPECT_TRUE(round.worldDraw(&recorder));
+    ASSERT_EQ(recorder.polylines().size(), 2u);
+
+    const WorldDrawRecorder::Polyline& first = recorder.polylines()[0];
+    ASSERT_EQ(first.points.size(), 3u);
+    EXPECT_EQ(first.points[2], AcGePoint3d(10, 10, 4));
+    EXPECT_EQ(first.bulges, (std::vector<double>{0.5, 0.0, 0.0}));
+    EXPECT_FALSE(first.closed);
+    EXPECT_EQ(first.color, 5);
+
+    const WorldDrawRecorder::Polyline& second = recorder.polylines()[1];
+    ASSERT_EQ(second.points.size(), 2u);
+    EXPECT_EQ(second.bulges, (std::vector<double>{1.0, 1.0}));
+    EXPECT_TRUE(second.closed);
+    EXPECT_TRUE(recorder.texts().empty());
+}
+
+TEST(EntityPolyline, RecorderTakesPartsOfAPolyline)
+{
+    AcDbPolyline square;
+    for (unsigned int i = 0; i < 4; ++i)
+        square.addVertexAt(i, AcGePoint2d(i == 1 || i == 2 ? 1 : 0, i >= 2 ? 1 : 0), 0.1 * (i + 1));
+    square.setClosed(true);
+    WorldDrawRecorder recorder;
+    recorder.geometry().pline(square, 3, 1);   // the closing segment
+    recorder.geometry().pline(square, 1, 9);   // from vertex 1 round to the start
+    recorder.geometry().pline(square, 4);      // past the last vertex: nothing
+    const AcGePoint3d corners[] = {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)};
+    recorder.geometry().polyline(2, corners);
+    ASSERT_EQ(recorder.polylines().size(), 3u);
+    EXPECT_EQ(recorder.polylines()[0].points, (std::vector<AcGePoint3d>{AcGePoint3d(0, 1, 0), AcGePoint3d(0, 0, 0)}));
+    EXPECT_EQ(recorder.polylines()[0].bulges[0], 0.4);
+    EXPECT_EQ(recorder.polylines()[1].points.size(), 4u);
+    EXPECT_EQ(recorder.polylines()[1].points.back(), AcGePoint3d(0, 0, 0));
+    EXPECT_FALSE(recorder.polylines()[1].closed);
+    EXPECT_EQ(recorder.polylines()[2].bulges, (std::vector<double>{0.0, 0.0}));
+    recorder.clear();
+    EXPECT_TRUE(recorder.isEmpty());
 }

@@ -102,4 +102,31 @@ TEST(QvCommonTest, SplitAppendsThePiecesBetweenSeparators)
     }
 }
 
+TEST(QvCommonTest, SimpleStrTrimsTrailingZerosAndPoint)
+{
+    const struct {
+        double value;
+        int decimals;
+        const wchar_t* text;
+    } cases[] = {
+        {1570.7963267948966, 3, L"1570.796"},
+        {1000.0, 3, L"1000"},
+        {0.5, 3, L"0.5"},
+        {2.0005, 3, L"2.001"},
+        {1999.9996, 3, L"2000"},
+        {-12.25, 3, L"-12.25"},
+        {-0.0001, 3, L"0"},
+        {0.0, 3, L"0"},
+        {100.0, 0, L"100"},
+        {3.14159, 2, L"3.14"},
+        {std::nan(""), 3, L""},
+        {HUGE_VAL, 3, L""},
+        {-HUGE_VAL, 3, L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " with " << c.decimals);
+        EXPECT_EQ(qvcommon::SimpleStr(c.value, c.decimals), CString(c.text));
+    }
+}
+
 } // namespace

@@ -90,6 +90,8 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     // eInvalidExtents for a polyline without vertices.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    // Its segments, with their bulges, through the context's geometry.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
 
 private:
     struct Vertex {

@@ -3,6 +3,7 @@
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbExtents.h"
 #include "arx/db/DxfFieldReader.h"
+#include "arx/gi/AcGiWorldDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -642,4 +643,12 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const
     if (m_normal != AcGeVector3d::kZAxis)
         filer->writeVector3d(210, m_normal);
     return filer->filerStatus();
+}
+
+Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode)
+{
+    assertReadEnabled();
+    if (mode != nullptr)
+        mode->geometry().pline(*this);
+    return Adesk::kTrue;
 }

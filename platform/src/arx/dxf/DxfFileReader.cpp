@@ -4,6 +4,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbProxyEntity.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/db/ResBuf.h"
 #include "arx/dxf/DxfDatabaseAccess.h"
@@ -277,10 +278,25 @@ void DxfFileReader::readClasses()
     for (const Record& r : recordsOf(L"CLASSES")) {
         if (r.type != L"CLASS")
             failRecord(r, L"only CLASS records belong in the CLASSES section");
+        CString type;
+        ClassEntry entry;
         for (std::size_t i = r.groups.begin + 1; i < r.groups.end; ++i) {
-            if (!contains({1, 2, 3, 90, 91, 280, 281}, m_groups[i].code))
+            const DxfGroup& g = m_groups[i];
+            if (!contains({1, 2, 3, 90, 91, 280, 281}, g.code))
                 failMisplaced(i, L"in a CLASS record");
+            if (g.code == 1)
+                type = g.text();
+            else if (g.code == 2)
+                entry.className = g.text();
+            else if (g.code == 3)
+                entry.application = g.text();
+            else if (g.code == 90)
+                entry.proxyFlags = static_cast<int>(g.integer);
+            else if (g.code == 281)
+                entry.entity = g.integer != 0;
         }
+        if (!type.IsEmpty())
+            m_classes.emplace(type, entry);
     }
 }
 
@@ -437,8 +453,7 @@ void DxfFileReader::readRecord(const Record& record, AcDbSymbolTable* table)
 
 void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block)
 {
-    const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
-    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
+    std::unique_ptr<AcDbObject> made(makeEntity(record));
     auto* entity = AcDbEntity::cast(made.get());
     if (entity == nullptr)
         failRecord(record, made == nullptr ? L"an unknown entity type" : L"not an entity");
@@ -451,6 +466,33 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
     if (entity->layerId().isNull())
         failRecord(record, L"its layer " + entity->layer() + L" is not in the LAYER table");
     entity->close();
+}
+
+AcDbObject* DxfFileReader::makeEntity(const Record& record)
+{
+    const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
+    std::unique_ptr<AcDbObject> made(
+        DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
+    const auto listed = m_classes.find(record.type);
+    if (made == nullptr && (listed == m_classes.end() || !listed->second.entity))
+        return nullptr;
+    if (made != nullptr && (DxfRecordTypes::IsBuiltIn(record.type) || !asksForProxy(record, made.get())))
+        return made.release();
+    ClassEntry c;
+    if (listed != m_classes.end())
+        c = listed->second;
+    else if (const AcRxClass* known = made->isA())
+        c = ClassEntry{known->name(), known->appName(), known->proxyFlags(), true};
+    return new AcDbProxyEntity(record.type, c.className, c.application, c.proxyFlags);
+}
+
+// Whether the record's class refuses it, read into an object of the class
+// outside the database (it is read again once it has its place).
+bool DxfFileReader::asksForProxy(const Record& record, AcDbObject* probe)
+{
+    const std::vector<DxfGroup> groups = filteredGroups(record);
+    DxfInFiler filer = filerOn(groups, 0, groups.size());
+    return probe->dxfInFields(&filer) == Acad::eMakeMeProxy;
 }
 
 void DxfFileReader::readObject(const Record& record)

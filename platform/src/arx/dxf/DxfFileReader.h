@@ -42,6 +42,13 @@ private:
         std::uint64_t owner = 0;
         CString name;            // group 2
     };
+    // A CLASS record: what a proxy of the type keeps.
+    struct ClassEntry {
+        CString className;       // group 2
+        CString application;     // group 3
+        int proxyFlags = 0;      // group 90
+        bool entity = false;     // group 281
+    };
 
     // The text.
     void tokenize();
@@ -71,6 +78,11 @@ private:
     // The objects.
     void readRecord(const Record& record, AcDbSymbolTable* table);
     void readEntity(const Record& record, AcDbBlockTableRecord* block);
+    // The entity a record makes: of its class, or a proxy for a type the
+    // CLASSES section names without a registered class, or for a record its
+    // class refuses (eMakeMeProxy); null when neither.
+    AcDbObject* makeEntity(const Record& record);
+    bool asksForProxy(const Record& record, AcDbObject* probe);
     void readObject(const Record& record);
     DxfInFiler filerOn(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end);
     // The record's fields without references to what the reader drops.
@@ -89,6 +101,7 @@ private:
     std::map<CString, Range> m_sections;
     std::map<CString, std::vector<Record>> m_records;
     std::map<CString, std::vector<DxfGroup>> m_header;
+    std::map<CString, ClassEntry> m_classes;          // by record type
     std::map<std::uint64_t, std::size_t> m_handles;   // handle -> group index of its record
     std::set<std::uint64_t> m_dropped;
     std::set<CString> m_geometryBlocks;               // names, upper case

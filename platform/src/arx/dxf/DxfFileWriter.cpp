@@ -5,6 +5,7 @@
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbDimension.h"
 #include "arx/db/AcDbExtents.h"
+#include "arx/db/AcDbProxyEntity.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/db/DxfFieldReader.h"
 #include "arx/db/ResBuf.h"
@@ -114,9 +115,14 @@ void DxfFileWriter::plan()
             planBlock(id);
     }
     m_db->forEachObject([&](AcDbObjectId id) {
-        const CString type = DxfRecordTypes::NameOf(m_db->objectAt(id));
-        if (isWritten(id) && !type.IsEmpty() && !DxfRecordTypes::IsBuiltIn(type))
-            ++m_classCounts[type];
+        const AcDbObject* object = m_db->objectAt(id);
+        const CString type = DxfRecordTypes::NameOf(object);
+        if (!isWritten(id) || type.IsEmpty() || DxfRecordTypes::IsBuiltIn(type))
+            return;
+        ++m_classCounts[type];
+        if (const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(object))
+            m_proxyClasses.emplace(type, ProxyClass{proxy->originalClassName(), proxy->applicationDescription(),
+                                                    proxy->proxyFlags()});
     });
     computeExtents();
 }
@@ -235,6 +241,12 @@ void DxfFileWriter::writeClasses()
         entry(L"LAYOUT", L"AcDbLayout", L"ObjectDBX Classes", 0, 2, false);
     for (const auto& [type, count] : m_classCounts) {
         const AcRxClass* c = acrxFindClassByDxfName(type);
+        const auto proxy = m_proxyClasses.find(type);
+        if (c == nullptr && proxy != m_proxyClasses.end()) {
+            const ProxyClass& p = proxy->second;
+            entry(type, p.className, p.application, p.proxyFlags, count, true);
+            continue;
+        }
         if (c == nullptr) {
             fail(L"the class of record type " + type + L" is not registered");
             continue;

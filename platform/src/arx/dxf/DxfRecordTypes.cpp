@@ -7,6 +7,7 @@
 #include "arx/db/AcDbDimension.h"
 #include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/db/AcDbLinetypeTableRecord.h"
+#include "arx/db/AcDbProxyEntity.h"
 #include "arx/db/AcDbRegAppTableRecord.h"
 #include "arx/db/AcDbTextStyleTableRecord.h"
 #include "arx/db/AcDbUCSTableRecord.h"
@@ -59,6 +60,8 @@ CString DxfRecordTypes::NameOf(const AcRxClass* objectClass)
 
 CString DxfRecordTypes::NameOf(const AcDbObject* object)
 {
+    if (const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(object))
+        return proxy->originalDxfName();
     return object != nullptr ? NameOf(object->isA()) : CString();
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// A world-draw context that keeps what is drawn into it instead of showing
+// it: polylines (world points, one bulge per vertex) and texts, each with
+// the colour the traits held when it was drawn. Tests check an entity's
+// graphics through it; the host can render from the record.
+
+#include "arx/gi/AcGiWorldDraw.h"
+#include "mfc/String.h"
+
+#include <vector>
+
+class WorldDrawRecorder : public AcGiWorldDraw {
+public:
+    struct Polyline {
+        std::vector<AcGePoint3d> points;
+        std::vector<double> bulges;   // of the segment starting at each point
+        bool closed = false;
+        Adesk::UInt16 color = 256;
+    };
+    struct Text {
+        AcGePoint3d position;
+        AcGeVector3d normal;
+        AcGeVector3d direction;
+        double height = 0.0;
+        double width = 1.0;
+        double oblique = 0.0;
+        CString text;
+        Adesk::UInt16 color = 256;
+    };
+
+    WorldDrawRecorder();
+    ~WorldDrawRecorder() override;
+    WorldDrawRecorder(const WorldDrawRecorder&) = delete;
+    WorldDrawRecorder& operator=(const WorldDrawRecorder&) = delete;
+
+    AcGiWorldGeometry& geometry() const override;
+    AcGiSubEntityTraits& subEntityTraits() const override;
+
+    const std::vector<Polyline>& polylines() const { return m_polylines; }
+    const std::vector<Text>& texts() const { return m_texts; }
+    bool isEmpty() const { return m_polylines.empty() && m_texts.empty(); }
+    void clear();
+
+private:
+    class Geometry;
+    class Traits;
+    friend class Geometry;
+
+    std::vector<Polyline> m_polylines;
+    std::vector<Text> m_texts;
+    Traits* m_traits;
+    Geometry* m_geometry;
+};
