@@ -1,10 +1,12 @@
 // Drawing whole grids: a 100 x 100 straight grid with its four dimension
-// chains, and a 36 x 20 arc grid with both of its chains.
+// chains, and a 36 x 20 arc grid with both of its chains; then grids of
+// growing size up to the cap, timed per axis line.
 
 #include "drawing/QVAxis.h"
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
 #include "grid/DataSet_Axis.h"
+#include "LargeGrids.h"
 
 #include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
@@ -106,5 +108,33 @@ void BM_DrawArcGrid36x20(benchmark::State& state)
     drawInFreshDrawings(state, grid);
 }
 BENCHMARK(BM_DrawArcGrid36x20)->Unit(benchmark::kMillisecond);
+
+void BM_DrawStraightOneSide(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    CAxisXML_Line grid = largegrids::straightGrid(lines, false);
+    drawInFreshDrawings(state, grid);
+    largegrids::countLines(state, lines);
+}
+BENCHMARK(BM_DrawStraightOneSide)->Apply(largegrids::straightSizes);
+
+void BM_DrawStraightFourSides(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    CAxisXML_Line grid = largegrids::straightGrid(lines, true);
+    drawInFreshDrawings(state, grid);
+    largegrids::countLines(state, 2LL * lines);
+}
+BENCHMARK(BM_DrawStraightFourSides)->Apply(largegrids::straightSizes);
+
+void BM_DrawArc(benchmark::State& state)
+{
+    const int angles = static_cast<int>(state.range(0));
+    const int depths = static_cast<int>(state.range(1));
+    CAxisXML_Arc grid = largegrids::arcGrid(angles, depths);
+    drawInFreshDrawings(state, grid);
+    largegrids::countLines(state, angles + depths + 2LL);
+}
+BENCHMARK(BM_DrawArc)->Apply(largegrids::arcSizes);
 
 } // namespace

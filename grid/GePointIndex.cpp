@@ -1,0 +1,153 @@
+#include "grid/GePointIndex.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+// Tolerances keyed by cells: within this range, neither a coordinate over
+// the cell nor a distance of the size of the cell over- or underflows.
+constexpr double kSmallestCell = 1e-150;
+constexpr double kLargestCell = 1e150;
+// Keys are clamped to this; clamping keeps neighbouring values in
+// neighbouring cells, so far-away points only crowd one cell.
+constexpr double kKeyLimit = 4611686018427387904.0; // 2^62
+
+// A little over the tolerance: isEqualTo's distance, rounded, may be up to
+// half an ulp below the true one.
+constexpr double kReachFactor = 1.0 + 1e-9;
+
+double below(double v)
+{
+    return std::nextafter(v, -std::numeric_limits<double>::infinity());
+}
+
+double above(double v)
+{
+    return std::nextafter(v, std::numeric_limits<double>::infinity());
+}
+
+} // namespace
+
+std::size_t CGePointIndex::CellHash::operator()(const Cell& c) const noexcept
+{
+    const std::size_t h = std::hash<long long>()(c.x);
+    return h ^ (std::hash<long long>()(c.y) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+CGePointIndex::CGePointIndex(double tolerance)
+{
+    Reset(tolerance);
+}
+
+void CGePointIndex::Reset(double tolerance)
+{
+    m_dTolerance = tolerance;
+    m_bOneCell = !(tolerance >= kSmallestCell && tolerance <= kLargestCell);
+    m_nCount = 0;
+    m_cells.clear();
+    m_next.clear();
+}
+
+void CGePointIndex::Add(const AcGePoint3d& point, int record)
+{
+    ++m_nCount;
+    if (!m_bOneCell && !(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z)))
+        return;
+    if (record >= static_cast<int>(m_next.size()))
+        m_next.resize(static_cast<std::size_t>(record) + 1, -1);
+    const auto [cell, added] = m_cells.try_emplace(CellOf(point), record);
+    if (!added) {
+        m_next[record] = cell->second;
+        cell->second = record;
+    }
+}
+
+long long CGePointIndex::KeyOf(double value) const
+{
+    const double cell = std::floor(value / m_dTolerance);
+    if (cell >= kKeyLimit)
+        return static_cast<long long>(kKeyLimit);
+    if (cell <= -kKeyLimit)
+        return -static_cast<long long>(kKeyLimit);
+    return static_cast<long long>(cell);
+}
+
+CGePointIndex::Cell CGePointIndex::CellOf(const AcGePoint3d& point) const
+{
+    if (m_bOneCell)
+        return Cell{0, 0};
+    return Cell{KeyOf(point.x), KeyOf(point.y)};
+}
+
+bool CGePointIndex::KeysNear(const AcGePoint3d& point, CellKeys& xs, CellKeys& ys) const
+{
+    if (m_bOneCell) {
+        xs.keys[xs.count++] = 0;
+        ys.keys[ys.count++] = 0;
+        return true;
+    }
+    if (!(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z)))
+        return false;
+    AxisKeysNear(point.x, xs);
+    AxisKeysNear(point.y, ys);
+    return true;
+}
+
+// Where the doubles are coarse, only a few lie within reach of the value:
+// their keys, when a short walk each way reaches past the reach.
+bool CGePointIndex::FewValuesNear(double value, CellKeys& keys) const
+{
+    constexpr int kSteps = 4;
+    const double reach = m_dTolerance * kReachFactor;
+    // Near the value, within a factor of two of it, differences are exact.
+    auto within = [value, reach](double v) { return std::fabs(v - value) <= reach; };
+    double low = value;
+    int steps = 0;
+    for (; steps < kSteps && within(below(low)); ++steps)
+        low = below(low);
+    if (steps == kSteps || !(value != 0.0))
+        return false;
+    double high = value;
+    for (steps = 0; steps < kSteps && within(above(high)); ++steps)
+        high = above(high);
+    if (steps == kSteps)
+        return false;
+    for (double v = low; v <= high; v = above(v)) {
+        const long long k = KeyOf(v);
+        if (keys.count == 0 || keys.keys[keys.count - 1] != k)
+            keys.keys[keys.count++] = k;
+    }
+    return true;
+}
+
+void CGePointIndex::AxisKeysNear(double value, CellKeys& keys) const
+{
+    if (FewValuesNear(value, keys))
+        return;
+    // Bounds rounded outward, so that every value within reach lies between
+    // them; keys grow with the value, so its key lies between theirs.
+    const double reach = m_dTolerance * kReachFactor;
+    const double low = below(value - reach);
+    const double high = above(value + reach);
+    const long long first = KeyOf(low);
+    const long long last = KeyOf(high);
+    if (last - first < CellKeys::kMax) {
+        for (long long k = first; k <= last; ++k)
+            keys.keys[keys.count++] = k;
+        return;
+    }
+    // Many keys between the bounds only where the doubles are coarser than
+    // the cell, so that few values lie between them: take their keys.
+    for (double v = low; v <= high; v = above(v)) {
+        const long long k = KeyOf(v);
+        if (keys.count > 0 && keys.keys[keys.count - 1] == k)
+            continue;
+        if (keys.count == CellKeys::kMax) {
+            keys.everyCell = true;
+            return;
+        }
+        keys.keys[keys.count++] = k;
+    }
+}
