@@ -1,7 +1,6 @@
 #include "grid/GePointIndex.h"
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace {
@@ -28,13 +27,17 @@ double above(double v)
     return std::nextafter(v, std::numeric_limits<double>::infinity());
 }
 
-} // namespace
-
-std::size_t CGePointIndex::CellHash::operator()(const Cell& c) const noexcept
+// Neighbouring cells spread over the table.
+std::uint64_t mixed(long long x, long long y)
 {
-    const std::size_t h = std::hash<long long>()(c.x);
-    return h ^ (std::hash<long long>()(c.y) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9e3779b97f4a7c15ULL;
+    h ^= static_cast<std::uint64_t>(y) + 0x632be59bd9b4e019ULL + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return h ^ (h >> 29);
 }
+
+} // namespace
 
 CGePointIndex::CGePointIndex(double tolerance)
 {
@@ -46,8 +49,33 @@ void CGePointIndex::Reset(double tolerance)
     m_dTolerance = tolerance;
     m_bOneCell = !(tolerance >= kSmallestCell && tolerance <= kLargestCell);
     m_nCount = 0;
-    m_cells.clear();
+    m_slots.clear();
+    m_nCells = 0;
     m_next.clear();
+}
+
+std::size_t CGePointIndex::SlotOf(const Cell& cell) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = static_cast<std::size_t>(mixed(cell.x, cell.y)) & mask;
+    while (m_slots[i].last >= 0 && !(m_slots[i].cell == cell))
+        i = (i + 1) & mask;
+    return i;
+}
+
+int CGePointIndex::LastInCell(const Cell& cell) const
+{
+    return m_slots.empty() ? -1 : m_slots[SlotOf(cell)].last;
+}
+
+void CGePointIndex::Grow()
+{
+    std::vector<Slot> old(m_slots.empty() ? 16 : 2 * m_slots.size(), Slot{Cell{0, 0}, -1});
+    old.swap(m_slots);
+    for (const Slot& slot : old) {
+        if (slot.last >= 0)
+            m_slots[SlotOf(slot.cell)] = slot;
+    }
 }
 
 void CGePointIndex::Add(const AcGePoint3d& point, int record)
@@ -57,11 +85,16 @@ void CGePointIndex::Add(const AcGePoint3d& point, int record)
         return;
     if (record >= static_cast<int>(m_next.size()))
         m_next.resize(static_cast<std::size_t>(record) + 1, -1);
-    const auto [cell, added] = m_cells.try_emplace(CellOf(point), record);
-    if (!added) {
-        m_next[record] = cell->second;
-        cell->second = record;
+    if (2 * (m_nCells + 1) > m_slots.size())
+        Grow();
+    const Cell cell = CellOf(point);
+    Slot& slot = m_slots[SlotOf(cell)];
+    if (slot.last < 0) {
+        slot.cell = cell;
+        ++m_nCells;
     }
+    m_next[record] = slot.last;
+    slot.last = record;
 }
 
 long long CGePointIndex::KeyOf(double value) const

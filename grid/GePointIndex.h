@@ -9,7 +9,7 @@
 #include "arx/ge/AcGePoint3d.h"
 
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 class CGePointIndex {
@@ -38,16 +38,15 @@ public:
         if (!KeysNear(point, xs, ys))
             return false;
         if (xs.everyCell || ys.everyCell) {
-            for (const auto& cell : m_cells) {
-                if (AnyInCell(cell.second, accepts))
+            for (const Slot& slot : m_slots) {
+                if (AnyInCell(slot.last, accepts))
                     return true;
             }
             return false;
         }
         for (int i = 0; i < xs.count; ++i) {
             for (int j = 0; j < ys.count; ++j) {
-                const auto cell = m_cells.find(Cell{xs.keys[i], ys.keys[j]});
-                if (cell != m_cells.end() && AnyInCell(cell->second, accepts))
+                if (AnyInCell(LastInCell(Cell{xs.keys[i], ys.keys[j]}), accepts))
                     return true;
             }
         }
@@ -60,8 +59,10 @@ private:
         long long y;
         bool operator==(const Cell& other) const { return x == other.x && y == other.y; }
     };
-    struct CellHash {
-        std::size_t operator()(const Cell& c) const noexcept;
+    // A cell of the open-addressed table; last -1 for a free slot.
+    struct Slot {
+        Cell cell;
+        int last;
     };
     // The distinct keys along one axis that a value within the tolerance of
     // a given value can have; every cell when they are too many to list.
@@ -86,12 +87,18 @@ private:
     bool FewValuesNear(double value, CellKeys& keys) const;
     long long KeyOf(double value) const;
     Cell CellOf(const AcGePoint3d& point) const;
+    // The slot of the cell, or the free slot where it would go.
+    std::size_t SlotOf(const Cell& cell) const;
+    int LastInCell(const Cell& cell) const;
+    void Grow();
 
     double m_dTolerance = 0.0;
     bool m_bOneCell = true;
     int m_nCount = 0;
-    // The last record added to each cell; each record links to the one
-    // added to its cell before it, -1 ending the chain.
-    std::unordered_map<Cell, int, CellHash> m_cells;
+    // The last record added to each cell (a table of a power-of-two size,
+    // at most half full); each record links to the one added to its cell
+    // before it, -1 ending the chain.
+    std::vector<Slot> m_slots;
+    std::size_t m_nCells = 0;
     std::vector<int> m_next;
 };
