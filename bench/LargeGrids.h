@@ -10,6 +10,7 @@
 
 namespace largegrids {
 
+// One row of count spacings, numbered from first to first + count.
 inline CString pageText(const wchar_t* spacingColumn, const CString& spacing, int count, int first)
 {
     CDataSet_Axis page;

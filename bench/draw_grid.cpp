@@ -5,7 +5,6 @@
 #include "drawing/QVAxis.h"
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
-#include "grid/DataSet_Axis.h"
 #include "LargeGrids.h"
 
 #include "hooks/CommandLine.h"
@@ -19,23 +18,7 @@
 
 namespace {
 
-CString pageText(const wchar_t* spacingColumn, const wchar_t* spacing, int count, const wchar_t* first,
-                 const wchar_t* last)
-{
-    CDataSet_Axis page;
-    page.InitFieldStr();
-    const int row = page.InsertRow(0);
-    CString num;
-    num.Format(L"%d", count);
-    page.SetAsString(L"xh", row, L"1");
-    page.SetAsString(spacingColumn, row, spacing);
-    page.SetAsString(L"num", row, num);
-    page.SetAsString(L"qsaxis", row, first);
-    page.SetAsString(L"zzaxis", row, last);
-    CString text;
-    page.SaveDataSetXMLBuf(text);
-    return text;
-}
+using largegrids::pageText;
 
 // 101 bay lines numbered 1 to 101 and 101 depth lines numbered 1001 to 1101.
 CAxisXML_Line straightGrid()
@@ -43,8 +26,8 @@ CAxisXML_Line straightGrid()
     CAxisXML_Line grid;
     grid.SetAxisAngle(90.0f);
     grid.SetAutoZH(6);
-    const CString bays = pageText(L"axisjj", L"3000", 100, L"1", L"101");
-    const CString depths = pageText(L"axisjj", L"3000", 100, L"1001", L"1101");
+    const CString bays = pageText(L"axisjj", L"3000", 100, 1);
+    const CString depths = pageText(L"axisjj", L"3000", 100, 1001);
     grid.SetXKJXML(bays);
     grid.SetSKJXML(bays);
     grid.SetZJSXML(depths);
@@ -62,8 +45,8 @@ CAxisXML_Arc arcGrid()
     CAxisXML_Arc grid;
     grid.SetMinRadius(5000.0f);
     grid.SetAutoZH(6);
-    grid.SetYXJXML(pageText(L"angle", L"10", 36, L"1", L"37"));
-    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", 20, L"1001", L"1021"));
+    grid.SetYXJXML(pageText(L"angle", L"10", 36, 1));
+    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", 20, 1001));
     grid.SetYXJShow(1);
     grid.SetRadiusJSShow(1);
     return grid;
