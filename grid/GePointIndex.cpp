@@ -1,5 +1,6 @@
 #include "grid/GePointIndex.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -128,19 +129,23 @@ bool CGePointIndex::KeysNear(const AcGePoint3d& point, CellKeys& xs, CellKeys& y
     return true;
 }
 
-// Where the doubles are coarse, only a few lie within reach of the value:
-// their keys, when a short walk each way reaches past the reach.
+// Where the doubles are as coarse as the cell, only a few lie within reach
+// of the value: their keys, when a short walk each way gets past the reach.
+// (Such a walk stays within a factor of two of the value, where differences
+// are exact; near zero the doubles are fine and the walk never gets past.)
 bool CGePointIndex::FewValuesNear(double value, CellKeys& keys) const
 {
     constexpr int kSteps = 4;
     const double reach = m_dTolerance * kReachFactor;
-    // Near the value, within a factor of two of it, differences are exact.
+    // An ulp of at most a quarter of the reach: the walk would not get past.
+    if (std::fabs(value) * 4.0 * DBL_EPSILON <= reach)
+        return false;
     auto within = [value, reach](double v) { return std::fabs(v - value) <= reach; };
     double low = value;
     int steps = 0;
     for (; steps < kSteps && within(below(low)); ++steps)
         low = below(low);
-    if (steps == kSteps || !(value != 0.0))
+    if (steps == kSteps)
         return false;
     double high = value;
     for (steps = 0; steps < kSteps && within(above(high)); ++steps)
@@ -171,8 +176,8 @@ void CGePointIndex::AxisKeysNear(double value, CellKeys& keys) const
             keys.keys[keys.count++] = k;
         return;
     }
-    // Many keys between the bounds only where the doubles are coarser than
-    // the cell, so that few values lie between them: take their keys.
+    // Many keys between the bounds only where the doubles are coarse, so
+    // that few values lie between them: take their keys.
     for (double v = low; v <= high; v = above(v)) {
         const long long k = KeyOf(v);
         if (keys.count > 0 && keys.keys[keys.count - 1] == k)
