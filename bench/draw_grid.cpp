@@ -1,10 +1,11 @@
 // Drawing whole grids: a 100 x 100 straight grid with its four dimension
-// chains, and a 36 x 20 arc grid with both of its chains.
+// chains, and a 36 x 20 arc grid with both of its chains; then grids of
+// growing size up to the cap, timed per axis line.
 
 #include "drawing/QVAxis.h"
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
-#include "grid/DataSet_Axis.h"
+#include "LargeGrids.h"
 
 #include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
@@ -17,23 +18,7 @@
 
 namespace {
 
-CString pageText(const wchar_t* spacingColumn, const wchar_t* spacing, int count, const wchar_t* first,
-                 const wchar_t* last)
-{
-    CDataSet_Axis page;
-    page.InitFieldStr();
-    const int row = page.InsertRow(0);
-    CString num;
-    num.Format(L"%d", count);
-    page.SetAsString(L"xh", row, L"1");
-    page.SetAsString(spacingColumn, row, spacing);
-    page.SetAsString(L"num", row, num);
-    page.SetAsString(L"qsaxis", row, first);
-    page.SetAsString(L"zzaxis", row, last);
-    CString text;
-    page.SaveDataSetXMLBuf(text);
-    return text;
-}
+using largegrids::pageText;
 
 // 101 bay lines numbered 1 to 101 and 101 depth lines numbered 1001 to 1101.
 CAxisXML_Line straightGrid()
@@ -41,8 +26,8 @@ CAxisXML_Line straightGrid()
     CAxisXML_Line grid;
     grid.SetAxisAngle(90.0f);
     grid.SetAutoZH(6);
-    const CString bays = pageText(L"axisjj", L"3000", 100, L"1", L"101");
-    const CString depths = pageText(L"axisjj", L"3000", 100, L"1001", L"1101");
+    const CString bays = pageText(L"axisjj", L"3000", 100, 1);
+    const CString depths = pageText(L"axisjj", L"3000", 100, 1001);
     grid.SetXKJXML(bays);
     grid.SetSKJXML(bays);
     grid.SetZJSXML(depths);
@@ -60,8 +45,8 @@ CAxisXML_Arc arcGrid()
     CAxisXML_Arc grid;
     grid.SetMinRadius(5000.0f);
     grid.SetAutoZH(6);
-    grid.SetYXJXML(pageText(L"angle", L"10", 36, L"1", L"37"));
-    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", 20, L"1001", L"1021"));
+    grid.SetYXJXML(pageText(L"angle", L"10", 36, 1));
+    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", 20, 1001));
     grid.SetYXJShow(1);
     grid.SetRadiusJSShow(1);
     return grid;
@@ -106,5 +91,33 @@ void BM_DrawArcGrid36x20(benchmark::State& state)
     drawInFreshDrawings(state, grid);
 }
 BENCHMARK(BM_DrawArcGrid36x20)->Unit(benchmark::kMillisecond);
+
+void BM_DrawStraightOneSide(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    CAxisXML_Line grid = largegrids::straightGrid(lines, false);
+    drawInFreshDrawings(state, grid);
+    largegrids::countLines(state, lines);
+}
+BENCHMARK(BM_DrawStraightOneSide)->Apply(largegrids::straightSizes);
+
+void BM_DrawStraightFourSides(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    CAxisXML_Line grid = largegrids::straightGrid(lines, true);
+    drawInFreshDrawings(state, grid);
+    largegrids::countLines(state, 2LL * lines);
+}
+BENCHMARK(BM_DrawStraightFourSides)->Apply(largegrids::straightSizes);
+
+void BM_DrawArc(benchmark::State& state)
+{
+    const int angles = static_cast<int>(state.range(0));
+    const int depths = static_cast<int>(state.range(1));
+    CAxisXML_Arc grid = largegrids::arcGrid(angles, depths);
+    drawInFreshDrawings(state, grid);
+    largegrids::countLines(state, angles + depths + 2LL);
+}
+BENCHMARK(BM_DrawArc)->Apply(largegrids::arcSizes);
 
 } // namespace

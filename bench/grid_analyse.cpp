@@ -1,8 +1,10 @@
-// Analyse of a 100 x 100 straight grid with all four sides and of a 36 x 20 arc grid.
+// Analyse of a 100 x 100 straight grid with all four sides and of a 36 x 20 arc grid,
+// and of grids of growing size up to the cap, timed per axis line.
 
 #include "grid/AxisNum.h"
 #include "grid/GeAxis_Arc.h"
 #include "grid/GeAxis_Line.h"
+#include "LargeGrids.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,5 +97,38 @@ void BM_AnalyseArc36x20(benchmark::State& state)
     AnalyseGrid<CGeAxis_Arc>(state, arcGrid());
 }
 BENCHMARK(BM_AnalyseArc36x20)->Unit(benchmark::kMillisecond);
+
+template <class Generator, class Definition>
+void AnalysePerLine(benchmark::State& state, const Definition& grid)
+{
+    long long lines = 0;
+    for (auto _ : state) {
+        Generator generator(grid);
+        generator.SetLineLayer(L"QV_轴网");
+        generator.Analyse();
+        lines = generator.GetAxisLines().GetSize() + generator.GetArcs().GetSize();
+        benchmark::DoNotOptimize(lines);
+    }
+    largegrids::countLines(state, lines);
+}
+
+void BM_AnalyseStraightOneSide(benchmark::State& state)
+{
+    AnalysePerLine<CGeAxis_Line>(state, largegrids::straightGrid(static_cast<int>(state.range(0)), false));
+}
+BENCHMARK(BM_AnalyseStraightOneSide)->Apply(largegrids::straightSizes);
+
+void BM_AnalyseStraightFourSides(benchmark::State& state)
+{
+    AnalysePerLine<CGeAxis_Line>(state, largegrids::straightGrid(static_cast<int>(state.range(0)), true));
+}
+BENCHMARK(BM_AnalyseStraightFourSides)->Apply(largegrids::straightSizes);
+
+void BM_AnalyseArc(benchmark::State& state)
+{
+    const CAxisXML_Arc grid = largegrids::arcGrid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    AnalysePerLine<CGeAxis_Arc>(state, grid);
+}
+BENCHMARK(BM_AnalyseArc)->Apply(largegrids::arcSizes);
 
 } // namespace

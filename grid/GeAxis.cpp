@@ -7,6 +7,20 @@
 #include <climits>
 #include <cmath>
 
+namespace {
+
+template <class Records, class PointOf>
+void takeInPoints(const Records& records, CGePointIndex& index, PointOf pointOf)
+{
+    const double tolerance = AcGeContext::gTol.equalPoint();
+    if (records.GetSize() < index.GetCount() || index.GetTolerance() != tolerance)
+        index.Reset(tolerance);
+    for (int i = index.GetCount(); i < records.GetSize(); ++i)
+        index.Add(pointOf(records[i]), i);
+}
+
+} // namespace
+
 CGeAxis::CGeObjectBase::CGeObjectBase(int kind, const CString& text1, const CString& text2)
     : m_nKind(kind), m_strText1(text1), m_strText2(text2)
 {
@@ -91,27 +105,31 @@ void CGeAxis::TransformBy_XYAngle(AcGePoint3d base, AcGePoint3d& point, float an
 
 int CGeAxis::IsLineExist(CString number)
 {
-    for (const CGeAxisLine& line : m_arrAxisLines) {
-        if (line.m_strText1 == number)
-            return 1;
-    }
-    return 0;
+    TakeInAxisLines();
+    return m_duplicates.lineNumbers.count(number) != 0 ? 1 : 0;
 }
 
 int CGeAxis::IsDimensionExist(AcGePoint3d a, AcGePoint3d b)
 {
-    for (const CGeAxisDimension& dim : m_arrDimensions) {
-        if ((dim.m_ptFirst.isEqualTo(a) && dim.m_ptSecond.isEqualTo(b)) ||
-            (dim.m_ptFirst.isEqualTo(b) && dim.m_ptSecond.isEqualTo(a)))
-            return 1;
-    }
-    return 0;
+    TakeInDimensions();
+    auto joins = [this](const AcGePoint3d& first, const AcGePoint3d& second) {
+        return [this, &first, &second](int record) {
+            const CGeAxisDimension& dim = m_arrDimensions[record];
+            return dim.m_ptFirst.isEqualTo(first) && dim.m_ptSecond.isEqualTo(second);
+        };
+    };
+    const CGePointIndex& starts = m_duplicates.dimensionStarts;
+    return starts.AnyNear(a, joins(a, b)) || starts.AnyNear(b, joins(b, a)) ? 1 : 0;
 }
 
 int CGeAxis::IsDimLineExist(CString text, AxisLineType kind)
 {
-    for (const CGeAxisLine& line : m_arrExtensionLines) {
-        if (line.m_strText1 == text && line.m_nKind == kind)
+    TakeInExtensionLines();
+    const auto found = m_duplicates.extensionKinds.find(text);
+    if (found == m_duplicates.extensionKinds.end())
+        return 0;
+    for (int k : found->second) {
+        if (k == kind)
             return 1;
     }
     return 0;
@@ -119,11 +137,54 @@ int CGeAxis::IsDimLineExist(CString text, AxisLineType kind)
 
 int CGeAxis::IsArrowExist(AcGePoint3d point)
 {
-    for (const CGeAxisDimensionArrow& arrow : m_arrArrows) {
-        if (arrow.m_ptPoint.isEqualTo(point))
-            return 1;
+    TakeInArrows();
+    return m_duplicates.arrowPoints.AnyNear(
+               point, [this, &point](int record) { return m_arrArrows[record].m_ptPoint.isEqualTo(point); })
+               ? 1
+               : 0;
+}
+
+void CGeAxis::ForgetDuplicateIndexes()
+{
+    m_duplicates = DuplicateIndexes();
+}
+
+// Each index starts again when its list got shorter, and a point index when
+// the global tolerance changed, since its cells are of the tolerance's size.
+void CGeAxis::TakeInAxisLines()
+{
+    DuplicateIndexes& d = m_duplicates;
+    if (m_arrAxisLines.GetSize() < d.lines) {
+        d.lineNumbers.clear();
+        d.lines = 0;
     }
-    return 0;
+    for (; d.lines < m_arrAxisLines.GetSize(); ++d.lines)
+        d.lineNumbers.insert(m_arrAxisLines[d.lines].m_strText1);
+}
+
+void CGeAxis::TakeInExtensionLines()
+{
+    DuplicateIndexes& d = m_duplicates;
+    if (m_arrExtensionLines.GetSize() < d.extensionLines) {
+        d.extensionKinds.clear();
+        d.extensionLines = 0;
+    }
+    for (; d.extensionLines < m_arrExtensionLines.GetSize(); ++d.extensionLines) {
+        const CGeAxisLine& line = m_arrExtensionLines[d.extensionLines];
+        d.extensionKinds[line.m_strText1].push_back(line.m_nKind);
+    }
+}
+
+void CGeAxis::TakeInDimensions()
+{
+    takeInPoints(m_arrDimensions, m_duplicates.dimensionStarts,
+                 [](const CGeAxisDimension& dim) { return dim.m_ptFirst; });
+}
+
+void CGeAxis::TakeInArrows()
+{
+    takeInPoints(m_arrArrows, m_duplicates.arrowPoints,
+                 [](const CGeAxisDimensionArrow& arrow) { return arrow.m_ptPoint; });
 }
 
 bool CGeAxis::TruncateToInt(double value, int& result)

@@ -4,8 +4,13 @@
 
 #include "arx/ge/AcGePoint3d.h"
 #include "arx/ge/AcGeVector3d.h"
+#include "grid/GePointIndex.h"
 #include "mfc/Array.h"
 #include "mfc/String.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class CGeAxis {
 public:
@@ -122,11 +127,15 @@ protected:
     // Skews the point about base so that the depth direction runs at angle
     // degrees to the bay direction (the x axis).
     void TransformBy_XYAngle(AcGePoint3d base, AcGePoint3d& point, float angle);
+    // The duplicate tests answer as walks of their lists would, from indexes
+    // that take in the records appended since the last test. A generator that
+    // changes records already in a list calls ForgetDuplicateIndexes.
     int IsLineExist(CString number);
     // Either order of the two points.
     int IsDimensionExist(AcGePoint3d a, AcGePoint3d b);
     int IsDimLineExist(CString text, AxisLineType kind);
     int IsArrowExist(AcGePoint3d point);
+    void ForgetDuplicateIndexes();
     // The successor of a plain integer or a single letter a..y / A..Y; "-1" otherwise.
     CString IncreaseAxisNum(CString number);
     // Truncates toward zero when the value is finite and fits an int.
@@ -144,4 +153,23 @@ protected:
     AcGePoint3d m_ptInsert;
     double m_dTextSize;
     double m_dOffsetBase;
+
+private:
+    // What the duplicate tests look up, with the number of records of each
+    // list taken in so far.
+    struct DuplicateIndexes {
+        std::unordered_set<CString> lineNumbers;
+        int lines = 0;
+        std::unordered_map<CString, std::vector<int>> extensionKinds;
+        int extensionLines = 0;
+        CGePointIndex dimensionStarts;
+        CGePointIndex arrowPoints;
+    };
+
+    void TakeInAxisLines();
+    void TakeInExtensionLines();
+    void TakeInDimensions();
+    void TakeInArrows();
+
+    DuplicateIndexes m_duplicates;
 };

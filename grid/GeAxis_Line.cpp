@@ -59,6 +59,14 @@ int CGeAxis_Line::CNumberPositions::FindNumber(const CString& number) const
     return -1;
 }
 
+int CGeAxis_Line::CNumberPositions::FindAscendingPosition(double x) const
+{
+    const auto stop = std::partition_point(begin(), end(), [x](const CMapItem<CString, double>& item) {
+        return qvcommon::CompareDbl(x, item.m_value) > 0;
+    });
+    return stop != end() && qvcommon::CompareDbl(x, stop->m_value) == 0 ? static_cast<int>(stop - begin()) : -1;
+}
+
 double CGeAxis_Line::CNumberPositions::GetPositionAt(int index) const
 {
     return GetAt(index).m_value;
@@ -404,8 +412,8 @@ CString CGeAxis_Line::NextNumber(const SideFrame& frame, const CAxisNum& axisNum
                                  const CString& current, int flag)
 {
     // Ascending order whatever the numbering direction: the positions ascend.
-    int k = 0;
-    if (FindPosition(position, *frame.list, 1, k))
+    const int k = frame.list->FindAscendingPosition(position);
+    if (k >= 0)
         return frame.list->GetNumberAt(k);
     return axisNum.StepNumber(current, flag);
 }
@@ -523,6 +531,7 @@ void CGeAxis_Line::SkewAllGeometry()
     }
     for (CGeAxisDimensionArrow& arrow : m_arrArrows)
         TransformBy_XYAngle(m_ptBase, arrow.m_ptPoint, angle);
+    ForgetDuplicateIndexes();
 }
 
 void CGeAxis_Line::PlaceInsertPoint()

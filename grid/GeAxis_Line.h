@@ -17,6 +17,9 @@ public:
         void Add(const CString& number, double position);
         // The first item whose number equals the text exactly; -1 when none.
         int FindNumber(const CString& number) const;
+        // The index of the item at x (as CompareDbl finds it) by a binary
+        // search of the ascending positions; -1 when none.
+        int FindAscendingPosition(double x) const;
         double GetPositionAt(int index) const;
         CString GetNumberAt(int index) const;
     };

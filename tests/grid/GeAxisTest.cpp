@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace geaxistest;
 
@@ -114,6 +117,134 @@ TEST(GeAxisTest, DuplicateTestsCompareExactly)
     EXPECT_EQ(axis.IsArrowExist({5, 5, 0}), 1);
     EXPECT_EQ(axis.IsArrowExist({5, 5 + 1e-12, 0}), 1);
     EXPECT_EQ(axis.IsArrowExist({5, 5.001, 0}), 0);
+}
+
+// Points on both sides of cell borders of the tolerance's size, at magnitudes
+// where the doubles are finer and coarser than the tolerance.
+std::vector<AcGePoint3d> pointsNearCellBorders(std::mt19937& random, int count)
+{
+    const double tol = AcGeContext::gTol.equalPoint();
+    const double magnitudes[] = {0.0, 1e-3, 1.0, 3000.0, 1e5, 999900.0, -1e6, 1e9, -3e12};
+    const double offsets[] = {-1.5, -1.0, -0.999, -0.5, 0.0, 0.5, 0.999, 1.0, 1.001, 1.5, 2.0};
+    std::uniform_int_distribution<int> magnitude(0, static_cast<int>(std::size(magnitudes)) - 1);
+    std::uniform_int_distribution<int> offset(0, static_cast<int>(std::size(offsets)) - 1);
+    std::uniform_int_distribution<int> ulps(-2, 2);
+    auto coordinate = [&](double base) {
+        double v = base + offsets[offset(random)] * tol;
+        for (int u = ulps(random); u != 0; u += u > 0 ? -1 : 1)
+            v = std::nextafter(v, u > 0 ? 1e300 : -1e300);
+        return v;
+    };
+    std::vector<AcGePoint3d> points;
+    for (int i = 0; i < count; ++i) {
+        const double x = magnitudes[magnitude(random)];
+        const double y = magnitudes[magnitude(random)];
+        points.emplace_back(coordinate(x), coordinate(y), coordinate(0.0));
+    }
+    return points;
+}
+
+template <class Records, class Matches>
+int walk(const Records& records, Matches matches)
+{
+    for (const auto& r : records) {
+        if (matches(r))
+            return 1;
+    }
+    return 0;
+}
+
+TEST(GeAxisTest, DuplicatePointTestsAnswerAsAWalkOfTheListDoes)
+{
+    std::mt19937 random(20261231);
+    ProbeAxis axis;
+    const std::vector<AcGePoint3d> stored = pointsNearCellBorders(random, 400);
+    for (std::size_t i = 0; i + 1 < stored.size(); i += 2) {
+        axis.addArrow(stored[i], 0x210);
+        axis.addDimension(stored[i], stored[i + 1]);
+    }
+    std::vector<AcGePoint3d> queries = pointsNearCellBorders(random, 2000);
+    queries.insert(queries.end(), stored.begin(), stored.end());
+    int found = 0;
+    for (std::size_t i = 0; i + 1 < queries.size(); ++i) {
+        const AcGePoint3d& p = queries[i];
+        const AcGePoint3d& q = queries[i + 1];
+        const int arrow = walk(axis.GetArrows(), [&](const auto& r) { return r.m_ptPoint.isEqualTo(p); });
+        const int dimension = walk(axis.GetDimensions(), [&](const auto& r) {
+            return (r.m_ptFirst.isEqualTo(p) && r.m_ptSecond.isEqualTo(q)) ||
+                   (r.m_ptFirst.isEqualTo(q) && r.m_ptSecond.isEqualTo(p));
+        });
+        ASSERT_EQ(axis.IsArrowExist(p), arrow) << i;
+        ASSERT_EQ(axis.IsDimensionExist(p, q), dimension) << i;
+        found += arrow;
+    }
+    // The table reaches both answers.
+    EXPECT_GT(found, 100);
+    EXPECT_LT(found, static_cast<int>(queries.size()) - 100);
+}
+
+TEST(GeAxisTest, DuplicateTestsSeeRecordsAppendedAfterAnEarlierTest)
+{
+    ProbeAxis axis;
+    const AcGePoint3d a(0, 1500, 0);
+    const AcGePoint3d b(3000, 1500, 0);
+    EXPECT_EQ(axis.IsLineExist(L"1"), 0);
+    EXPECT_EQ(axis.IsDimLineExist(L"1", static_cast<CGeAxis::AxisLineType>(0x202)), 0);
+    EXPECT_EQ(axis.IsDimensionExist(a, b), 0);
+    EXPECT_EQ(axis.IsArrowExist(a), 0);
+    axis.addLine(L"1");
+    axis.addExtension(L"1", 0x202);
+    axis.addDimension(b, a);
+    axis.addArrow(a, 0x210);
+    EXPECT_EQ(axis.IsLineExist(L"1"), 1);
+    EXPECT_EQ(axis.IsDimLineExist(L"1", static_cast<CGeAxis::AxisLineType>(0x202)), 1);
+    EXPECT_EQ(axis.IsDimLineExist(L"1", static_cast<CGeAxis::AxisLineType>(0x402)), 0);
+    axis.addExtension(L"1", 0x402);
+    EXPECT_EQ(axis.IsDimLineExist(L"1", static_cast<CGeAxis::AxisLineType>(0x402)), 1);
+    EXPECT_EQ(axis.IsDimensionExist(a, b), 1);
+    EXPECT_EQ(axis.IsArrowExist(a), 1);
+    EXPECT_EQ(axis.IsArrowExist(b), 0);
+}
+
+// Restores the global tolerance at the end of the scope.
+class ToleranceScope {
+public:
+    explicit ToleranceScope(double equalPoint) : m_saved(AcGeContext::gTol)
+    {
+        AcGeContext::gTol.setEqualPoint(equalPoint);
+    }
+    ~ToleranceScope() { AcGeContext::gTol = m_saved; }
+    ToleranceScope(const ToleranceScope&) = delete;
+    ToleranceScope& operator=(const ToleranceScope&) = delete;
+
+private:
+    AcGeTol m_saved;
+};
+
+TEST(GeAxisTest, DuplicatePointTestsFollowTheGlobalTolerance)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    ProbeAxis axis;
+    axis.addArrow({0, 0, 0}, 0x210);
+    axis.addArrow({nan, 0, 0}, 0x210);
+    axis.addArrow({inf, 0, 0}, 0x210);
+    const struct {
+        double equalPoint;
+        AcGePoint3d query;
+        int found;
+    } cases[] = {
+        {1e-10, {1e-3, 0, 0}, 0},     {1e-2, {1e-3, 0, 0}, 1},   {1e-2, {0, 0, -0.0099}, 1},
+        {1e-2, {0.007, 0.007, 0}, 1}, {1e-2, {0.0071, 0.0072, 0}, 0},
+        {0.0, {0, 0, 0}, 1},          {0.0, {1e-300, 0, 0}, 1},  {0.0, {1e-100, 0, 0}, 0},
+        {-1.0, {0, 0, 0}, 0},         {1e-10, {nan, 0, 0}, 0},   {1e-10, {inf, 0, 0}, 0},
+        {inf, {inf, 0, 0}, 1},        {inf, {-1e300, 5, 0}, 1},  {1e-10, {1e-11, 0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.equalPoint << " " << c.query.x << " " << c.query.y);
+        const ToleranceScope tolerance(c.equalPoint);
+        EXPECT_EQ(axis.IsArrowExist(c.query), c.found);
+    }
 }
 
 TEST(GeAxisTest, IncreaseAxisNumStepsPlainIntegersAndSingleLetters)

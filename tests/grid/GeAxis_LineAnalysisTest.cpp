@@ -227,6 +227,24 @@ TEST(GeAxis_LineAnalysisTest, FindPositionKeepsItsThreeOrders)
     EXPECT_EQ(list.FindNumber(L"4"), -1);
 }
 
+TEST(GeAxis_LineAnalysisTest, FindAscendingPositionFindsWhatTheAscendingWalkFinds)
+{
+    CGeAxis_Line::CNumberPositions list;
+    for (int i = 0; i < 50; ++i)
+        list.Add(CString(L"n") + static_cast<wchar_t>(L'A' + i % 26), i * 100.0 + (i % 3) * 0.07);
+    const double offsets[] = {-0.06, -0.05, -0.03, 0.0, 0.03, 0.05, 0.06, 50.0};
+    for (int i = -1; i <= 50; ++i) {
+        for (double offset : offsets) {
+            const double x = i * 100.0 + (i % 3) * 0.07 + offset;
+            SCOPED_TRACE(testing::Message() << "at " << x);
+            int index = -7;
+            const int found = CGeAxis_Line::FindPosition(x, list, 1, index);
+            EXPECT_EQ(list.FindAscendingPosition(x), found ? index : -1);
+        }
+    }
+    EXPECT_EQ(CGeAxis_Line::CNumberPositions().FindAscendingPosition(0.0), -1);
+}
+
 TEST(GeAxis_LineAnalysisTest, BuildNumberPositionsReadsThePageAndItsOpposite)
 {
     // Upper bays are side 1 and the lower bays are merged into them.

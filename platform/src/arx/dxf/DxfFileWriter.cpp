@@ -82,7 +82,7 @@ bool DxfFileWriter::isWritten(AcDbObjectId id) const
 {
     if (!id.isValid() || id.isErased() || id.database() != m_db)
         return false;
-    const auto known = m_written.find(id);
+    const auto known = m_written.find(id.asOldId());
     if (known != m_written.end())
         return known->second;
     const AcDbObject* object = m_db->objectAt(id);
@@ -92,7 +92,7 @@ bool DxfFileWriter::isWritten(AcDbObjectId id) const
     else if (AcDbSymbolTableRecord::cast(object) != nullptr)
         written = std::any_of(DxfRecordTypes::Tables().begin(), DxfRecordTypes::Tables().end(),
                               [&](const TableRef& t) { return object->ownerId() == (m_db->*t.id)(); });
-    m_written[id] = written;
+    m_written[id.asOldId()] = written;
     return written;
 }
 

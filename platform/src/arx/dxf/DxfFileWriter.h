@@ -18,6 +18,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 class AcDbDatabase;
 class AcDbExtents;
@@ -84,5 +85,5 @@ private:
     AcGePoint3d m_extMax;
     bool m_hasExtents = false;
     CString m_error;
-    mutable std::map<AcDbObjectId, bool> m_written;
+    mutable std::unordered_map<Adesk::IntPtr, bool> m_written; // by old id
 };
