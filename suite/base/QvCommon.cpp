@@ -1,5 +1,7 @@
 #include "base/QvCommon.h"
 
+#include "arx/AcUt.h"
+
 #include <cmath>
 
 namespace qvcommon {
@@ -45,6 +47,27 @@ CString CStr(int value)
     CString text;
     text.Format(L"%d", value);
     return text;
+}
+
+namespace {
+
+bool g_traceOn = false;
+
+} // namespace
+
+void TraceStringArray(const CStringArray& array)
+{
+    if (!g_traceOn)
+        return;
+    CString line = L"\n";
+    for (int i = 0; i < array.GetSize(); ++i)
+        line += (i > 0 ? L"," : L"") + array[i];
+    acutPrintf(L"%ls", line.GetString());
+}
+
+void SetTraceOn(bool on)
+{
+    g_traceOn = on;
 }
 
 } // namespace qvcommon

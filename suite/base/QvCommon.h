@@ -28,4 +28,9 @@ CString CStr(int value);
 // The absolute value.
 inline double GetAbs(double value) { return value < 0.0 ? -value : value; }
 
+// Writes the entries to the suite's trace, one command line of them, when
+// tracing is on; off at start. Changes nothing else.
+void TraceStringArray(const CStringArray& array);
+void SetTraceOn(bool on);
+
 } // namespace qvcommon
