@@ -4,6 +4,7 @@
 
 #include "AxisMapTestFixture.h"
 
+#include "query/AxisMap.h"
 #include "query/AxisPosition.h"
 
 #include "kernel/WQPubFun.h"
