@@ -230,15 +230,31 @@ const CGeBorder* CAxisPosition::BorderOf(AcDbObjectId id) const
     return found != m_borderById.end() ? found->second : nullptr;
 }
 
+std::vector<CGeBorder> CAxisPosition::LiveBorders() const
+{
+    // The lines as they are now, not as they were cached.
+    std::vector<CGeBorder> borders;
+    borders.reserve(static_cast<std::size_t>(m_lineIds.length()));
+    for (const AcDbObjectId& id : m_lineIds)
+        borders.push_back(CGeLineOpr::Instance()->CreateBorder(id));
+    return borders;
+}
+
 int CAxisPosition::GetLineAround(AcGePoint3d point, AcGeVector3d direction, AcDbObjectId& id, double& distance)
+{
+    return CastRay(LiveBorders(), point, direction, id, distance);
+}
+
+// A probe that runs along a segment (within a degree of it) meets it nowhere.
+int CAxisPosition::CastRay(const std::vector<CGeBorder>& borders, const AcGePoint3d& point,
+                           const AcGeVector3d& direction, AcDbObjectId& id, double& distance) const
 {
     const AcGeRay2d ray(AcGePoint2d(point.x, point.y), AcGeVector2d(direction.x, direction.y));
     AcGePoint2dArray crossings;
     AcDbObjectIdArray crossed;
-    for (const AcDbObjectId& lineId : m_lineIds) {
-        // The line as it is now, not as it was cached.
-        const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(lineId);
-        std::unique_ptr<AcGeCurve2d> curve(border.CreateGeCurve2D());
+    for (std::size_t i = 0; i < borders.size(); ++i) {
+        const AcDbObjectId lineId = m_lineIds[static_cast<int>(i)];
+        std::unique_ptr<AcGeCurve2d> curve(borders[i].CreateGeCurve2D());
         if (!curve)
             continue;
         if (curve->type() == AcGe::kLineSeg2d) {
@@ -277,10 +293,11 @@ int CAxisPosition::GetLineAround(AcGePoint3d point, AcGeVector3d direction, AcDb
 void* CAxisPosition::GetAxisIndex(AcGePoint3d point)
 {
     const AcGeVector3d rays[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    const std::vector<CGeBorder> borders = LiveBorders();
     AcDbObjectId found[4];
     for (int i = 0; i < 4; ++i) {
         double distance = 0.0;
-        GetLineAround(point, rays[i], found[i], distance);
+        CastRay(borders, point, rays[i], found[i], distance);
     }
     const AcDbObjectId x = found[0].isNull() ? found[1] : found[0];
     const AcDbObjectId y = found[2].isNull() ? found[3] : found[2];

@@ -141,8 +141,8 @@ private:
     CString PositionOf(AcDbObjectId id, PosInfo& info, PosStringInfo& strings);
     CString WalkGrid(const CAxisMap* map, const AcDbPolyline& outline, Kind kind, PosInfo& info,
                      PosStringInfo& strings);
-    void WalkList(const CAxisMap& map, int listFlag, const AcDbPolyline& outline, const AcGePoint3d& west,
-                  const AcGePoint3d& east, Kind kind, int& low, int& high);
+    void WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices, Kind kind,
+                  int& low, int& high);
     int AfterSideOf(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const;
     CString NearestLinePosition(const AcDbPolyline& outline, Kind kind, PosStringInfo& strings);
     void BoundingTexts(const AcDbPolyline& outline, CString& left, CString& right, CString& lower,
@@ -150,6 +150,13 @@ private:
     CString AroundOf(AcGePoint3d point, const CArray<CGeBorder*>& candidates, const AcArray<double>& slopes,
                      int flag, bool vertical);
     const CGeBorder* BorderOf(AcDbObjectId id) const;
+    // The outline's vertices, then p1 and p2: the points of the side test.
+    static AcGePoint3dArray TestedPoints(const AcDbPolyline& outline, const AcGePoint3d& p1, const AcGePoint3d& p2);
+    static int SideCode(const AcGePoint3dArray& points, int vertices, const CGeBorder* axisLine, int edge);
+    // The border of every cached line made afresh from its entity, in cache order.
+    std::vector<CGeBorder> LiveBorders() const;
+    int CastRay(const std::vector<CGeBorder>& borders, const AcGePoint3d& point, const AcGeVector3d& direction,
+                AcDbObjectId& id, double& distance) const;
     static CString PairText(const CString& lower, const CString& upper);
     CString WalkTexts(const CAxisMap& map, int listFlag, int low, int high, CString& lowText, CString& highText);
     static CString CombineTexts(const std::vector<std::pair<PosInfo, PosStringInfo>>& parts, PosInfo& info,

@@ -315,27 +315,41 @@ int CAxisPosition::CalMidPt(AcGePoint3d& point) const
 int CAxisPosition::GetPolyPosition(const AcDbPolyline& outline, AcGePoint3d p1, AcGePoint3d p2,
                                    const CGeBorder* axisLine, int edge) const
 {
-    if (axisLine == nullptr)
-        return 1;
+    return SideCode(TestedPoints(outline, p1, p2), static_cast<int>(outline.numVerts()), axisLine, edge);
+}
+
+AcGePoint3dArray CAxisPosition::TestedPoints(const AcDbPolyline& outline, const AcGePoint3d& p1,
+                                             const AcGePoint3d& p2)
+{
     AcGePoint3dArray points;
     AcGeDoubleArray bulges;
     QvPoly::GetPlPtAndBugle(&outline, points, bulges);
-    const int vertices = points.length();
     points.append(p1);
     points.append(p2);
+    return points;
+}
+
+// A point on the line's extension counts by its side; IsLeft of a point on
+// the line itself answers "not left", but IsPtOn has taken those first.
+int CAxisPosition::SideCode(const AcGePoint3dArray& points, int vertices, const CGeBorder* axisLine, int edge)
+{
+    if (axisLine == nullptr)
+        return 1;
     // 0 on the line, 1 left of it, 2 right of it.
-    std::vector<int> sides;
+    int sides[4] = {0, 0, 0, 0};
     bool left = false;
     bool right = false;
-    for (const AcGePoint3d& p : points) {
+    for (int i = 0; i < points.length(); ++i) {
+        const AcGePoint3d& p = points[i];
         const int side = axisLine->IsPtOn(p, 1.0) ? 0 : axisLine->IsLeft(p) ? 1 : 2;
-        sides.push_back(side);
+        if (i < 4)
+            sides[i] = side;
         left = left || side == 1;
         right = right || side == 2;
     }
     if (left && right) {
-        const bool pairs = edge != 0 && vertices == 4 && sides[0] == sides[1] && sides[2] == sides[3] &&
-                           sides[0] != 0 && sides[2] != 0 && sides[0] != sides[2];
+        const bool pairs = edge != 0 && vertices == 4 && points.length() == 6 && sides[0] == sides[1] &&
+                           sides[2] == sides[3] && sides[0] != 0 && sides[2] != 0 && sides[0] != sides[2];
         return pairs ? 100 : 0;
     }
     return left ? -1 : 1;

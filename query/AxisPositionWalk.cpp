@@ -160,14 +160,16 @@ CString CAxisPosition::WalkGrid(const CAxisMap* map, const AcDbPolyline& outline
     QvPoly::GetFarPoint(outline, AcGeVector2d(1, 0), east);
     west.z = 0.0;
     east.z = 0.0;
+    const AcGePoint3dArray points = TestedPoints(outline, west, east);
+    const int vertices = static_cast<int>(outline.numVerts());
     CString second;
     CString first;
     if (!map->GetIds(0).isEmpty()) {
-        WalkList(*map, 0, outline, west, east, kind, info.nMin2, info.nMax2);
+        WalkList(*map, 0, points, vertices, kind, info.nMin2, info.nMax2);
         second = WalkTexts(*map, 0, info.nMin2, info.nMax2, strings.strMin2, strings.strMax2);
     }
     if (!map->GetIds(1).isEmpty()) {
-        WalkList(*map, 1, outline, west, east, kind, info.nMin1, info.nMax1);
+        WalkList(*map, 1, points, vertices, kind, info.nMin1, info.nMax1);
         first = WalkTexts(*map, 1, info.nMin1, info.nMax1, strings.strMin1, strings.strMax1);
     }
     return first + L"," + second;
@@ -175,8 +177,8 @@ CString CAxisPosition::WalkGrid(const CAxisMap* map, const AcDbPolyline& outline
 
 // Lines are visited in map order; "after" a line is the side its successor
 // lies on, so the drawn direction of the lines does not matter.
-void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcDbPolyline& outline,
-                             const AcGePoint3d& west, const AcGePoint3d& east, Kind kind, int& low, int& high)
+void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices,
+                             Kind kind, int& low, int& high)
 {
     low = -1;
     high = kBeyondLast;
@@ -185,7 +187,7 @@ void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcDbPolyli
         const CGeBorder* line = BorderOf(ids[i]);
         if (line == nullptr)
             continue;
-        const int code = GetPolyPosition(outline, west, east, line, kind == Kind::Line ? 1 : 0);
+        const int code = SideCode(points, vertices, line, kind == Kind::Line ? 1 : 0);
         if (code == -1 || code == 1) {
             if (code == AfterSideOf(map, listFlag, i, *line)) {
                 low = i;
