@@ -64,15 +64,7 @@ void CAxisPosition::GetNearAxisNumHorn(AcGePoint3d p1, AcGePoint3d p2, CString& 
 {
     CArray<CGeBorder*> candidates;
     AcArray<double> slopes;
-    for (int i = 0; i < m_borders.GetSize(); ++i) {
-        double low = 0.0;
-        double high = 0.0;
-        RangeOf(*m_borders[i], 1, low, high);
-        if (p1.y >= low - kSearchBand && p1.y <= high + kSearchBand) {
-            candidates.Add(m_borders[i]);
-            slopes.append(SlopeOf(*m_borders[i]));
-        }
-    }
+    Candidates(1, p1.y, candidates, slopes);
     left = GetAroundHorn(p1, candidates, slopes, 1);
     right = GetAroundHorn(p2, candidates, slopes, 0);
 }
@@ -81,17 +73,24 @@ void CAxisPosition::GetNearAxisNumVert(AcGePoint3d p1, AcGePoint3d p2, CString& 
 {
     CArray<CGeBorder*> candidates;
     AcArray<double> slopes;
+    Candidates(0, p2.x, candidates, slopes);
+    lower = GetAroundVert(p2, candidates, slopes, 1);
+    upper = GetAroundVert(p1, candidates, slopes, 0);
+}
+
+// The cached borders whose range along the axis (0 x, 1 y), widened by the
+// search band, holds the value; in cache order, with their slopes.
+void CAxisPosition::Candidates(int axis, double value, CArray<CGeBorder*>& candidates, AcArray<double>& slopes) const
+{
     for (int i = 0; i < m_borders.GetSize(); ++i) {
         double low = 0.0;
         double high = 0.0;
-        RangeOf(*m_borders[i], 0, low, high);
-        if (p2.x >= low - kSearchBand && p2.x <= high + kSearchBand) {
+        RangeOf(*m_borders[i], axis, low, high);
+        if (value >= low - kSearchBand && value <= high + kSearchBand) {
             candidates.Add(m_borders[i]);
             slopes.append(SlopeOf(*m_borders[i]));
         }
     }
-    lower = GetAroundVert(p2, candidates, slopes, 1);
-    upper = GetAroundVert(p1, candidates, slopes, 0);
 }
 
 CString CAxisPosition::GetAroundHorn(AcGePoint3d point, const CArray<CGeBorder*>& candidates,

@@ -95,24 +95,20 @@ CString CAxisPosition::CombineTexts(const std::vector<std::pair<PosInfo, PosStri
 {
     info = PosInfo();
     strings = PosStringInfo();
+    // Each bound on its own: the first part sets it, a later one only when
+    // strictly lower (upper).
+    auto take = [](bool first, bool better, int from, const CString& text, int& index, CString& bound) {
+        if (first || better) {
+            index = from;
+            bound = text;
+        }
+    };
     bool first = true;
-    for (const auto& [position, texts] : parts) {
-        if (first || position.nMin1 < info.nMin1) {
-            info.nMin1 = position.nMin1;
-            strings.strMin1 = texts.strMin1;
-        }
-        if (first || position.nMax1 > info.nMax1) {
-            info.nMax1 = position.nMax1;
-            strings.strMax1 = texts.strMax1;
-        }
-        if (first || position.nMin2 < info.nMin2) {
-            info.nMin2 = position.nMin2;
-            strings.strMin2 = texts.strMin2;
-        }
-        if (first || position.nMax2 > info.nMax2) {
-            info.nMax2 = position.nMax2;
-            strings.strMax2 = texts.strMax2;
-        }
+    for (const auto& [p, t] : parts) {
+        take(first, p.nMin1 < info.nMin1, p.nMin1, t.strMin1, info.nMin1, strings.strMin1);
+        take(first, p.nMax1 > info.nMax1, p.nMax1, t.strMax1, info.nMax1, strings.strMax1);
+        take(first, p.nMin2 < info.nMin2, p.nMin2, t.strMin2, info.nMin2, strings.strMin2);
+        take(first, p.nMax2 > info.nMax2, p.nMax2, t.strMax2, info.nMax2, strings.strMax2);
         first = false;
     }
     const CString one = PairText(strings.strMin1, strings.strMax1);

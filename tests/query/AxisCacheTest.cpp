@@ -55,11 +55,7 @@ TEST_F(AxisCacheTest, GridsMixedOrArcOrUntaggedGetNoMap)
     line(103000, 0, 103000, 9000, 0x601, L"2", L"H");
     line(99000, 1000, 105000, 1000, 0x1801, L"A", L"H");
     line(99000, 4000, 105000, 4000, 0x1801, L"B", L"H");
-    auto* plain = new AcDbLine(AcGePoint3d(-100000, 0, 0), AcGePoint3d(-100000, 100, 0));
-    plain->setLayer(L"QV_轴网");
-    AcDbObjectId plainId;
-    CGUtilDb::append(db, plain, plainId);
-    plain->close();
+    const AcDbObjectId plainId = plainLine(-100000, 0, -100000, 100, L"QV_轴网");
 
     Position& p = rebuilt();
     EXPECT_EQ(nullptr, p.GetAxisIndex(AcGePoint3d(1000, 1000, 0)));                     // mixed

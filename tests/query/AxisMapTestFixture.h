@@ -5,6 +5,7 @@
 #include "drawing/QVAxisTestFixture.h"
 
 #include "arxbase/QvFunEnt.h"
+#include "support/ScratchDir.h"
 
 #include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbLine.h"
@@ -46,6 +47,25 @@ inline AcDbObjectIdArray idList(std::initializer_list<AcDbObjectId> items)
     return out;
 }
 
+// One offset walk and where it lands.
+struct Walk {
+    const wchar_t* start;
+    double offset;
+    const wchar_t* landing;
+    double rest;
+};
+
+template <class Map>
+void expectWalks(const Map& map, std::initializer_list<Walk> walks, double tol = 1e-6)
+{
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(CString(w.start).ToUtf8() + " by " + std::to_string(w.offset));
+        double rest = -12345.0;
+        EXPECT_EQ(CString(w.landing), map.WalkByOffset(w.start, w.offset, rest));
+        EXPECT_NEAR(w.rest, rest, tol);
+    }
+}
+
 class MapTest : public DrawingTest {
 protected:
     // Tags an entity of the working drawing as an axis line of the grid.
@@ -61,6 +81,17 @@ protected:
         tagger.SetAxisInfo(kind, number, CString());
         EXPECT_EQ(1, tagger.WriteXData(id));
         EXPECT_EQ(1, tagger.WriteAxisNum(id));
+        return id;
+    }
+
+    // An untagged line of the working drawing.
+    AcDbObjectId plainLine(double x0, double y0, double x1, double y1, const CString& layer = L"0")
+    {
+        auto* entity = new AcDbLine(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
+        entity->setLayer(layer);
+        AcDbObjectId id;
+        EXPECT_NE(0, CGUtilDb::append(db, entity, id));
+        entity->close();
         return id;
     }
 
@@ -84,6 +115,17 @@ protected:
     {
         return tag(new AcDbArc(AcGePoint3d(0, 0, 0), radius, radians(startDegrees), radians(endDegrees)), 0x2001,
                    number);
+    }
+
+    // Saves the working drawing as DXF and reads it into the other database;
+    // answers its model space.
+    AcDbObjectIdArray throughDxf(AcDbDatabase& back)
+    {
+        ScratchDir scratch;
+        const CString path = scratch.file(L"drawing.dxf");
+        EXPECT_EQ(Acad::eOk, db->dxfOut(path.GetString()));
+        EXPECT_EQ(Acad::eOk, back.dxfIn(path.GetString()));
+        return modelSpace(&back);
     }
 
     // The grid identity of drawn ids.

@@ -6,7 +6,6 @@
 #include "query/AxisMap_Arc.h"
 
 #include "base/QvCommon.h"
-#include "support/ScratchDir.h"
 
 using namespace axismaptest;
 
@@ -24,23 +23,6 @@ protected:
         r1 = radial(0, 5000, 14000, L"1");
         r2 = radial(30, 14000, 5000, L"2");
         r3 = radial(60, 5000, 14000, L"3");
-    }
-
-    struct Walk {
-        const wchar_t* start;
-        double offset;
-        const wchar_t* landing;
-        double rest;
-    };
-
-    static void expectWalks(const CAxisMap_Arc& map, std::initializer_list<Walk> walks, double tol = 1e-9)
-    {
-        for (const Walk& w : walks) {
-            SCOPED_TRACE(CString(w.start).ToUtf8() + " by " + std::to_string(w.offset));
-            double rest = -12345.0;
-            EXPECT_EQ(CString(w.landing), map.WalkByOffset(w.start, w.offset, rest));
-            EXPECT_NEAR(w.rest, rest, tol);
-        }
     }
 
     AcDbObjectId arcA, arcB, arcC, r1, r2, r3;
@@ -194,13 +176,10 @@ TEST_F(AxisMapArcTest, GridReadBackFromDxfGivesTheSameMap)
     grid.SetRotateAngle(300.0f);
     CAxisMap_Arc drawn;
     ASSERT_EQ(1, drawn.BuildByName(gridOf(draw(grid))));
-    ScratchDir scratch;
-    const CString path = scratch.file(L"arc.dxf");
-    ASSERT_EQ(Acad::eOk, db->dxfOut(path.GetString()));
     AcDbDatabase back(false, true);
-    ASSERT_EQ(Acad::eOk, back.dxfIn(path.GetString()));
+    const AcDbObjectIdArray ids = throughDxf(back);
     CAxisMap_Arc read;
-    ASSERT_EQ(1, read.BuildByIds(drawn.GetName(), modelSpace(&back)));
+    ASSERT_EQ(1, read.BuildByIds(drawn.GetName(), ids));
     EXPECT_EQ(texts({L"A", L"B"}), texts(read.GetNumbers(1)));
     EXPECT_EQ(texts({L"1", L"2", L"3"}), texts(read.GetNumbers(0)));
     double rest = 0;

@@ -6,7 +6,6 @@
 
 #include "query/AxisMap_Line.h"
 
-#include "support/ScratchDir.h"
 
 using namespace axismaptest;
 
@@ -14,23 +13,6 @@ namespace {
 
 class AxisMapLineTest : public MapTest {
 protected:
-    struct Walk {
-        const wchar_t* start;
-        double offset;
-        const wchar_t* landing;
-        double rest;
-    };
-
-    static void expectWalks(const CAxisMap_Line& map, std::initializer_list<Walk> walks, double tol = 1e-6)
-    {
-        for (const Walk& w : walks) {
-            SCOPED_TRACE(CString(w.start).ToUtf8() + " by " + std::to_string(w.offset));
-            double rest = -12345.0;
-            EXPECT_EQ(CString(w.landing), map.WalkByOffset(w.start, w.offset, rest));
-            EXPECT_NEAR(w.rest, rest, tol);
-        }
-    }
-
     // Every spacing between neighbours of the list.
     static std::vector<double> spacings(const CAxisMap_Line& map, int listFlag)
     {
@@ -219,13 +201,7 @@ TEST_F(AxisMapLineTest, IdsThatAreNoLinesOfTheGridAreLeftOut)
     const AcDbObjectId c = depth(3000, L"C");
     const AcDbObjectId foreign = line(2000, 0, 2000, 100, 0x601, L"F", L"OtherGrid");
     const AcDbObjectId dim = line(0, -800, 3000, -800, 0x208, L"");
-    const AcDbObjectId untagged = [&] {
-        AcDbObjectId id;
-        auto* entity = new AcDbLine(AcGePoint3d(2500, 0, 0), AcGePoint3d(2500, 10, 0));
-        EXPECT_NE(0, CGUtilDb::append(db, entity, id));
-        entity->close();
-        return id;
-    }();
+    const AcDbObjectId untagged = plainLine(2500, 0, 2500, 10);
     const AcDbObjectId arc = tag(new AcDbArc(AcGePoint3d(0, 0, 0), 100, 0, 1), 0x601, L"R");
     AcDbEntity* erased = nullptr;
     ASSERT_EQ(Acad::eOk, acdbOpenObject(erased, gone, AcDb::kForWrite));
@@ -310,13 +286,8 @@ TEST_F(AxisMapLineTest, GridReadBackFromDxfGivesTheSameMap)
     grid.SetRotateAngle(30.0f);
     CAxisMap_Line drawn;
     ASSERT_EQ(1, drawn.BuildByName(gridOf(draw(grid))));
-    ScratchDir scratch;
-    const CString path = scratch.file(L"grid.dxf");
-    ASSERT_EQ(Acad::eOk, db->dxfOut(path.GetString()));
-
     AcDbDatabase back(false, true);
-    ASSERT_EQ(Acad::eOk, back.dxfIn(path.GetString()));
-    const AcDbObjectIdArray ids = modelSpace(&back);
+    const AcDbObjectIdArray ids = throughDxf(back);
     CAxisMap_Line read;
     ASSERT_EQ(1, read.BuildByIds(drawn.GetName(), ids));
     EXPECT_EQ(texts(drawn.GetNumbers(1)), texts(read.GetNumbers(1)));

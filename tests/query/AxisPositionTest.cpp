@@ -175,13 +175,7 @@ TEST_F(GridPositionTest, DrawnGridsTurnedAndMoved)
 TEST_F(GridPositionTest, FailuresGiveNoText)
 {
     layLongGrid();
-    const AcDbObjectId plain = [&] {
-        AcDbObjectId id;
-        auto* entity = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
-        EXPECT_NE(0, CGUtilDb::append(db, entity, id));
-        entity->close();
-        return id;
-    }();
+    const AcDbObjectId plain = plainLine(0, 0, 1, 1);
     const AcDbObjectId dot = component(new AcDbLine(AcGePoint3d(5, 5, 0), AcGePoint3d(5, 5, 0)), 250);
     Position& p = rebuilt();
     WQ_UIFunction::ClearSentErrors();

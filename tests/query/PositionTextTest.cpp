@@ -19,6 +19,22 @@ std::vector<CString> split(const Position& p, const CString& text, int& answer, 
     return texts(pieces);
 }
 
+struct SplitCase {
+    const wchar_t* text;
+    int answer;
+    std::vector<CString> pieces;
+};
+
+void expectSplits(const Position& p, const std::vector<SplitCase>& cases, bool ranges)
+{
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(CString(c.text).ToUtf8());
+        int answer = -1;
+        EXPECT_EQ(c.pieces, split(p, c.text, answer, ranges));
+        EXPECT_EQ(c.answer, answer);
+    }
+}
+
 TEST(PositionText, NumbersAndBrackets)
 {
     Position p;
@@ -35,12 +51,7 @@ TEST(PositionText, NumbersAndBrackets)
 
 TEST(PositionText, SplitPositionNew)
 {
-    Position p;
-    struct Case {
-        const wchar_t* text;
-        int answer;
-        std::vector<CString> pieces;
-    } cases[] = {
+    expectSplits(Position(), {
         {L"(1~2,A~B)", 1, texts({L"1", L"2", L"A", L"B"})},
         {L"3外,B", 1, texts({L"3外", L"3外", L"B", L"B"})},
         {L"1~2", 1, texts({L"1", L"2", L"", L""})},
@@ -52,13 +63,7 @@ TEST(PositionText, SplitPositionNew)
         {L"12", 0, {}},
         {L" 12 ", 0, {}},
         {L"", 0, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(CString(c.text).ToUtf8());
-        int answer = -1;
-        EXPECT_EQ(c.pieces, split(p, c.text, answer, false));
-        EXPECT_EQ(c.answer, answer);
-    }
+    }, false);
 }
 
 TEST(PositionText, SplitPositionReadsRangesJoinedByMinus)
@@ -66,11 +71,7 @@ TEST(PositionText, SplitPositionReadsRangesJoinedByMinus)
     ScratchDir scratch;
     const CString log = scratch.file(L"split.log");
     Position p;
-    struct Case {
-        const wchar_t* text;
-        int answer;
-        std::vector<CString> pieces;
-    } cases[] = {
+    const std::vector<SplitCase> cases = {
         {L"1-2,A-B", 1, texts({L"1", L"2", L"A", L"B"})},
         {L"(1/A)-2,B", 1, texts({L"(1/A)", L"2", L"B", L"B"})},
         {L"1~2,A~B", 1, texts({L"1~2", L"1~2", L"A~B", L"A~B"})},
@@ -81,11 +82,7 @@ TEST(PositionText, SplitPositionReadsRangesJoinedByMinus)
     split(p, L"1-2", answer, true);
     EXPECT_FALSE(std::ifstream(log.ToUtf8()).good()) << "no log file unless one is set";
     CAxisPosition::SetSplitLogFile(log);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(CString(c.text).ToUtf8());
-        EXPECT_EQ(c.pieces, split(p, c.text, answer, true));
-        EXPECT_EQ(c.answer, answer);
-    }
+    expectSplits(p, cases, true);
     CAxisPosition::SetSplitLogFile(CString());
     std::ifstream in(log.ToUtf8(), std::ios::binary);
     std::stringstream content;
