@@ -88,6 +88,7 @@ void CAxisPosition::ClearInfo()
         delete m_borders[i];
     m_borders.RemoveAll();
     m_borderById.clear();
+    m_index.Clear();
     DeleteAllMapValues();
 }
 
@@ -122,6 +123,12 @@ void CAxisPosition::RegetAllAxis(AcDbDatabase* db, const AcDbObjectIdArray& ids)
         m_borders.Add(copy);
         m_borderById[id] = copy;
     }
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> extents;
+    for (int i = 0; i < m_borders.GetSize(); ++i) {
+        extents.emplace_back();
+        m_borders[i]->GetGeomExtents(extents.back().first, extents.back().second, 0.0);
+    }
+    m_index.Build(extents, kSearchBand);
     for (const AcDbObjectId& id : m_lineIds) {
         CQVEntBase tag;
         if (!tag.ReadAll(id) || tag.GetAppName().IsEmpty())
@@ -351,7 +358,7 @@ void CAxisPosition::GetLineIntersectWith(const AcDbPolyline& outline, AcDbObject
     const AcGePoint3d high = extents.maxPoint();
     CGeArea area;
     area.ResignFrom(outline);
-    for (int i = 0; i < m_borders.GetSize(); ++i) {
+    for (int i : m_index.Near(0, low.x, high.x)) {
         const CGeBorder& border = *m_borders[i];
         AcGePoint3d min;
         AcGePoint3d max;

@@ -6,6 +6,8 @@
 // that snapshot, and the ray cast of GetLineAround alone reads the lines'
 // current geometry.
 
+#include "query/BorderIndex.h"
+
 #include "cadbase/GeBorder.h"
 
 #include "arx/db/AcDbDatabaseReactor.h"
@@ -132,6 +134,9 @@ protected:
     int SplitPosition(CString text, CStringArray& pieces) const;
 
 private:
+    // How far beyond its y (x) range a line may bound a horizontal (vertical) search.
+    static constexpr double kSearchBand = 10000.0;
+
     enum class Kind { Dot, Line, Area };
     struct Bounds;
     class Goodbye;
@@ -174,6 +179,8 @@ private:
     CArray<CGeBorder*> m_borders;
     std::map<AcDbObjectId, CGeBorder*> m_borderById;
     std::map<CString, AcDbObjectIdArray*> m_idsByGrid;
+    // The extents of the axis borders, for the searches that read them.
+    CBorderIndex m_index;
 
     AcDbDatabase* m_db = nullptr;
     std::unique_ptr<Goodbye> m_goodbye;

@@ -20,7 +20,6 @@
 namespace {
 
 const wchar_t* const kOutside = L"外";
-const double kSearchBand = 10000.0;
 const double kSearchReach = 99999999.0;
 const double kSteepSlope = 11.43;
 const double kNearRay = 15000.0;
@@ -82,7 +81,7 @@ void CAxisPosition::GetNearAxisNumVert(AcGePoint3d p1, AcGePoint3d p2, CString& 
 // search band, holds the value; in cache order, with their slopes.
 void CAxisPosition::Candidates(int axis, double value, CArray<CGeBorder*>& candidates, AcArray<double>& slopes) const
 {
-    for (int i = 0; i < m_borders.GetSize(); ++i) {
+    for (int i : m_index.Near(axis, value, value)) {
         double low = 0.0;
         double high = 0.0;
         RangeOf(*m_borders[i], axis, low, high);
