@@ -20,8 +20,6 @@
 #include "arx/db/AcDbPolyline.h"
 #include "mfc/Exception.h"
 
-#include <exception>
-
 namespace {
 
 CString HandleText(AcDbObjectId id)
@@ -88,7 +86,7 @@ CString CAxisPosition::GetGJAxisPos(AcDbObjectId id, PosInfo& info, PosStringInf
         return AddBracket(PositionOf(id, info, strings));
     } catch (CException* e) {
         e->Delete();
-    } catch (const std::exception&) {
+    } catch (...) {
     }
     const CString message = L"构件(handle:" + handle + L")获取轴网定位消息出错!";
     acutPrintf(L"\n%ls", message.GetString());
