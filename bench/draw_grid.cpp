@@ -2,10 +2,10 @@
 // chains, and a 36 x 20 arc grid with both of its chains; then grids of
 // growing size up to the cap, timed per axis line.
 
-#include "drawing/QVAxis.h"
-#include "grid/AxisXML_Arc.h"
-#include "grid/AxisXML_Line.h"
+#include "BenchGrids.h"
 #include "LargeGrids.h"
+
+#include "drawing/QVAxis.h"
 
 #include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
@@ -18,39 +18,8 @@
 
 namespace {
 
-using largegrids::pageText;
-
-// 101 bay lines numbered 1 to 101 and 101 depth lines numbered 1001 to 1101.
-CAxisXML_Line straightGrid()
-{
-    CAxisXML_Line grid;
-    grid.SetAxisAngle(90.0f);
-    grid.SetAutoZH(6);
-    const CString bays = pageText(L"axisjj", L"3000", 100, 1);
-    const CString depths = pageText(L"axisjj", L"3000", 100, 1001);
-    grid.SetXKJXML(bays);
-    grid.SetSKJXML(bays);
-    grid.SetZJSXML(depths);
-    grid.SetYJSXML(depths);
-    grid.SetXKJShow(1);
-    grid.SetSKJShow(1);
-    grid.SetZJSShow(1);
-    grid.SetYJSShow(1);
-    return grid;
-}
-
-// 37 radial lines 10 degrees apart and 21 arcs 1500 apart from radius 5000.
-CAxisXML_Arc arcGrid()
-{
-    CAxisXML_Arc grid;
-    grid.SetMinRadius(5000.0f);
-    grid.SetAutoZH(6);
-    grid.SetYXJXML(pageText(L"angle", L"10", 36, 1));
-    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", 20, 1001));
-    grid.SetYXJShow(1);
-    grid.SetRadiusJSShow(1);
-    return grid;
-}
+using benchgrids::arcGrid;
+using benchgrids::straightGrid;
 
 void drawInFreshDrawings(benchmark::State& state, CAxisXML& definition)
 {

@@ -1,6 +1,9 @@
 #include "base/QvCommon.h"
 
+#include "arx/AcUt.h"
+
 #include <cmath>
+#include <fstream>
 
 namespace qvcommon {
 
@@ -76,6 +79,36 @@ CString SimpleStr(double value, int decimals)
     if (text == L"-0")
         text = L"0";
     return text;
+}
+
+int AppendFileContent(const CString& path, const CString& text)
+{
+    if (path.IsEmpty())
+        return 0;
+    std::ofstream file(path.ToUtf8(), std::ios::app | std::ios::binary);
+    file << text.ToUtf8();
+    return file.good() ? 1 : 0;
+}
+
+namespace {
+
+bool g_traceOn = false;
+
+} // namespace
+
+void TraceStringArray(const CStringArray& array)
+{
+    if (!g_traceOn)
+        return;
+    CString line = L"\n";
+    for (int i = 0; i < array.GetSize(); ++i)
+        line += (i > 0 ? L"," : L"") + array[i];
+    acutPrintf(L"%ls", line.GetString());
+}
+
+void SetTraceOn(bool on)
+{
+    g_traceOn = on;
 }
 
 } // namespace qvcommon

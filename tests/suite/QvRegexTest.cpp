@@ -49,3 +49,34 @@ TEST(QvRegexTest, LongTextsAndBrokenPatternsNeverMatch)
 }
 
 } // namespace
+
+namespace {
+
+TEST(QvRegexTest, GetValueGivesTheGroupsOfAWholeMatch)
+{
+    CQvWhat what;
+    EXPECT_EQ(1, CQvRegex::getValue(L"(\\d+)(?>-(\\d+))?,(x)", L"12-3,x", what));
+    ASSERT_EQ(4, what.size());
+    EXPECT_EQ(CString(L"12-3,x"), what[0]);
+    EXPECT_EQ(CString(L"12"), what[1]);
+    EXPECT_EQ(CString(L"3"), what[2]);
+    EXPECT_EQ(CString(L"x"), what[3]);
+    EXPECT_EQ(CString(), what[4]);
+    EXPECT_EQ(1, CQvRegex::getValue(L"(\\d+)(?>-(\\d+))?", L"12", what));
+    EXPECT_EQ(CString(), what[2]); // a group that took no part
+    EXPECT_EQ(0, CQvRegex::getValue(L"(\\d+)", L"12a", what));
+    EXPECT_EQ(0, what.size());
+    EXPECT_EQ(0, CQvRegex::getValue(L"(", L"(", what));
+}
+
+TEST(QvRegexTest, GetValueRefusesTextsBeyondItsCap)
+{
+    CQvWhat what;
+    const CString longest(std::wstring(CQvRegex::kMaxValueTextLength, L'1').c_str());
+    EXPECT_EQ(1, CQvRegex::getValue(L"(1+)", longest, what));
+    EXPECT_EQ(0, CQvRegex::getValue(L"(1+)", longest + L"1", what));
+    // The number checks keep their own, shorter cap.
+    EXPECT_EQ(0, CQvRegex::checkValue(L"1+", longest));
+}
+
+} // namespace
