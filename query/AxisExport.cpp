@@ -107,9 +107,8 @@ int CAxisExport::GetPoint_Select(AcGePoint3dArray& points, CString prompt)
 int CAxisExport::GetPoint_All(AcGePoint3dArray& points, CString prompt)
 {
     CHideQVOsnap hideSnaps;
-    acutPrintf(L"%s", prompt.GetString());
     AcDbObjectIdArray lines;
-    const int status = AskSelectObjsOnLayer(prompt, AxisLayerFilter(), lines);
+    const int status = AskAxisLines(prompt, lines);
     if (status != RTNORM)
         return status;
     for (const AcDbObjectId& id : lines)
@@ -165,6 +164,12 @@ void CAxisExport::GetObjsOnLayer(const AcDbObjectIdArray& ids, CString layer, Ac
         if (entity->layer() == layer && isLineOrArc(entity))
             result.append(id);
     }
+}
+
+int CAxisExport::AskAxisLines(CString prompt, AcDbObjectIdArray& lines)
+{
+    acutPrintf(L"%s", prompt.GetString());
+    return AskSelectObjsOnLayer(prompt, AxisLayerFilter(), lines);
 }
 
 int CAxisExport::AskSelectObjsOnLayer(CString prompt, CString layers, AcDbObjectIdArray& result)

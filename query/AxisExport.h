@@ -119,4 +119,6 @@ private:
     int OneSel_Axis(AcDbObjectIdArray& ids, AcGePoint3d& pick, int& window, CString prompt);
     void GetObjsOnLayer(const AcDbObjectIdArray& ids, CString layer, AcDbObjectIdArray& result);
     int AskSelectObjsOnLayer(CString prompt, CString layers, AcDbObjectIdArray& result);
+    // The prompt printed, then the user's selection of axis lines with it.
+    int AskAxisLines(CString prompt, AcDbObjectIdArray& lines);
 };

@@ -69,6 +69,17 @@ AcDbCurve* spanOf(const AcDbCurve* curve, const AcGePoint3d& first, const AcGePo
     return nullptr;
 }
 
+// Opens the line as a curve and sorts its crossings along it: the open
+// curve, or null when it does not open.
+const AcDbCurve* openSorted(TQvAcDbOpenAcTion<AcDbCurve>& open, AcDbObjectId id, AcGePoint3dArray& points)
+{
+    AcDbCurve* curve = nullptr;
+    if (open.OpenObject(curve, id, AcDb::kForRead, false, L"AxisExport", __LINE__) != Acad::eOk)
+        return nullptr;
+    SortAlongCurve(points, curve);
+    return curve;
+}
+
 // The entities after `last` (all, when it is null), in drawing order.
 AcDbObjectIdArray entitiesAfter(bool hasLast, const ads_name last)
 {
@@ -197,9 +208,8 @@ int CAxisExport::GetLine_Select_Old(AcDbObjectIdArray& result, CString prompt)
 int CAxisExport::GetLine_Axis(AcDbObjectIdArray& result, CString prompt, int split)
 {
     CHideQVOsnap hideSnaps;
-    acutPrintf(L"%s", prompt.GetString());
     AcDbObjectIdArray lines;
-    const int status = AskSelectObjsOnLayer(prompt, AxisLayerFilter(), lines);
+    const int status = AskAxisLines(prompt, lines);
     if (status != RTNORM)
         return status;
     return GetLine_Axis(AcDbObjectIdArray(lines), result, split);
@@ -213,10 +223,8 @@ int CAxisExport::GetLine_Axis(AcDbObjectIdArray lines, AcDbObjectIdArray& result
         if (points.length() < 2)
             continue;
         TQvAcDbOpenAcTion<AcDbCurve> open;
-        AcDbCurve* curve = nullptr;
-        if (open.OpenObject(curve, id, AcDb::kForRead, false, L"AxisExport", __LINE__) != Acad::eOk)
+        if (openSorted(open, id, points) == nullptr)
             return RTERROR;
-        SortAlongCurve(points, curve);
         open.CloseAction();
         const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(id);
         const int last = points.length() - 1;
@@ -249,10 +257,9 @@ int CAxisExport::GetLineByPolygen(const AcGePoint3dArray& polygon, AcDbObjectIdA
         if (points.length() < 2)
             continue;
         TQvAcDbOpenAcTion<AcDbCurve> open;
-        AcDbCurve* curve = nullptr;
-        if (open.OpenObject(curve, id, AcDb::kForRead, false, L"AxisExport", __LINE__) != Acad::eOk)
+        const AcDbCurve* curve = openSorted(open, id, points);
+        if (curve == nullptr)
             return RTERROR;
-        SortAlongCurve(points, curve);
         AcDbCurve* span = spanOf(curve, points.first(), points.last());
         open.CloseAction();
         const AcDbObjectId piece = AppendPiece(span);

@@ -21,13 +21,7 @@ protected:
     }
     AcDbObjectId lineOn(const CString& layer, const AcGePoint3d& a, const AcGePoint3d& b)
     {
-        CQVAxis().CreateLayer(layer, 1, 0);
-        auto* line = new AcDbLine(a, b);
-        AcDbObjectId id;
-        EXPECT_EQ(1, CGUtilDb::append(db, line, id));
-        line->setLayer(layer);
-        line->close();
-        return id;
+        return lineOnLayer(db, a, b, layer);
     }
 };
 

@@ -35,17 +35,6 @@ void expectSegment(AcDbObjectId id, double x1, double y1, double x2, double y2)
     expectPoint(AcGePoint3d(x2, y2, 0), s.second);
 }
 
-AcDbObjectId addLine(AcDbDatabase* db, const AcGePoint3d& a, const AcGePoint3d& b, const CString& layer)
-{
-    CQVAxis().CreateLayer(layer, 1, 0);
-    auto* line = new AcDbLine(a, b);
-    AcDbObjectId id;
-    EXPECT_EQ(1, CGUtilDb::append(db, line, id));
-    line->setLayer(layer);
-    line->close();
-    return id;
-}
-
 AcGePoint3dArray polygon(std::initializer_list<AcGePoint3d> points)
 {
     AcGePoint3dArray out;
@@ -72,7 +61,7 @@ protected:
 
 TEST_F(QueryTest, AxisLinesOfTheDrawingAreListedAfreshEachTime)
 {
-    const AcDbObjectId aid = addLine(db, AcGePoint3d(0, 9000, 0), AcGePoint3d(9000, 9000, 0), L"QV_轴网Aid");
+    const AcDbObjectId aid = lineOnLayer(db, AcGePoint3d(0, 9000, 0), AcGePoint3d(9000, 9000, 0), L"QV_轴网Aid");
     auto* circle = new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 100.0);
     AcDbObjectId circleId;
     CGUtilDb::append(db, circle, circleId);
@@ -112,7 +101,7 @@ TEST_F(QueryTest, KindsOfAxisLines)
 {
     EXPECT_EQ(1, facade.GetLineType(axis(L"2")));
     EXPECT_EQ(0, facade.GetLineType(axis(L"B")));
-    EXPECT_EQ(-1, facade.GetLineType(addLine(db, AcGePoint3d(), AcGePoint3d(1, 0, 0), L"QV_轴网")));
+    EXPECT_EQ(-1, facade.GetLineType(lineOnLayer(db, AcGePoint3d(), AcGePoint3d(1, 0, 0), L"QV_轴网")));
     EXPECT_EQ(0, facade.IsArcAxis(axis(L"2")));
     CAxisXML_Arc arcs = arcGrid();
     const AcDbObjectIdArray arcIds = draw(arcs);

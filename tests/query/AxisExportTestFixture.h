@@ -1,16 +1,20 @@
 #pragma once
 // A fresh current drawing and an in-memory project for the facade's tests.
 
-#include "drawing/QVAxisTestFixture.h"
+#include "AxisMapTestFixture.h"
 
 #include "query/AxisExport.h"
 
+#include "arxbase/GUtilDb.h"
 #include "arxbase/QvLayer.h"
 #include "project/AccessProject_LayerInfoTable.h"
+
+#include "arx/db/AcDbLine.h"
 
 namespace axisexporttest {
 
 using namespace qvaxistest;
+using axismaptest::idList;
 
 inline void setProjectAxisLayer(const CString& name, int colour)
 {
@@ -36,13 +40,18 @@ inline AcDbObjectId axisNamed(const AcDbObjectIdArray& ids, const CString& numbe
     return AcDbObjectId();
 }
 
-inline AcDbObjectIdArray idList(std::initializer_list<AcDbObjectId> items)
+// A line on the layer (made when missing) in the database's model space.
+inline AcDbObjectId lineOnLayer(AcDbDatabase* db, const AcGePoint3d& a, const AcGePoint3d& b, const CString& layer)
 {
-    AcDbObjectIdArray out;
-    for (const AcDbObjectId& id : items)
-        out.append(id);
-    return out;
+    CQVAxis().CreateLayer(layer, 1, 0);
+    auto* line = new AcDbLine(a, b);
+    AcDbObjectId id;
+    EXPECT_EQ(1, CGUtilDb::append(db, line, id));
+    line->setLayer(layer);
+    line->close();
+    return id;
 }
+
 
 class AxisExportTest : public DrawingTest {
 protected:
