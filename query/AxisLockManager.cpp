@@ -5,10 +5,7 @@
 
 #include "arxbase/QvLayer.h"
 
-#include "arx/db/AcDbHostApplicationServices.h"
-
-CAxisLockManager::CAxisLockManager(AcDbDatabase* db)
-    : m_pDb(db != nullptr ? db : acdbHostApplicationServices()->workingDatabase())
+CAxisLockManager::CAxisLockManager(AcDbDatabase* db) : m_pDb(db)
 {
     m_bWasLocked = QvLayer::IsLayerLocked(m_pDb, CQVAxis().GetAxisLayer());
     CCompLogicAxis::Instance()->LockAxisLayersInDatabase(m_pDb, 0);

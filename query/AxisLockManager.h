@@ -2,12 +2,14 @@
 // Unlocks the three axis layers of a database for its scope and puts back
 // the lock that the axis layer had at construction.
 
+#include "arx/db/AcDbHostApplicationServices.h"
+
 class AcDbDatabase;
 
 class CAxisLockManager {
 public:
-    // The working database when none is given.
-    explicit CAxisLockManager(AcDbDatabase* db = nullptr);
+    // A null database is left alone.
+    explicit CAxisLockManager(AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase());
     ~CAxisLockManager();
     // A copy would restore the state a second time.
     CAxisLockManager(const CAxisLockManager&) = delete;

@@ -66,6 +66,12 @@ TEST_F(GuardTest, LockGuardOnAnotherDatabaseTakesThatDatabasesState)
     }
     EXPECT_EQ(3, lockedCount(&other));
     EXPECT_EQ(0, lockedCount(db));
+
+    CAxisExport::LockAxis(db, 1);
+    {
+        CAxisLockManager none(nullptr); // a null database is left alone
+    }
+    EXPECT_EQ(3, lockedCount(db));
 }
 
 TEST_F(GuardTest, LockAxisFormsLockTheirLayers)
