@@ -5,6 +5,8 @@
 #include "BenchGrids.h"
 #include "LargeGrids.h"
 
+#include "BenchGrids.h"
+
 #include "drawing/QVAxis.h"
 
 #include "hooks/CommandLine.h"
