@@ -2,7 +2,7 @@
 // lock test, the layer filter, the collection of axis entities, and the
 // appending of an entity made elsewhere to a grid.
 
-#include "QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "project/AccessProject_LayerInfoTable.h"
 

@@ -1,7 +1,7 @@
 // Drawing whole grids: layers, identity, what is drawn for each kind, the
 // rotation and the placement.
 
-#include "QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "grid/AxisXML.h"
 #include "grid/GeAxis_Arc.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Definitions and record views shared by the geometry generator tests.
 
-#include "AxisXMLTestRows.h"
+#include "support/AxisXMLTestRows.h"
 
 #include "grid/GeAxis.h"
 

@@ -1,7 +1,7 @@
 // The editing logic's collectors and id filters, which the grid maps and
 // the commands build on.
 
-#include "drawing/QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "shell/CompLogicAxis.h"
 
