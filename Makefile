@@ -2,6 +2,8 @@
 # BUILD_ROOT may be set to keep several build trees apart.
 BUILD_ROOT ?= build
 JOBS ?= $(shell nproc)
+# The test build turns warnings into errors; STRICT=OFF relaxes it.
+STRICT ?= ON
 
 DEMO_DIR  := $(BUILD_ROOT)/release
 TEST_DIR  := $(BUILD_ROOT)/test
@@ -17,7 +19,7 @@ build-release: setup
 	cmake --build $(DEMO_DIR) -j $(JOBS)
 
 build-test: setup
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_STRICT=$(STRICT)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 build-bench: setup
