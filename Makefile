@@ -9,7 +9,7 @@ DEMO_DIR  := $(BUILD_ROOT)/release
 TEST_DIR  := $(BUILD_ROOT)/test
 BENCH_DIR := $(BUILD_ROOT)/bench
 
-.PHONY: setup demo test bench build-test build-release build-bench clean
+.PHONY: setup demo test bench build-test build-release build-bench check-layering clean
 
 setup:
 	./scripts/setup
@@ -28,6 +28,10 @@ build-bench: setup
 
 demo: build-release
 	./scripts/demo $(DEMO_DIR)
+
+# Probe compiles showing that each folder sees only what it may include.
+check-layering: build-test
+	./scripts/check-layering $(TEST_DIR)
 
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
