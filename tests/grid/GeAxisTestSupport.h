@@ -162,8 +162,3 @@ inline bool allEmpty(CGeAxis& g)
 }
 
 } // namespace geaxistest
-
-inline void PrintTo(const CString& text, std::ostream* os)
-{
-    *os << '"' << text.ToUtf8() << '"';
-}

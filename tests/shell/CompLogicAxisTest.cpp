@@ -2,6 +2,7 @@
 // the commands build on.
 
 #include "support/QVAxisTestFixture.h"
+#include "support/ScopedWorkingDatabase.h"
 
 #include "shell/CompLogicAxis.h"
 
@@ -110,11 +111,12 @@ TEST_F(CompLogicAxisTest, NothingSelectedLeavesTheListAsItWas)
 TEST_F(CompLogicAxisTest, CollectorsSelectFromTheCurrentDocument)
 {
     line(L"GridA", L"QV_轴网");
-    AcDbDatabase side;
-    acdbHostApplicationServices()->setWorkingDatabase(&side);
     AcDbObjectIdArray found;
-    EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"GridA", found));
-    acdbHostApplicationServices()->setWorkingDatabase(db);
+    {
+        AcDbDatabase side;
+        ScopedWorkingDatabase working(&side);
+        EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"GridA", found));
+    }
     EXPECT_EQ(1, found.length());
 }
 

@@ -1,3 +1,5 @@
+#include "support/ScopedWorkingDatabase.h"
+
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEntity.h"
@@ -65,12 +67,14 @@ TEST_F(DbEntity, LayerByNameIsLookedUpInTheEntitysDatabase)
 
 TEST_F(DbEntity, NewEntityResolvesItsLayerInTheWorkingDatabase)
 {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    EntityProbe loose;
-    EXPECT_EQ(loose.setLayer(L"QV_轴网Aid"), Acad::eOk);
-    EXPECT_EQ(loose.layerId(), aidLayer);
-    EXPECT_EQ(loose.setLayer(L"missing"), Acad::eKeyNotFound);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    {
+        ScopedWorkingDatabase working(&db);
+        EntityProbe loose;
+        EXPECT_EQ(loose.setLayer(L"QV_轴网Aid"), Acad::eOk);
+        EXPECT_EQ(loose.layerId(), aidLayer);
+        EXPECT_EQ(loose.setLayer(L"missing"), Acad::eKeyNotFound);
+    }
+    ASSERT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
 
     // Without a working database the name waits for the database it joins.
     auto* later = new EntityProbe();
