@@ -20,16 +20,13 @@ public:
     ~AcDbArc() override;
 
     double startAngle() const;
-    Acad::ErrorStatus setStartAngle(double angle);
     double endAngle() const;
-    Acad::ErrorStatus setEndAngle(double angle);
     // The angle swept from start to end, in (0, 2pi].
     double totalAngle() const;
 
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;
     Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-    Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
     Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
     Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
     Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;

@@ -12,15 +12,12 @@ public:
     ~AcDbCurve() override;
 
     virtual Adesk::Boolean isClosed() const;
-    virtual Adesk::Boolean isPeriodic() const;
     virtual Acad::ErrorStatus getStartParam(double& param) const;
     virtual Acad::ErrorStatus getEndParam(double& param) const;
     virtual Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const;
-    virtual Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const;
     virtual Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const;
     virtual Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const;
     virtual Acad::ErrorStatus getDistAtParam(double param, double& dist) const;
-    virtual Acad::ErrorStatus getParamAtDist(double dist, double& param) const;
     virtual Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const;
     virtual Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const;
     virtual Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& deriv) const;

@@ -32,8 +32,6 @@ public:
     void setError(const wchar_t* format, ...);
     const CString& errorMessage() const { return m_errorMessage; }
     int precision() const { return m_precision; }
-    void setPrecision(int precision) { m_precision = precision; }
-    virtual bool includesDefaultValues() const { return false; }
 
     Acad::ErrorStatus readItem(resbuf* item);
     Acad::ErrorStatus readResBuf(resbuf* item) { return readItem(item); }
@@ -44,12 +42,9 @@ public:
     // Whether the next group is the subclass marker (100) with the name; it
     // is then taken, otherwise left for the next read.
     bool atSubclassData(const wchar_t* className);
-    // Whether the next group starts extended data (1001).
-    bool atExtendedData();
 
     Acad::ErrorStatus writeItem(const resbuf& item);
     Acad::ErrorStatus writeItem(const ResItem& item);
-    Acad::ErrorStatus writeResBuf(const resbuf& item) { return writeItem(item); }
     Acad::ErrorStatus writeItem(int code, const wchar_t* text) { return writeString(code, text); }
     Acad::ErrorStatus writeItem(int code, double value, int precision = kDfltPrec) { return writeDouble(code, value, precision); }
     Acad::ErrorStatus writeItem(int code, const AcGePoint3d& point, int precision = kDfltPrec) { return writePoint3d(code, point, precision); }
@@ -57,9 +52,6 @@ public:
     Acad::ErrorStatus writeString(int code, const wchar_t* text);
     Acad::ErrorStatus writeString(int code, const CString& text) { return writeString(code, text.GetString()); }
     Acad::ErrorStatus writeBool(int code, bool value);
-    Acad::ErrorStatus writeBoolean(int code, Adesk::Boolean value) { return writeBool(code, value); }
-    Acad::ErrorStatus writeInt8(int code, Adesk::Int8 value);
-    Acad::ErrorStatus writeUInt8(int code, Adesk::UInt8 value);
     Acad::ErrorStatus writeInt16(int code, Adesk::Int16 value);
     Acad::ErrorStatus writeUInt16(int code, Adesk::UInt16 value);
     Acad::ErrorStatus writeInt32(int code, Adesk::Int32 value);
@@ -72,7 +64,6 @@ public:
     Acad::ErrorStatus writeVector3d(int code, const AcGeVector3d& vector, int precision = kDfltPrec);
     Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id);
     Acad::ErrorStatus writeHandle(int code, const AcDbHandle& handle);
-    Acad::ErrorStatus writeBinaryChunk(int code, const void* data, Adesk::UInt32 length);
 
 protected:
     // The next group of the input; eEndOfFile at its end.

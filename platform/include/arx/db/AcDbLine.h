@@ -13,9 +13,7 @@ public:
     ~AcDbLine() override;
 
     AcGePoint3d startPoint() const;
-    Acad::ErrorStatus setStartPoint(const AcGePoint3d& point);
     AcGePoint3d endPoint() const;
-    Acad::ErrorStatus setEndPoint(const AcGePoint3d& point);
     double thickness() const;
     Acad::ErrorStatus setThickness(double thickness);
     AcGeVector3d normal() const;
@@ -25,11 +23,9 @@ public:
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;
     Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-    Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
     Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
     Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
     Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
     Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
     Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
     using AcDbCurve::getFirstDeriv;

@@ -13,9 +13,6 @@
 
 #include <vector>
 
-class DxfFieldReader;
-struct ResItem;
-
 class AcDbPolyline : public AcDbCurve {
     ACRX_DECLARE_MEMBERS(AcDbPolyline)
 
@@ -38,7 +35,6 @@ public:
     // The vertex in object coordinates, or in world coordinates.
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& point) const;
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& point) const;
-    Acad::ErrorStatus setPointAt(unsigned int index, const AcGePoint2d& point);
     Acad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
     Acad::ErrorStatus setBulgeAt(unsigned int index, double bulge);
     Acad::ErrorStatus getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
@@ -54,14 +50,9 @@ public:
     Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg3d& segment) const;
     Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const;
     Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const;
-    bool hasBulges() const;
-    bool hasWidth() const;
-    bool isOnlyLines() const;
 
     Adesk::Boolean isClosed() const override;
     void setClosed(bool closed);
-    bool hasPlinegen() const;
-    void setPlinegen(bool plinegen);
     double elevation() const;
     void setElevation(double elevation);
     double thickness() const;
@@ -72,7 +63,6 @@ public:
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;
     Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-    Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
     Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
     Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
     Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
@@ -108,7 +98,6 @@ private:
     AcGePoint2d toPlane(const AcGePoint3d& point) const;
     double segmentLength(unsigned int index) const;
     AcGePoint3d segmentClosestPoint(unsigned int index, const AcGePoint3d& point) const;
-    bool readVertexGroup(const ResItem& item, DxfFieldReader& in, bool& constantRead, double& constant);
 
     std::vector<Vertex> m_vertices;
     int m_flags = 0;

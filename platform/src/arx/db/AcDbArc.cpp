@@ -46,24 +46,10 @@ double AcDbArc::startAngle() const
     return m_startAngle;
 }
 
-Acad::ErrorStatus AcDbArc::setStartAngle(double angle)
-{
-    assertWriteEnabled();
-    m_startAngle = normalizedAngle(angle);
-    return Acad::eOk;
-}
-
 double AcDbArc::endAngle() const
 {
     assertReadEnabled();
     return m_endAngle;
-}
-
-Acad::ErrorStatus AcDbArc::setEndAngle(double angle)
-{
-    assertWriteEnabled();
-    m_endAngle = normalizedAngle(angle);
-    return Acad::eOk;
 }
 
 double AcDbArc::totalAngle() const
@@ -88,12 +74,6 @@ Acad::ErrorStatus AcDbArc::getEndParam(double& param) const
 Acad::ErrorStatus AcDbArc::getStartPoint(AcGePoint3d& point) const
 {
     point = pointAt(startAngle());
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbArc::getEndPoint(AcGePoint3d& point) const
-{
-    point = pointAt(endAngle());
     return Acad::eOk;
 }
 

@@ -32,11 +32,6 @@ Acad::ErrorStatus AcDbCircle::getStartPoint(AcGePoint3d& point) const
     return getPointAtParam(0.0, point);
 }
 
-Acad::ErrorStatus AcDbCircle::getEndPoint(AcGePoint3d& point) const
-{
-    return getPointAtParam(0.0, point);
-}
-
 Acad::ErrorStatus AcDbCircle::getPointAtParam(double param, AcGePoint3d& point) const
 {
     assertReadEnabled();

@@ -129,15 +129,6 @@ bool AcDbDxfFiler::atSubclassData(const wchar_t* className)
     return false;
 }
 
-bool AcDbDxfFiler::atExtendedData()
-{
-    ResItem item;
-    if (readItem(item) != Acad::eOk)
-        return false;
-    pushBackItem();
-    return item.code == AcDb::kDxfRegAppName;
-}
-
 Acad::ErrorStatus AcDbDxfFiler::writeItem(const ResItem& item)
 {
     if (item.kind() == ResKind::kNone)
@@ -155,8 +146,6 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(int code, const wchar_t* text)
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeBool(int code, bool value) { return writeItem(ResItem::ofInt(code, value ? 1 : 0)); }
-Acad::ErrorStatus AcDbDxfFiler::writeInt8(int code, Adesk::Int8 value) { return writeItem(ResItem::ofInt(code, value)); }
-Acad::ErrorStatus AcDbDxfFiler::writeUInt8(int code, Adesk::UInt8 value) { return writeItem(ResItem::ofInt(code, value)); }
 Acad::ErrorStatus AcDbDxfFiler::writeInt16(int code, Adesk::Int16 value) { return writeItem(ResItem::ofInt(code, value)); }
 Acad::ErrorStatus AcDbDxfFiler::writeUInt16(int code, Adesk::UInt16 value) { return writeItem(ResItem::ofInt(code, value)); }
 Acad::ErrorStatus AcDbDxfFiler::writeInt32(int code, Adesk::Int32 value) { return writeItem(ResItem::ofInt(code, value)); }
@@ -206,9 +195,4 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(int code, const AcDbObjectId& id)
 Acad::ErrorStatus AcDbDxfFiler::writeHandle(int code, const AcDbHandle& handle)
 {
     return writeItem(ResItem::ofString(code, handle.asText()));
-}
-
-Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(int code, const void* data, Adesk::UInt32 length)
-{
-    return writeItem(ResItem::ofBytes(code, data, length));
 }

@@ -20,24 +20,10 @@ AcGePoint3d AcDbLine::startPoint() const
     return m_start;
 }
 
-Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    m_start = point;
-    return Acad::eOk;
-}
-
 AcGePoint3d AcDbLine::endPoint() const
 {
     assertReadEnabled();
     return m_end;
-}
-
-Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    m_end = point;
-    return Acad::eOk;
 }
 
 double AcDbLine::thickness() const
@@ -89,13 +75,6 @@ Acad::ErrorStatus AcDbLine::getStartPoint(AcGePoint3d& point) const
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::getEndPoint(AcGePoint3d& point) const
-{
-    assertReadEnabled();
-    point = m_end;
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const
 {
     return getPointAtDist(param, point);
@@ -115,8 +94,6 @@ Acad::ErrorStatus AcDbLine::getDistAtParam(double param, double& dist) const
     dist = param;
     return Acad::eOk;
 }
-
-Acad::ErrorStatus AcDbLine::getParamAtDist(double dist, double& param) const { return getDistAtParam(dist, param); }
 
 Acad::ErrorStatus AcDbLine::getDistAtPoint(const AcGePoint3d& point, double& dist) const
 {

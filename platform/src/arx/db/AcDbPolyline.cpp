@@ -71,15 +71,6 @@ Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& poin
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& point)
-{
-    if (!validIndex(index))
-        return Acad::eInvalidIndex;
-    assertWriteEnabled();
-    m_vertices[index].point = point;
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const
 {
     assertReadEnabled();
@@ -200,26 +191,6 @@ Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& a
     return status;
 }
 
-bool AcDbPolyline::hasBulges() const
-{
-    assertReadEnabled();
-    for (const Vertex& v : m_vertices)
-        if (v.bulge != 0.0)
-            return true;
-    return false;
-}
-
-bool AcDbPolyline::hasWidth() const
-{
-    assertReadEnabled();
-    for (const Vertex& v : m_vertices)
-        if (v.startWidth != 0.0 || v.endWidth != 0.0)
-            return true;
-    return false;
-}
-
-bool AcDbPolyline::isOnlyLines() const { return !hasBulges(); }
-
 Adesk::Boolean AcDbPolyline::isClosed() const
 {
     assertReadEnabled();
@@ -230,18 +201,6 @@ void AcDbPolyline::setClosed(bool closed)
 {
     assertWriteEnabled();
     m_flags = closed ? (m_flags | kClosed) : (m_flags & ~kClosed);
-}
-
-bool AcDbPolyline::hasPlinegen() const
-{
-    assertReadEnabled();
-    return (m_flags & kPlinegen) != 0;
-}
-
-void AcDbPolyline::setPlinegen(bool plinegen)
-{
-    assertWriteEnabled();
-    m_flags = plinegen ? (m_flags | kPlinegen) : (m_flags & ~kPlinegen);
 }
 
 double AcDbPolyline::elevation() const
@@ -305,12 +264,6 @@ Acad::ErrorStatus AcDbPolyline::getEndParam(double& param) const
 Acad::ErrorStatus AcDbPolyline::getStartPoint(AcGePoint3d& point) const
 {
     return getPointAtParam(0.0, point);
-}
-
-Acad::ErrorStatus AcDbPolyline::getEndPoint(AcGePoint3d& point) const
-{
-    assertReadEnabled();
-    return getPointAtParam(numSegments(), point);
 }
 
 Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point) const

@@ -43,16 +43,6 @@ ResItem ResItem::ofId(int code, AcDbObjectId id)
     return item;
 }
 
-ResItem ResItem::ofBytes(int code, const void* data, std::size_t length)
-{
-    ResItem item;
-    item.code = code;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    if (bytes != nullptr)
-        item.bytes.assign(bytes, bytes + length);
-    return item;
-}
-
 resbuf* ResItem::toResbuf() const
 {
     resbuf* rb = acutNewRb(code);

@@ -26,7 +26,6 @@ struct ResItem {
     static ResItem ofPoint(int code, const AcGePoint3d& point);
     static ResItem ofInt(int code, std::int64_t value);
     static ResItem ofId(int code, AcDbObjectId id);
-    static ResItem ofBytes(int code, const void* data, std::size_t length);
 
     // A new buffer (rbnext null) with the value; null for an unknown code.
     resbuf* toResbuf() const;
