@@ -9,6 +9,7 @@
 
 #include "support/EntityListing.h"
 #include "support/ScopedWorkingDatabase.h"
+#include "support/TextLines.h"
 
 #include "drawing/QVAxis.h"
 #include "grid/AxisXML.h"
@@ -26,7 +27,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -39,20 +39,11 @@ std::string fileText(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The lines that differ, as "-expected" and "+actual" at their line number.
 std::string differences(const std::string& expected, const std::string& actual)
 {
-    const std::vector<std::string> want = linesOf(expected);
-    const std::vector<std::string> got = linesOf(actual);
+    const std::vector<std::string> want = textLines(expected);
+    const std::vector<std::string> got = textLines(actual);
     std::string report;
     for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
         const std::string* a = i < want.size() ? &want[i] : nullptr;

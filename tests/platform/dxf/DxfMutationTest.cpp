@@ -5,6 +5,7 @@
 
 #include "DxfTextTestSupport.h"
 #include "support/SampleDrawing.h"
+#include "support/TextLines.h"
 
 #include "arx/db/AcDb3PointAngularDimension.h"
 #include "arx/db/AcDbDatabase.h"
@@ -14,18 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::string joined(const std::vector<std::string>& lines)
 {
@@ -41,7 +32,7 @@ public:
 
     std::string mutate(const std::string& text)
     {
-        std::vector<std::string> lines = linesOf(text);
+        std::vector<std::string> lines = textLines(text);
         switch (pick(8)) {
         case 0: lines.erase(lines.begin() + pick(lines.size())); break;
         case 1: { const std::size_t i = pick(lines.size()); lines.insert(lines.begin() + i, lines[i]); break; }
