@@ -2,12 +2,14 @@
 # BUILD_ROOT may be set to keep several build trees apart.
 BUILD_ROOT ?= build
 JOBS ?= $(shell nproc)
+# The test build turns warnings into errors; STRICT=OFF relaxes it.
+STRICT ?= ON
 
 DEMO_DIR  := $(BUILD_ROOT)/release
 TEST_DIR  := $(BUILD_ROOT)/test
 BENCH_DIR := $(BUILD_ROOT)/bench
 
-.PHONY: setup demo test bench build-test build-release build-bench clean
+.PHONY: setup demo test bench build-test build-release build-bench check-layering clean
 
 setup:
 	./scripts/setup
@@ -17,7 +19,7 @@ build-release: setup
 	cmake --build $(DEMO_DIR) -j $(JOBS)
 
 build-test: setup
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_STRICT=$(STRICT)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 build-bench: setup
@@ -26,6 +28,10 @@ build-bench: setup
 
 demo: build-release
 	./scripts/demo $(DEMO_DIR)
+
+# Probe compiles showing that each folder sees only what it may include.
+check-layering: build-test
+	./scripts/check-layering $(TEST_DIR)
 
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -14,20 +14,14 @@ const wchar_t* const kAxisLayer = L"QV_轴网";
 const wchar_t* const kDimLayer = L"QV_轴网dim";
 const wchar_t* const kGridId = L"5f0c1f4e-8a55-4c1b-9a6e-2d3b4c5d6e7f";
 
-DrawingFixture::DrawingFixture() : m_previous(acdbHostApplicationServices()->workingDatabase())
+DrawingFixture::DrawingFixture()
 {
-    acdbHostApplicationServices()->setWorkingDatabase(&m_db);
     for (const wchar_t* name : {kAxisLayer, kDimLayer}) {
         AcCmColor color;
         color.setColorIndex(1);
         AcDbObjectId layerId;
         QvLayer::CreateNewLayer(&m_db, name, color, AcDbObjectId::kNull, layerId, 0);
     }
-}
-
-DrawingFixture::~DrawingFixture()
-{
-    acdbHostApplicationServices()->setWorkingDatabase(m_previous);
 }
 
 std::vector<AcDbObjectId> DrawingFixture::ModelSpace() const { return ModelSpaceOf(m_db); }

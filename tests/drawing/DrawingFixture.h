@@ -2,6 +2,8 @@
 // A fresh drawing as the working database for each test, with the axis
 // layers, and small readers of what the builders drew.
 
+#include "support/ScopedWorkingDatabase.h"
+
 #include "drawing/QvAcDbOpenAcTion.h"
 
 #include "arx/db/AcDbDatabase.h"
@@ -22,7 +24,6 @@ extern const wchar_t* const kGridId;
 class DrawingFixture : public ::testing::Test {
 protected:
     DrawingFixture();
-    ~DrawingFixture() override;
 
     AcDbDatabase* db() { return &m_db; }
 
@@ -65,7 +66,7 @@ protected:
 
 private:
     AcDbDatabase m_db;
-    AcDbDatabase* m_previous;
+    ScopedWorkingDatabase m_working{&m_db};
 };
 
 // A builder whose tag write fails for the failAt-th entity it tags

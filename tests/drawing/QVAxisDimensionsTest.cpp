@@ -1,7 +1,7 @@
 // The dimension chains and number bubbles the drawer lays out for one side
 // of a generated grid.
 
-#include "QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "grid/GeAxis.h"
 

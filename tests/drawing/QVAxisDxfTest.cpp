@@ -1,7 +1,7 @@
 // A straight and an arc grid drawn into one drawing, saved as DXF and read
 // back by the independent reader.
 
-#include "QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "support/EzdxfReport.h"
 #include "support/ScratchDir.h"

@@ -2,7 +2,8 @@
 // lock test, the layer filter, the collection of axis entities, and the
 // appending of an entity made elsewhere to a grid.
 
-#include "QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
+#include "support/ScopedWorkingDatabase.h"
 
 #include "project/AccessProject_LayerInfoTable.h"
 
@@ -134,14 +135,16 @@ TEST_F(OperationsTest, CollectsTheTaggedAxisEntitiesOfEveryGridInCreationOrder)
 TEST_F(OperationsTest, CollectsFromTheWorkingDatabaseEvenWhenAnotherDocumentIsCurrent)
 {
     AcDbDatabase side;
-    acdbHostApplicationServices()->setWorkingDatabase(&side);
-    CAxisXML_Line grid = straightGrid();
-    showSides(grid, 0, 0, 0, 0);
-    const AcDbObjectIdArray drawn = draw(grid);
-    CQVAxis drawer;
+    AcDbObjectIdArray drawn;
     AcDbObjectIdArray ids;
-    EXPECT_EQ(RTNORM, drawer.CollectGridEntities(ids));
-    acdbHostApplicationServices()->setWorkingDatabase(db);
+    {
+        ScopedWorkingDatabase working(&side);
+        CAxisXML_Line grid = straightGrid();
+        showSides(grid, 0, 0, 0, 0);
+        drawn = draw(grid);
+        CQVAxis drawer;
+        EXPECT_EQ(RTNORM, drawer.CollectGridEntities(ids));
+    }
     EXPECT_EQ(drawn, ids);
     EXPECT_EQ(0, modelSpace(db).length());
 }

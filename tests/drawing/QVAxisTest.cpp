@@ -1,7 +1,8 @@
 // Drawing whole grids: layers, identity, what is drawn for each kind, the
 // rotation and the placement.
 
-#include "QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
+#include "support/ScopedWorkingDatabase.h"
 
 #include "grid/AxisXML.h"
 #include "grid/GeAxis_Arc.h"
@@ -348,12 +349,14 @@ TEST_F(GridTest, GridIsDrawnIntoTheWorkingDatabaseAndFoundThere)
     CAxisXML_Line earlier = straightGrid();
     const AcDbObjectIdArray current = draw(earlier);
     AcDbDatabase other;
-    acdbHostApplicationServices()->setWorkingDatabase(&other);
     CAxisXML_Arc grid = arcGrid();
     CQVAxis drawer(&grid);
     AcDbObjectIdArray ids;
-    const int answer = drawer.DrawGrid(ids, 1);
-    acdbHostApplicationServices()->setWorkingDatabase(db);
+    int answer = 0;
+    {
+        ScopedWorkingDatabase working(&other);
+        answer = drawer.DrawGrid(ids, 1);
+    }
 
     EXPECT_EQ(1, answer);
     EXPECT_EQ(modelSpace(&other), ids);
@@ -403,12 +406,13 @@ TEST_F(GridTest, AxisLayersAreMadeInOrderWithTheProjectsColourIndex)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.project);
         AcDbDatabase drawing;
-        acdbHostApplicationServices()->setWorkingDatabase(&drawing);
-        setProjectAxisLayer(L"QV_轴网", c.project);
-        CAxisXML_Line grid = straightGrid();
-        showSides(grid, 0, 0, 0, 0);
-        draw(grid);
-        acdbHostApplicationServices()->setWorkingDatabase(db);
+        {
+            ScopedWorkingDatabase working(&drawing);
+            setProjectAxisLayer(L"QV_轴网", c.project);
+            CAxisXML_Line grid = straightGrid();
+            showSides(grid, 0, 0, 0, 0);
+            draw(grid);
+        }
         const std::vector<CString> expected{L"0", L"QV_轴网", L"QV_轴网dim", L"QV_轴网Aid"};
         EXPECT_EQ(expected, layerNames(&drawing));
         for (const wchar_t* name : {L"QV_轴网", L"QV_轴网dim", L"QV_轴网Aid"}) {

@@ -1,7 +1,7 @@
 // The example ".axis" files are the example definitions as SaveToXML writes
 // them. QV_WRITE_EXAMPLES=1 rewrites them from the definitions.
 
-#include "AxisXMLTestRows.h"
+#include "support/AxisXMLTestRows.h"
 
 #include "grid/AxisXML.h"
 #include "grid/AxisXMLFile.h"

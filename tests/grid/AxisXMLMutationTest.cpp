@@ -2,7 +2,7 @@
 // them never fails, and whatever a record makes of one it saves and reloads
 // unchanged.
 
-#include "AxisXMLTestRows.h"
+#include "support/AxisXMLTestRows.h"
 
 #include "grid/AxisXML.h"
 #include "grid/AxisXML_Arc.h"

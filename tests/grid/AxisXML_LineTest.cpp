@@ -1,4 +1,4 @@
-#include "AxisXMLTestRows.h"
+#include "support/AxisXMLTestRows.h"
 
 #include "grid/AxisXML_Line.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Definitions and record views shared by the geometry generator tests.
 
-#include "AxisXMLTestRows.h"
+#include "support/AxisXMLTestRows.h"
 
 #include "grid/GeAxis.h"
 
@@ -162,8 +162,3 @@ inline bool allEmpty(CGeAxis& g)
 }
 
 } // namespace geaxistest
-
-inline void PrintTo(const CString& text, std::ostream* os)
-{
-    *os << '"' << text.ToUtf8() << '"';
-}

@@ -1,7 +1,7 @@
 // The watcher's symbol manager: made, found again, emptied, hidden and shown;
 // and the symbols the editing logic gives axis lines.
 
-#include "drawing/QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "marks/QVWatchWinMsg.h"
 #include "marks/QvDbActivityMark.h"

@@ -2,7 +2,7 @@
 // Grids for the map tests: drawn by the grid drawer, or laid out line by
 // line with hand-made tags where a test needs geometry the drawer never makes.
 
-#include "drawing/QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "arxbase/QvFunEnt.h"
 #include "support/ScratchDir.h"

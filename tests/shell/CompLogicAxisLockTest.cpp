@@ -1,6 +1,6 @@
 // The lock and the colours of the axis layers.
 
-#include "drawing/QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "shell/CompLogicAxis.h"
 

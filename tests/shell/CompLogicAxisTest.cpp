@@ -1,7 +1,8 @@
 // The editing logic's collectors and id filters, which the grid maps and
 // the commands build on.
 
-#include "drawing/QVAxisTestFixture.h"
+#include "support/QVAxisTestFixture.h"
+#include "support/ScopedWorkingDatabase.h"
 
 #include "shell/CompLogicAxis.h"
 
@@ -110,11 +111,12 @@ TEST_F(CompLogicAxisTest, NothingSelectedLeavesTheListAsItWas)
 TEST_F(CompLogicAxisTest, CollectorsSelectFromTheCurrentDocument)
 {
     line(L"GridA", L"QV_轴网");
-    AcDbDatabase side;
-    acdbHostApplicationServices()->setWorkingDatabase(&side);
     AcDbObjectIdArray found;
-    EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"GridA", found));
-    acdbHostApplicationServices()->setWorkingDatabase(db);
+    {
+        AcDbDatabase side;
+        ScopedWorkingDatabase working(&side);
+        EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"GridA", found));
+    }
     EXPECT_EQ(1, found.length());
 }
 

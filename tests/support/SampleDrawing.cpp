@@ -17,7 +17,6 @@
 #include "arx/db/AcDbRegAppTable.h"
 #include "arx/db/AcDbText.h"
 #include "arx/db/AcDbXrecord.h"
-#include "arx/dxf/DxfFile.h"
 #include "arx/ge/AcGe.h"
 
 #include <gtest/gtest.h>
@@ -101,14 +100,6 @@ void SampleDrawing::AddXrecord(AcDbObjectId id, const wchar_t* key, resbuf* chai
     record->close();
     dict->close();
     acutRelRb(chain);
-}
-
-std::string SampleDrawing::DxfText(AcDbDatabase& db)
-{
-    std::string text;
-    CString message;
-    EXPECT_EQ(DxfFile::WriteText(&db, text, &message), Acad::eOk) << message.ToUtf8();
-    return text;
 }
 
 resbuf* SampleDrawing::LineTag()

@@ -11,8 +11,6 @@
 #include "arx/db/ResBuf.h"
 #include "mfc/String.h"
 
-#include <string>
-
 class AcDbDatabase;
 class AcDbEntity;
 
@@ -46,8 +44,6 @@ public:
     // An xrecord with the groups (the chain is released) in the object's
     // extension dictionary, made when there is none.
     static void AddXrecord(AcDbObjectId id, const wchar_t* key, resbuf* chain);
-    // The drawing as DXF text (a failed write fails the test).
-    static std::string DxfText(AcDbDatabase& db);
     // The groups of the tag the sample line carries for "QV_TEST".
     static resbuf* LineTag();
 };

@@ -2,7 +2,7 @@
 
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
-#include "arx/db/DxfFieldReader.h"
+#include "arx/db/ResBuf.h"
 
 ACRX_DXF_DEFINE_MEMBERS(TestMarker, AcDbEntity, 0, 0, 0, QVTESTMARKER, QvTests)
 
@@ -60,19 +60,21 @@ Acad::ErrorStatus TestMarker::dxfOutFields(AcDbDxfFiler* filer) const
 Acad::ErrorStatus TestMarker::dxfInFields(AcDbDxfFiler* filer)
 {
     assertWriteEnabled();
-    const Acad::ErrorStatus status = AcDbEntity::dxfInFields(filer);
+    Acad::ErrorStatus status = AcDbEntity::dxfInFields(filer);
     if (status != Acad::eOk)
         return status;
-    DxfFieldReader in(filer);
-    if (!in.enter(L"TestMarker"))
-        return in.status();
-    for (ResItem item; in.next(item);) {
-        switch (item.code) {
-        case 10: m_position = item.point; break;
-        case 40: m_size = item.real; break;
-        case 1: m_label = item.text; break;
-        default: in.stop(); break;
+    if (!filer->atSubclassData(L"TestMarker")) {
+        filer->setError(Acad::eBadDxfSequence, L"\nError: expected subclass marker %s", L"TestMarker");
+        return filer->filerStatus();
+    }
+    resbuf item;
+    while ((status = filer->readResBuf(&item)) == Acad::eOk) {
+        switch (item.restype) {
+        case 10: m_position.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]); break;
+        case 40: m_size = item.resval.rreal; break;
+        case 1: m_label = item.resval.rstring; break;
+        default: return filer->pushBackItem();
         }
     }
-    return in.status();
+    return status == Acad::eEndOfFile ? Acad::eOk : status;
 }

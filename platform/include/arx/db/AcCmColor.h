@@ -25,7 +25,6 @@ public:
     bool isByACI() const { return m_color.isByACI(); }
     bool isForeground() const { return m_color.isForeground(); }
     bool isNone() const { return m_color.isNone(); }
-    void setByLayer() { m_color.setColorMethod(AcCmEntityColor::kByLayer); }
     void setByBlock() { m_color.setColorMethod(AcCmEntityColor::kByBlock); }
 
     const AcCmEntityColor& entityColor() const { return m_color; }

@@ -20,9 +20,6 @@ public:
     AcGePoint3d xLine2Point() const;
     Acad::ErrorStatus setXLine2Point(const AcGePoint3d& point);
     AcGePoint3d dimLinePoint() const;
-    Acad::ErrorStatus setDimLinePoint(const AcGePoint3d& point);
-    double oblique() const;
-    Acad::ErrorStatus setOblique(double angle);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -17,9 +17,7 @@ public:
     ~AcDbBlockReference() override;
 
     AcDbObjectId blockTableRecord() const;
-    Acad::ErrorStatus setBlockTableRecord(AcDbObjectId block);
     AcGePoint3d position() const;
-    Acad::ErrorStatus setPosition(const AcGePoint3d& position);
     AcGeScale3d scaleFactors() const;
     // eInvalidInput for a zero factor.
     Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);

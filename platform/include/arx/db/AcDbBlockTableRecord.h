@@ -34,7 +34,6 @@ public:
     bool isAnonymous() const;
     bool isLayout() const;
     AcDbObjectId getLayoutId() const { return m_layoutId; }
-    Acad::ErrorStatus setLayoutId(AcDbObjectId id);
 
     // The entities in order, erased ones included.
     const std::vector<AcDbObjectId>& entityIds() const { return m_entities; }

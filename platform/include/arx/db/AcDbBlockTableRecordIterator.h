@@ -19,7 +19,6 @@ public:
     Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode = AcDb::kForRead,
                                 bool openErasedEntity = false) const;
     Acad::ErrorStatus seek(AcDbObjectId id);
-    AcDbObjectId blockTableRecordId() const { return m_walk.container(); }
 
 private:
     IdWalk m_walk;

@@ -46,14 +46,6 @@ public:
     Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getRegAppTable(AcDbRegAppTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
-    Acad::ErrorStatus getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
-    Acad::ErrorStatus getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
-    Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode = AcDb::kForRead) { return getBlockTable(table, mode); }
-    Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode = AcDb::kForRead) { return getLayerTable(table, mode); }
-    Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode = AcDb::kForRead) { return getLinetypeTable(table, mode); }
-    Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead) { return getTextStyleTable(table, mode); }
-    Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead) { return getDimStyleTable(table, mode); }
-    Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& table, AcDb::OpenMode mode = AcDb::kForRead) { return getRegAppTable(table, mode); }
 
     AcDbObjectId blockTableId() const { return m_tableIds[kBlock]; }
     AcDbObjectId layerTableId() const { return m_tableIds[kLayer]; }
@@ -70,20 +62,15 @@ public:
 
     AcDbObjectId modelSpaceId() const { return m_modelSpaceId; }
     AcDbObjectId paperSpaceId() const { return m_paperSpaceId; }
-    AcDbObjectId currentSpaceId() const { return m_modelSpaceId; }
 
     // Current settings. setClayer takes a layer of this database
     // (eWrongDatabase for another's, eWrongObjectType for a non-layer).
     AcDbObjectId clayer() const { return m_clayer; }
     Acad::ErrorStatus setClayer(AcDbObjectId layerId);
     AcDbObjectId celtype() const { return m_celtype; }
-    Acad::ErrorStatus setCeltype(AcDbObjectId linetypeId);
     AcDbObjectId textstyle() const { return m_textstyle; }
-    Acad::ErrorStatus setTextstyle(AcDbObjectId styleId);
     AcDbObjectId dimstyle() const { return m_dimstyle; }
-    Acad::ErrorStatus setDimstyle(AcDbObjectId styleId);
     AcDbObjectId byLayerLinetype() const { return m_byLayerLinetype; }
-    AcDbObjectId byBlockLinetype() const { return m_byBlockLinetype; }
     AcDbObjectId continuousLinetype() const { return m_continuousLinetype; }
 
     // The next handle to be given: above every handle of the database.
@@ -114,7 +101,6 @@ public:
 
     // Every resident object in handle order (erased ones included).
     void forEachObject(const std::function<void(AcDbObjectId)>& visit) const;
-    int numObjects() const { return static_cast<int>(m_objects.size()); }
 
     void addReactor(AcDbDatabaseReactor* reactor);
     void removeReactor(AcDbDatabaseReactor* reactor);
@@ -122,7 +108,6 @@ public:
     // Regeneration requests (acdbQueueForRegen), in order.
     const AcDbObjectIdArray& regenQueue() const { return m_regenQueue; }
     void queueForRegen(AcDbObjectId id) { m_regenQueue.append(id); }
-    void clearRegenQueue() { m_regenQueue.removeAll(); }
 
     // The raw object behind an id of this database (no open).
     AcDbObject* objectAt(AcDbObjectId id) const;

@@ -16,13 +16,6 @@ public:
     bool next();
     const wchar_t* name() const;
     AcDbObjectId objectId() const;
-    Acad::ErrorStatus getObject(AcDbObject*& object, AcDb::OpenMode mode = AcDb::kForRead) const;
-    template <class T>
-    Acad::ErrorStatus getObject(T*& object, AcDb::OpenMode mode = AcDb::kForRead) const
-    {
-        return done() ? Acad::eInvalidIndex : acdbOpenObject(object, objectId(), mode);
-    }
-    bool setPosition(AcDbObjectId id);
 
 private:
     struct Item {

@@ -17,7 +17,6 @@ public:
 #undef QV_DIMVAR_HOLDER
 
     const DimVarSet& dimVars() const { return m_vars; }
-    Acad::ErrorStatus setDimVars(const DimVarSet& vars);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

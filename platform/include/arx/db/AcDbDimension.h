@@ -40,15 +40,9 @@ public:
     // The text's middle point: where it was put, or where the geometry
     // puts it by default.
     AcGePoint3d textPosition() const;
-    Acad::ErrorStatus setTextPosition(const AcGePoint3d& position);
     bool isUsingDefaultTextPosition() const;
-    Acad::ErrorStatus useDefaultTextPosition();
-    double textRotation() const;
-    Acad::ErrorStatus setTextRotation(double rotation);
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
-    double horizontalRotation() const;
-    Acad::ErrorStatus setHorizontalRotation(double rotation);
 
     // The measured distance, or angle in radians.
     Acad::ErrorStatus measurement(double& value) const;
@@ -61,8 +55,6 @@ public:
     DimVarSet effectiveDimVars() const;
     // The overrides alone (marked values only).
     const DimVarSet& dimVarOverrides() const;
-    Acad::ErrorStatus setDimVarOverrides(const DimVarSet& overrides);
-    Acad::ErrorStatus removeDimVarOverrides();
 
 #define QV_DIMENSION_GET(N, n, type) \
     type n() const { assertReadEnabled(); return effectiveDimVars().n; }

@@ -56,12 +56,7 @@ public:
     // The linetype name ("ByLayer" for an entity without one).
     CString linetype() const;
     AcDbObjectId linetypeId() const { return m_linetypeId; }
-    Acad::ErrorStatus setLinetype(const wchar_t* linetypeName, bool doSubents = true);
-    Acad::ErrorStatus setLinetype(AcDbObjectId linetypeId, bool doSubents = true);
-    double linetypeScale() const { return m_linetypeScale; }
-    Acad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
     AcDb::Visibility visibility() const { return m_visibility; }
-    Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, bool doSubents = true);
     // Layer, colour and linetype from the database's current settings.
     void setDatabaseDefaults();
     void setDatabaseDefaults(AcDbDatabase* database);
@@ -107,7 +102,6 @@ protected:
                                                AcGePoint3dArray& points, Adesk::IntPtr thisGsMarker,
                                                Adesk::IntPtr otherGsMarker) const;
     virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode);
-    virtual void subViewportDraw(AcGiViewportDraw* mode);
     virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const;
     virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                                AcDbIntArray& geomIds) const;

@@ -25,8 +25,6 @@ public:
     AcDbHandle& operator++() { return increment(); }
     AcDbHandle operator++(int) { AcDbHandle old = *this; ++m_value; return old; }
 
-    // Writes the hexadecimal text (at most 16 digits and the terminator).
-    bool getIntoAsciiBuffer(wchar_t* buffer, std::size_t length = 17) const;
     CString asText() const;
 
     bool operator==(const AcDbHandle& other) const { return m_value == other.m_value; }

@@ -18,12 +18,6 @@ public:
     Acad::ErrorStatus setLinetypeObjectId(AcDbObjectId id);
     bool isLocked() const;
     Acad::ErrorStatus setIsLocked(bool locked);
-    bool isFrozen() const;
-    Acad::ErrorStatus setIsFrozen(bool frozen);
-    bool isOff() const;
-    Acad::ErrorStatus setIsOff(bool off);
-    bool isPlottable() const;
-    Acad::ErrorStatus setIsPlottable(bool plottable);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

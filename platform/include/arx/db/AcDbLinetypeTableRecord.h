@@ -13,9 +13,6 @@ public:
 
     Acad::ErrorStatus comments(CString& text) const;
     Acad::ErrorStatus setComments(const wchar_t* text);
-    double patternLength() const;
-    Acad::ErrorStatus setPatternLength(double length);
-    int numDashes() const { return 0; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

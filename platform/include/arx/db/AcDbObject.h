@@ -33,17 +33,13 @@ public:
     AcDbObjectId objectId() const { return m_id; }
     AcDbObjectId ownerId() const { return m_ownerId; }
     virtual Acad::ErrorStatus setOwnerId(AcDbObjectId ownerId);
-    void getAcDbHandle(AcDbHandle& handle) const;
     AcDbHandle handle() const;
     // The database the object is in; null for an object not yet added.
     AcDbDatabase* database() const { return m_database; }
 
     bool isReadEnabled() const;
     bool isWriteEnabled() const;
-    bool isNotifyEnabled() const { return false; }
-    bool isModified() const { return m_modified; }
     bool isErased() const;
-    bool isNewObject() const { return m_id.isNull(); }
     int numReaders() const { return m_readers; }
     // Ends the host (a fatal error, as on the platform) when the object is
     // resident and not open as required.

@@ -15,7 +15,6 @@ public:
     void start(bool atBeginning = true, bool skipDeleted = true);
     bool done() const;
     void step(bool forward = true, bool skipDeleted = true);
-    Acad::ErrorStatus getRecordId(AcDbObjectId& id) const;
     Acad::ErrorStatus getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode = AcDb::kForRead,
                                 bool openErasedRecord = false) const;
     Acad::ErrorStatus seek(AcDbObjectId id);

@@ -21,9 +21,6 @@ public:
     // eDuplicateRecordName when another record of the table has the name.
     Acad::ErrorStatus setName(const wchar_t* name);
 
-    bool isDependent() const { return false; }
-    bool isResolved() const { return true; }
-
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

@@ -12,17 +12,6 @@ public:
     ~AcDbTextStyleTableRecord() override;
 
     Acad::ErrorStatus fileName(CString& name) const;
-    Acad::ErrorStatus setFileName(const wchar_t* name);
-    Acad::ErrorStatus bigFontFileName(CString& name) const;
-    Acad::ErrorStatus setBigFontFileName(const wchar_t* name);
-    double textSize() const;
-    Acad::ErrorStatus setTextSize(double size);
-    double xScale() const;
-    Acad::ErrorStatus setXScale(double scale);
-    double obliquingAngle() const;
-    Acad::ErrorStatus setObliquingAngle(double angle);
-    double priorSize() const;
-    Acad::ErrorStatus setPriorSize(double size);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

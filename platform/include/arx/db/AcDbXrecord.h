@@ -20,7 +20,6 @@ public:
     Acad::ErrorStatus setFromRbChain(const resbuf* chain, AcDbDatabase* database = nullptr);
 
     const ResItemList& items() const { return m_items; }
-    bool isXlateReferences() const { return true; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

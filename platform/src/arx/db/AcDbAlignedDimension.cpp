@@ -51,26 +51,6 @@ AcGePoint3d AcDbAlignedDimension::dimLinePoint() const
     return m_dimLinePoint;
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::setDimLinePoint(const AcGePoint3d& point)
-{
-    assertWriteEnabled();
-    m_dimLinePoint = point;
-    return Acad::eOk;
-}
-
-double AcDbAlignedDimension::oblique() const
-{
-    assertReadEnabled();
-    return m_oblique;
-}
-
-Acad::ErrorStatus AcDbAlignedDimension::setOblique(double angle)
-{
-    assertWriteEnabled();
-    m_oblique = angle;
-    return Acad::eOk;
-}
-
 void AcDbAlignedDimension::fillGeometry(DxfDimensionGeometry::Input& input) const
 {
     input.kind = DxfDimensionGeometry::kAligned;

@@ -34,24 +34,10 @@ AcDbObjectId AcDbBlockReference::blockTableRecord() const
     return m_block;
 }
 
-Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId block)
-{
-    assertWriteEnabled();
-    m_block = block;
-    return Acad::eOk;
-}
-
 AcGePoint3d AcDbBlockReference::position() const
 {
     assertReadEnabled();
     return m_position;
-}
-
-Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& position)
-{
-    assertWriteEnabled();
-    m_position = position;
-    return Acad::eOk;
 }
 
 AcGeScale3d AcDbBlockReference::scaleFactors() const

@@ -100,13 +100,6 @@ bool AcDbBlockTableRecord::isLayout() const
     return n.CompareNoCase(L"*Model_Space") == 0 || n.Left(12).CompareNoCase(L"*Paper_Space") == 0;
 }
 
-Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId id)
-{
-    assertWriteEnabled();
-    m_layoutId = id;
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     // The entities are not part of a copy of the record.

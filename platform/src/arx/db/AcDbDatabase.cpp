@@ -141,8 +141,6 @@ Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, Ac
 Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kDimStyle], table, mode); }
 Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kRegApp], table, mode); }
 Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kViewport], table, mode); }
-Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kView], table, mode); }
-Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kUCS], table, mode); }
 
 Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode)
 {
@@ -167,30 +165,6 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId)
     const Acad::ErrorStatus status = checkCurrent(layerId, AcDbLayerTableRecord::desc());
     if (status == Acad::eOk)
         m_clayer = layerId;
-    return status;
-}
-
-Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId linetypeId)
-{
-    const Acad::ErrorStatus status = checkCurrent(linetypeId, AcDbLinetypeTableRecord::desc());
-    if (status == Acad::eOk)
-        m_celtype = linetypeId;
-    return status;
-}
-
-Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId styleId)
-{
-    const Acad::ErrorStatus status = checkCurrent(styleId, AcDbTextStyleTableRecord::desc());
-    if (status == Acad::eOk)
-        m_textstyle = styleId;
-    return status;
-}
-
-Acad::ErrorStatus AcDbDatabase::setDimstyle(AcDbObjectId styleId)
-{
-    const Acad::ErrorStatus status = checkCurrent(styleId, AcDbDimStyleTableRecord::desc());
-    if (status == Acad::eOk)
-        m_dimstyle = styleId;
     return status;
 }
 

@@ -35,21 +35,3 @@ AcDbObjectId AcDbDictionaryIterator::objectId() const
 {
     return done() ? AcDbObjectId() : m_items[static_cast<std::size_t>(m_index)].id;
 }
-
-Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::OpenMode mode) const
-{
-    if (done())
-        return Acad::eInvalidIndex;
-    return acdbOpenObject(object, objectId(), mode);
-}
-
-bool AcDbDictionaryIterator::setPosition(AcDbObjectId id)
-{
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].id == id) {
-            m_index = static_cast<int>(i);
-            return true;
-        }
-    }
-    return false;
-}

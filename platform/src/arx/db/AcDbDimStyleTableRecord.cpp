@@ -12,13 +12,6 @@ AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() = default;
 
 AcDbDimStyleTableRecord::~AcDbDimStyleTableRecord() = default;
 
-Acad::ErrorStatus AcDbDimStyleTableRecord::setDimVars(const DimVarSet& vars)
-{
-    assertWriteEnabled();
-    m_vars = vars;
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbDimStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);

@@ -133,38 +133,10 @@ AcGePoint3d AcDbDimension::textPosition() const
     return input.xLine1Point;
 }
 
-Acad::ErrorStatus AcDbDimension::setTextPosition(const AcGePoint3d& position)
-{
-    assertWriteEnabled();
-    m_textPosition = position;
-    m_userTextPosition = true;
-    return Acad::eOk;
-}
-
 bool AcDbDimension::isUsingDefaultTextPosition() const
 {
     assertReadEnabled();
     return !m_userTextPosition;
-}
-
-Acad::ErrorStatus AcDbDimension::useDefaultTextPosition()
-{
-    assertWriteEnabled();
-    m_userTextPosition = false;
-    return Acad::eOk;
-}
-
-double AcDbDimension::textRotation() const
-{
-    assertReadEnabled();
-    return m_textRotation;
-}
-
-Acad::ErrorStatus AcDbDimension::setTextRotation(double rotation)
-{
-    assertWriteEnabled();
-    m_textRotation = rotation;
-    return Acad::eOk;
 }
 
 AcGeVector3d AcDbDimension::normal() const
@@ -179,19 +151,6 @@ Acad::ErrorStatus AcDbDimension::setNormal(const AcGeVector3d& normal)
         return Acad::eInvalidInput;
     assertWriteEnabled();
     m_normal = normal.normal();
-    return Acad::eOk;
-}
-
-double AcDbDimension::horizontalRotation() const
-{
-    assertReadEnabled();
-    return m_horizontalRotation;
-}
-
-Acad::ErrorStatus AcDbDimension::setHorizontalRotation(double rotation)
-{
-    assertWriteEnabled();
-    m_horizontalRotation = rotation;
     return Acad::eOk;
 }
 
@@ -233,16 +192,6 @@ const DimVarSet& AcDbDimension::dimVarOverrides() const
     assertReadEnabled();
     return m_overrides;
 }
-
-Acad::ErrorStatus AcDbDimension::setDimVarOverrides(const DimVarSet& overrides)
-{
-    assertWriteEnabled();
-    m_overrides = overrides;
-    m_pendingHandles.clear();
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbDimension::removeDimVarOverrides() { return setDimVarOverrides(DimVarSet()); }
 
 Acad::ErrorStatus AcDbDimension::setBlockOverride(DimVarSet::Var var, DimBlockRef& slot, const DimBlockRef& value)
 {

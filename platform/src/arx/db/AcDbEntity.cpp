@@ -148,38 +148,6 @@ CString AcDbEntity::linetype() const
     return m_linetypeName.IsEmpty() ? CString(L"ByLayer") : m_linetypeName;
 }
 
-Acad::ErrorStatus AcDbEntity::setLinetype(const wchar_t* linetypeName, bool doSubents)
-{
-    (void)doSubents;
-    assertWriteEnabled();
-    return setReferenceByName(database(), linetypeName, findLinetype, m_linetypeId, m_linetypeName);
-}
-
-Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, bool doSubents)
-{
-    (void)doSubents;
-    assertWriteEnabled();
-    return setReferenceById(database(), linetypeId, AcDbLinetypeTableRecord::desc(), m_linetypeId, m_linetypeName);
-}
-
-Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool doSubents)
-{
-    (void)doSubents;
-    if (!(scale > 0.0))
-        return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_linetypeScale = scale;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, bool doSubents)
-{
-    (void)doSubents;
-    assertWriteEnabled();
-    m_visibility = visibility;
-    return Acad::eOk;
-}
-
 void AcDbEntity::setDatabaseDefaults()
 {
     setDatabaseDefaults(database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase());
@@ -315,8 +283,6 @@ Adesk::Boolean AcDbEntity::subWorldDraw(AcGiWorldDraw* mode)
     (void)mode;
     return true;
 }
-
-void AcDbEntity::subViewportDraw(AcGiViewportDraw* mode) { (void)mode; }
 
 Acad::ErrorStatus AcDbEntity::subExplode(AcDbVoidPtrArray& entitySet) const
 {

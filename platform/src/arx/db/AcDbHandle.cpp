@@ -24,19 +24,6 @@ AcDbHandle::AcDbHandle(const wchar_t* hexText)
     m_value = value;
 }
 
-bool AcDbHandle::getIntoAsciiBuffer(wchar_t* buffer, std::size_t length) const
-{
-    if (buffer == nullptr || length == 0)
-        return false;
-    const CString text = asText();
-    if (static_cast<std::size_t>(text.GetLength()) + 1 > length) {
-        buffer[0] = 0;
-        return false;
-    }
-    std::wmemcpy(buffer, text.GetString(), static_cast<std::size_t>(text.GetLength()) + 1);
-    return true;
-}
-
 CString AcDbHandle::asText() const
 {
     CString text;

@@ -53,33 +53,6 @@ Acad::ErrorStatus AcDbLayerTableRecord::setIsLocked(bool locked)
     return Acad::eOk;
 }
 
-bool AcDbLayerTableRecord::isFrozen() const { return m_frozen; }
-
-Acad::ErrorStatus AcDbLayerTableRecord::setIsFrozen(bool frozen)
-{
-    assertWriteEnabled();
-    m_frozen = frozen;
-    return Acad::eOk;
-}
-
-bool AcDbLayerTableRecord::isOff() const { return m_off; }
-
-Acad::ErrorStatus AcDbLayerTableRecord::setIsOff(bool off)
-{
-    assertWriteEnabled();
-    m_off = off;
-    return Acad::eOk;
-}
-
-bool AcDbLayerTableRecord::isPlottable() const { return m_plottable; }
-
-Acad::ErrorStatus AcDbLayerTableRecord::setIsPlottable(bool plottable)
-{
-    assertWriteEnabled();
-    m_plottable = plottable;
-    return Acad::eOk;
-}
-
 Adesk::Int16 AcDbLayerTableRecord::standardFlags() const
 {
     return static_cast<Adesk::Int16>((m_frozen ? kFrozenFlag : 0) | (m_locked ? kLockedFlag : 0));

@@ -23,21 +23,6 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::setComments(const wchar_t* text)
     return Acad::eOk;
 }
 
-double AcDbLinetypeTableRecord::patternLength() const
-{
-    assertReadEnabled();
-    return m_patternLength;
-}
-
-Acad::ErrorStatus AcDbLinetypeTableRecord::setPatternLength(double length)
-{
-    if (length < 0.0)
-        return Acad::eNegativeValueNotAllowed;
-    assertWriteEnabled();
-    m_patternLength = length;
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbLinetypeTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);

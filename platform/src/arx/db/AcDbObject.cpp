@@ -55,8 +55,6 @@ Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId)
     return Acad::eOk;
 }
 
-void AcDbObject::getAcDbHandle(AcDbHandle& handle) const { handle = m_id.handle(); }
-
 AcDbHandle AcDbObject::handle() const { return m_id.handle(); }
 
 bool AcDbObject::isReadEnabled() const { return !isDatabaseResident() || m_readers > 0 || m_writer || m_filing > 0; }

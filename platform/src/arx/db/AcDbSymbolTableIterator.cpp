@@ -28,14 +28,6 @@ void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) { m_walk.step
 
 AcDbObjectId AcDbSymbolTableIterator::current() const { return m_walk.current(); }
 
-Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const
-{
-    if (done())
-        return Acad::eInvalidIndex;
-    id = current();
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
                                                      bool openErasedRecord) const
 {

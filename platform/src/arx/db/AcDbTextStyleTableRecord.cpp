@@ -16,67 +16,6 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::fileName(CString& name) const
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbTextStyleTableRecord::setFileName(const wchar_t* name)
-{
-    assertWriteEnabled();
-    m_fileName = name;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::bigFontFileName(CString& name) const
-{
-    assertReadEnabled();
-    name = m_bigFontFileName;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::setBigFontFileName(const wchar_t* name)
-{
-    assertWriteEnabled();
-    m_bigFontFileName = name;
-    return Acad::eOk;
-}
-
-double AcDbTextStyleTableRecord::textSize() const { return m_textSize; }
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::setTextSize(double size)
-{
-    if (size < 0.0)
-        return Acad::eNegativeValueNotAllowed;
-    assertWriteEnabled();
-    m_textSize = size;
-    return Acad::eOk;
-}
-
-double AcDbTextStyleTableRecord::xScale() const { return m_xScale; }
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::setXScale(double scale)
-{
-    if (!(scale > 0.0))
-        return Acad::eInvalidInput;
-    assertWriteEnabled();
-    m_xScale = scale;
-    return Acad::eOk;
-}
-
-double AcDbTextStyleTableRecord::obliquingAngle() const { return m_obliquingAngle; }
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::setObliquingAngle(double angle)
-{
-    assertWriteEnabled();
-    m_obliquingAngle = angle;
-    return Acad::eOk;
-}
-
-double AcDbTextStyleTableRecord::priorSize() const { return m_priorSize; }
-
-Acad::ErrorStatus AcDbTextStyleTableRecord::setPriorSize(double size)
-{
-    assertWriteEnabled();
-    m_priorSize = size;
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbSymbolTableRecord::dwgOutFields(filer);

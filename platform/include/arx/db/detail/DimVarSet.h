@@ -61,7 +61,6 @@ public:
 
     bool isSet(Var var) const { return m_set.test(static_cast<std::size_t>(var)); }
     void markSet(Var var, bool set = true) { m_set.set(static_cast<std::size_t>(var), set); }
-    void clearMarks() { m_set.reset(); }
     bool anySet() const { return m_set.any(); }
 
     static int dxfCode(Var var);

@@ -1,4 +1,5 @@
 #include "EntityTestSupport.h"
+#include "support/ScopedWorkingDatabase.h"
 
 #include "arx/db/AcDb3PointAngularDimension.h"
 #include "arx/db/AcDbAlignedDimension.h"
@@ -44,8 +45,6 @@ class EntityDimension : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousWorking = acdbHostApplicationServices()->workingDatabase();
-        acdbHostApplicationServices()->setWorkingDatabase(&db);
         AcDbDimStyleTable* styles = nullptr;
         ASSERT_EQ(db.getDimStyleTable(styles, AcDb::kForWrite), Acad::eOk);
         auto* style = new AcDbDimStyleTableRecord();
@@ -59,8 +58,6 @@ protected:
         styles->close();
         arrowId = addBlock(L"DimJJ_Arrow_Axis");
     }
-
-    void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(previousWorking); }
 
     AcDbObjectId addBlock(const wchar_t* name)
     {
@@ -108,7 +105,7 @@ protected:
     }
 
     AcDbDatabase db;
-    AcDbDatabase* previousWorking = nullptr;
+    ScopedWorkingDatabase working{&db};
     AcDbObjectId styleId;
     AcDbObjectId arrowId;
 };

@@ -1,3 +1,5 @@
+#include "support/ScopedWorkingDatabase.h"
+
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
@@ -82,11 +84,10 @@ TEST_F(DocumentManager, TheWorkingDatabaseMayDifferFromTheCurrentDocuments)
 {
     acDocManager->appContextNewDocument(nullptr);
     AcDbDatabase side;
-    acdbHostApplicationServices()->setWorkingDatabase(&side);
+    ScopedWorkingDatabase scope(&side);
     EXPECT_EQ(working(), &side);
     EXPECT_NE(curDoc()->database(), &side);
     EXPECT_EQ(acDocManager->document(&side), nullptr);
-    acdbHostApplicationServices()->setWorkingDatabase(curDoc()->database());
 }
 
 TEST_F(DocumentManager, ClosingMovesCurrentAndWorkingOnToAnOpenDocument)

@@ -3,7 +3,9 @@
 // naming the file and a line and leaves the target as it was. Never a
 // crash or a hang (the suite runs this under ASan and UBSan).
 
+#include "DxfTextTestSupport.h"
 #include "support/SampleDrawing.h"
+#include "support/TextLines.h"
 
 #include "arx/db/AcDb3PointAngularDimension.h"
 #include "arx/db/AcDbDatabase.h"
@@ -13,18 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::string joined(const std::vector<std::string>& lines)
 {
@@ -40,7 +32,7 @@ public:
 
     std::string mutate(const std::string& text)
     {
-        std::vector<std::string> lines = linesOf(text);
+        std::vector<std::string> lines = textLines(text);
         switch (pick(8)) {
         case 0: lines.erase(lines.begin() + pick(lines.size())); break;
         case 1: { const std::size_t i = pick(lines.size()); lines.insert(lines.begin() + i, lines[i]); break; }
@@ -85,13 +77,13 @@ std::string sampleText()
 {
     AcDbDatabase db;
     SampleDrawing::Build(&db);
-    return SampleDrawing::DxfText(db);
+    return dxf_test::dxfText(db);
 }
 
 std::string defaultText()
 {
     AcDbDatabase db;
-    return SampleDrawing::DxfText(db);
+    return dxf_test::dxfText(db);
 }
 
 std::string dimensionsText()
@@ -105,7 +97,7 @@ std::string dimensionsText()
                                                                   c + AcGeVector3d(150, 0, 0)),
                               L"轴");
     }
-    return SampleDrawing::DxfText(db);
+    return dxf_test::dxfText(db);
 }
 
 } // namespace
@@ -114,7 +106,7 @@ TEST(DxfMutation, DamagedFilesReadOrFailCleanly)
 {
     AcDbDatabase target;
     SampleDrawing::Append(&target, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)), L"0");
-    const std::string before = SampleDrawing::DxfText(target);
+    const std::string before = dxf_test::dxfText(target);
     const std::string sources[] = {defaultText(), sampleText(), dimensionsText()};
     Mutator mutator(20240521);
     int failures = 0;
@@ -124,17 +116,17 @@ TEST(DxfMutation, DamagedFilesReadOrFailCleanly)
             CString message;
             AcDbDatabase scratch(false);
             if (DxfFile::ReadText(&scratch, damaged, L"m.dxf", &message) == Acad::eOk) {
-                const std::string again = SampleDrawing::DxfText(scratch);
+                const std::string again = dxf_test::dxfText(scratch);
                 AcDbDatabase back(false);
                 EXPECT_EQ(DxfFile::ReadText(&back, again, L"again.dxf", &message), Acad::eOk) << message.ToUtf8();
-                EXPECT_TRUE(SampleDrawing::DxfText(back) == again);
+                EXPECT_TRUE(dxf_test::dxfText(back) == again);
                 continue;
             }
             ++failures;
             EXPECT_EQ(message.Find(L"m.dxf, line "), 0) << message.ToUtf8();
             if (round % 10 == 0) {
                 EXPECT_NE(DxfFile::ReadText(&target, damaged, L"m.dxf", &message), Acad::eOk);
-                EXPECT_TRUE(SampleDrawing::DxfText(target) == before);
+                EXPECT_TRUE(dxf_test::dxfText(target) == before);
             }
         }
     }

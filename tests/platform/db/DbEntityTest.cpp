@@ -1,3 +1,5 @@
+#include "support/ScopedWorkingDatabase.h"
+
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEntity.h"
@@ -65,12 +67,14 @@ TEST_F(DbEntity, LayerByNameIsLookedUpInTheEntitysDatabase)
 
 TEST_F(DbEntity, NewEntityResolvesItsLayerInTheWorkingDatabase)
 {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    EntityProbe loose;
-    EXPECT_EQ(loose.setLayer(L"QV_轴网Aid"), Acad::eOk);
-    EXPECT_EQ(loose.layerId(), aidLayer);
-    EXPECT_EQ(loose.setLayer(L"missing"), Acad::eKeyNotFound);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    {
+        ScopedWorkingDatabase working(&db);
+        EntityProbe loose;
+        EXPECT_EQ(loose.setLayer(L"QV_轴网Aid"), Acad::eOk);
+        EXPECT_EQ(loose.layerId(), aidLayer);
+        EXPECT_EQ(loose.setLayer(L"missing"), Acad::eKeyNotFound);
+    }
+    ASSERT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
 
     // Without a working database the name waits for the database it joins.
     auto* later = new EntityProbe();
@@ -174,6 +178,53 @@ TEST(DbExtents, BoxesGrowAndTransform)
     EXPECT_TRUE(box.minPoint().isEqualTo(AcGePoint3d(-3, -1, 0), AcGeTol()));
     EXPECT_TRUE(box.maxPoint().isEqualTo(AcGePoint3d(-1, 1, 0), AcGeTol()));
     EXPECT_EQ(box.set(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 0, 0)), Acad::eInvalidExtents);
+}
+
+// Two points whose stretch points are its own; its grips are those points
+// too, as the base class answers for an entity that has no grips of its own.
+class TwoPoints : public AcDbEntity {
+public:
+    AcGePoint3d points[2];
+
+protected:
+    Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override
+    {
+        for (const AcGePoint3d& p : points)
+            stretchPoints.append(p);
+        return Acad::eOk;
+    }
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override
+    {
+        for (int i = 0; i < indices.length(); ++i)
+            points[indices[i]] += offset;
+        return Acad::eOk;
+    }
+};
+
+TEST(DbEntityPoints, GripsAndStretchPointsReachTheEntitysOwnOverrides)
+{
+    TwoPoints entity;
+    entity.points[1] = AcGePoint3d(10, 0, 0);
+    AcGePoint3dArray grips;
+    AcDbIntArray snaps;
+    AcDbIntArray geometry;
+    ASSERT_EQ(entity.getGripPoints(grips, snaps, geometry), Acad::eOk);
+    ASSERT_EQ(grips.length(), 2);
+    EXPECT_EQ(grips[1], AcGePoint3d(10, 0, 0));
+
+    AcDbIntArray second;
+    second.append(1);
+    EXPECT_EQ(entity.moveGripPointsAt(second, AcGeVector3d(0, 5, 0)), Acad::eOk);
+    EXPECT_EQ(entity.moveStretchPointsAt(second, AcGeVector3d(1, 0, 0)), Acad::eOk);
+    AcGePoint3dArray stretched;
+    ASSERT_EQ(entity.getStretchPoints(stretched), Acad::eOk);
+    EXPECT_EQ(stretched[0], AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(stretched[1], AcGePoint3d(11, 5, 0));
+
+    EntityProbe plain;   // no points of its own
+    AcGePoint3dArray none;
+    EXPECT_EQ(plain.getStretchPoints(none), Acad::eNotApplicable);
+    EXPECT_EQ(plain.moveStretchPointsAt(second, AcGeVector3d(1, 0, 0)), Acad::eNotApplicable);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 // A fresh current drawing and an in-memory project for the grid drawer's
 // tests, with grid definitions and readers of what was drawn.
 
+#include "AxisXMLTestRows.h"
+
 #include "drawing/QVAxis.h"
 #include "drawing/QVEntBase.h"
-#include "grid/AxisXMLTestRows.h"
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
 

@@ -1,3 +1,5 @@
+#include "support/ScopedWorkingDatabase.h"
+
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbDatabase.h"
@@ -221,7 +223,7 @@ TEST_F(Selection, SelectAllReadsTheCurrentDocumentNotTheWorkingDatabase)
     AcDbDatabase other;
     Add(&other, new AcDbLine(), L"0");
     Add(&other, new AcDbLine(), L"0");
-    acdbHostApplicationServices()->setWorkingDatabase(&other);
+    ScopedWorkingDatabase working(&other);
     EXPECT_EQ(SelectX(nullptr), Ids({mine}));
 
     acDocManager->closeAllDocuments();

@@ -2,6 +2,7 @@
 // the line, and the database read into stays as it was.
 
 #include "support/DxfLines.h"
+#include "DxfTextTestSupport.h"
 #include "support/SampleDrawing.h"
 #include "support/ScratchDir.h"
 
@@ -40,9 +41,9 @@ protected:
     void SetUp() override
     {
         ids = SampleDrawing::Build(&sample);
-        good = SampleDrawing::DxfText(sample);
+        good = dxf_test::dxfText(sample);
         SampleDrawing::Append(&target, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)), L"0");
-        before = SampleDrawing::DxfText(target);
+        before = dxf_test::dxfText(target);
     }
 
     // Reads damaged text into the target: the status and the message.
@@ -155,7 +156,7 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
             where.Format(L"bad.dxf, line %d: ", line);
             EXPECT_EQ(message.Find(where), 0) << message.ToUtf8();
         }
-        EXPECT_TRUE(SampleDrawing::DxfText(target) == before);
+        EXPECT_TRUE(dxf_test::dxfText(target) == before);
     }
 }
 
@@ -169,7 +170,7 @@ TEST_F(DxfBadInput, EveryMissingSectionIsNamed)
         EXPECT_NE(read(lines.text(), message), Acad::eOk);
         EXPECT_GE(message.Find(CString(L"the file has no ") + CString::FromUtf8(section) + L" section"), 0)
             << message.ToUtf8();
-        EXPECT_TRUE(SampleDrawing::DxfText(target) == before) << section;
+        EXPECT_TRUE(dxf_test::dxfText(target) == before) << section;
     }
 }
 
@@ -180,7 +181,7 @@ TEST_F(DxfBadInput, EmptyAndForeignTextFailCleanly)
         CString message;
         EXPECT_NE(read(text, message), Acad::eOk) << text;
         EXPECT_EQ(message.Find(L"bad.dxf, line "), 0) << message.ToUtf8();
-        EXPECT_TRUE(SampleDrawing::DxfText(target) == before);
+        EXPECT_TRUE(dxf_test::dxfText(target) == before);
     }
 }
 
@@ -188,7 +189,7 @@ TEST_F(DxfBadInput, AGoodFileReplacesTheTargetsContents)
 {
     CString message;
     ASSERT_EQ(read(good, message), Acad::eOk) << message.ToUtf8();
-    EXPECT_TRUE(SampleDrawing::DxfText(target) == good);
+    EXPECT_TRUE(dxf_test::dxfText(target) == good);
 }
 
 TEST_F(DxfBadInput, OpeningReportsOnTheCommandLineOrInTheLogFile)
@@ -211,7 +212,7 @@ TEST_F(DxfBadInput, OpeningReportsOnTheCommandLineOrInTheLogFile)
     std::string logged;
     std::getline(in, logged);
     EXPECT_EQ(CString::FromUtf8(logged).Find(bad + L", line "), 0) << logged;
-    EXPECT_TRUE(SampleDrawing::DxfText(target) == before);
+    EXPECT_TRUE(dxf_test::dxfText(target) == before);
 }
 
 TEST(DxfSave, AFailedSaveLeavesTheExistingFileAsItWas)

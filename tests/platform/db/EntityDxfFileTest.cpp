@@ -4,6 +4,7 @@
 #include "EntityTestSupport.h"
 
 #include "support/EzdxfReport.h"
+#include "support/ScopedWorkingDatabase.h"
 #include "support/ScratchDir.h"
 
 #include "arx/db/AcDb3PointAngularDimension.h"
@@ -57,8 +58,6 @@ class EntityDxfFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousWorking = acdbHostApplicationServices()->workingDatabase();
-        acdbHostApplicationServices()->setWorkingDatabase(&db);
         arrowId = makeArrowBlock();
         AcDbBlockTableRecord* space = nullptr;
         ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
@@ -94,8 +93,6 @@ protected:
         space->close();
     }
 
-    void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(previousWorking); }
-
     AcDbObjectId makeArrowBlock()
     {
         AcDbBlockTable* table = nullptr;
@@ -116,7 +113,7 @@ protected:
     }
 
     AcDbDatabase db;
-    AcDbDatabase* previousWorking = nullptr;
+    ScopedWorkingDatabase working{&db};
     AcDbObjectId arrowId;
     ScratchDir dir;
 };
