@@ -48,3 +48,56 @@ CString CStr(int value)
 }
 
 } // namespace qvcommon
+
+namespace qvcommon {
+
+int GetNear(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::round(value);
+    if (rounded >= 2147483647.0)
+        return 2147483647;
+    if (rounded <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(rounded);
+}
+
+double GetNear(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double scale = std::pow(10.0, decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals));
+    return std::round(value * scale) / scale;
+}
+
+CString SimpleStr(double value, int decimals)
+{
+    CString text;
+    text.Format(L"%.*f", decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals), value);
+    if (text.Find(L'.') >= 0) {
+        text.TrimRight(L'0');
+        text.TrimRight(L'.');
+    }
+    if (text == L"-0")
+        text = L"0";
+    return text;
+}
+
+void Split(const CString& text, const CString& separator, CStringArray& parts)
+{
+    if (text.IsEmpty())
+        return;
+    if (separator.IsEmpty()) {
+        parts.Add(text);
+        return;
+    }
+    int start = 0;
+    for (int at = text.Find(separator.GetString()); at >= 0; at = text.Find(separator.GetString(), start)) {
+        parts.Add(text.Mid(start, at - start));
+        start = at + separator.GetLength();
+    }
+    parts.Add(text.Mid(start));
+}
+
+} // namespace qvcommon

@@ -25,6 +25,20 @@ bool IsNumeric(const CString& text);
 // The integer in plain decimal.
 CString CStr(int value);
 
+// The value rounded to a whole number, half away from zero; values beyond
+// the int range saturate and a NaN gives 0.
+int GetNear(double value);
+// The value rounded to the given number of decimals (0 to 9).
+double GetNear(double value, int decimals);
+
+// The value with the given decimals (0 to 9), then trailing zeros removed,
+// and the point too when nothing follows it: 3000 for 3000.0, 2.5, 0.
+CString SimpleStr(double value, int decimals);
+
+// Appends to parts the pieces of the text between the separators, in
+// order, empty pieces included; an empty text gives none.
+void Split(const CString& text, const CString& separator, CStringArray& parts);
+
 // The absolute value.
 inline double GetAbs(double value) { return value < 0.0 ? -value : value; }
 
