@@ -3,6 +3,7 @@
 #include "base/QvFile.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <numbers>
@@ -162,6 +163,9 @@ int CVectorViewImage::SavePng(CVectorView& view, const CString& path)
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.ToUtf8().c_str());
     cairo_surface_destroy(surface);
+    // Fonts are looked up again for the next picture; nothing stays cached.
+    cairo_debug_reset_static_data();
+    FcFini();
     return status == CAIRO_STATUS_SUCCESS ? 1 : 0;
 }
 
