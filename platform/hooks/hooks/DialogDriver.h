@@ -31,6 +31,7 @@ public:
         bool enabled = false;
         bool focused = false;
         int depth = 0; // 1 for a direct child of the dialog
+        int invalidations = 0; // InvalidateRect calls so far
     };
 
     // Visible top-level dialogs, in creation order; the last is the newest.

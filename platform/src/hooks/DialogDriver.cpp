@@ -47,6 +47,7 @@ void collect(HWND window, int depth, std::vector<DialogDriver::Control>& out)
         control.enabled = IsWindowEnabled(child) != FALSE;
         control.focused = GetFocus() == child;
         control.depth = depth;
+        control.invalidations = c->invalidations;
         out.push_back(control);
         collect(child, depth + 1, out);
     }
