@@ -6,6 +6,8 @@
 #include "mfc/DataExchange.h"
 #include "mfc/Edit.h"
 #include "mfc/FileDialog.h"
+#include "mfc/ListBox.h"
+#include "mfc/TabCtrl.h"
 #include "mfc/Menu.h"
 #include "win/ResourceTable.h"
 
@@ -45,6 +47,8 @@ void registerResources()
         item(13, L"Button", L"乙", WS_TABSTOP | BS_AUTORADIOBUTTON),
         item(14, L"Static", L"标签", WS_GROUP),
         item(IDOK, L"Button", L"确定", WS_TABSTOP | BS_PUSHBUTTON),
+        item(15, L"SysTabControl32", L"", 0),
+        item(16, L"ListBox", L"", LBS_NOTIFY | WS_TABSTOP),
     };
     RegisterDialogResource(kTestDialog, dialog);
     MenuItemTemplate popup;
@@ -96,6 +100,20 @@ protected:
         CAcUiDialog::OnOK();
     }
     LRESULT OnEcho(WPARAM wParam, LPARAM) { return static_cast<LRESULT>(wParam) * 2; }
+    void OnTabChanging(NMHDR*, LRESULT*) { log.push_back(L"tab changing"); }
+    void OnTabChanged(NMHDR* header, LRESULT*)
+    {
+        CString line;
+        line.Format(L"tab %d", static_cast<int>(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)));
+        log.push_back(line);
+    }
+    void OnListChanged() { log.push_back(L"list changed"); }
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+    {
+        HBRUSH brush = CAcUiDialog::OnCtlColor(dc, wnd, ctlColor);
+        dc->SetTextColor(wnd != nullptr && wnd->GetDlgCtrlID() == 14 ? RGB(255, 0, 0) : RGB(0, 0, 0));
+        return brush;
+    }
     void OnMenuAdd() { log.push_back(L"menu add"); }
 
     CEdit m_edit;
@@ -109,6 +127,10 @@ BEGIN_MESSAGE_MAP(TestDialog, CAcUiDialog)
     ON_BN_CLICKED(12, OnRadio)
     ON_MESSAGE(WM_TEST_ECHO, OnEcho)
     ON_COMMAND(32768, OnMenuAdd)
+    ON_NOTIFY(TCN_SELCHANGING, 15, OnTabChanging)
+    ON_NOTIFY(TCN_SELCHANGE, 15, OnTabChanged)
+    ON_LBN_SELCHANGE(16, OnListChanged)
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 class WindowLayer : public ::testing::Test {
@@ -214,6 +236,49 @@ TEST_F(WindowLayer, PopupMenusAnswerFromTheQueue)
     EXPECT_FALSE(popup->TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &dialog)) << "nothing queued: dismissed";
     ASSERT_EQ(DialogDriver::TrackedMenus().size(), 2u);
     EXPECT_EQ(DialogDriver::TrackedMenus()[0], (std::vector<CString>{L"32768 添加", L"32769 删除"}));
+}
+
+TEST_F(WindowLayer, TabsAndListsReportOnlyWhatTheUserChose)
+{
+    CTabCtrl tabs;
+    tabs.Attach(control(15));
+    tabs.InsertItem(0, L"下开间");
+    tabs.InsertItem(1, L"左进深");
+    tabs.SetCurSel(1);
+    tabs.Detach();
+    CListBox list;
+    list.Attach(control(16));
+    list.AddString(L"轴网1");
+    list.AddString(L"轴网2");
+    list.SetCurSel(0);
+    EXPECT_TRUE(dialog.log.empty());
+    DialogDriver::ChooseTab(control(15), 0);
+    DialogDriver::ChooseItem(control(16), 1);
+    DialogDriver::ChooseItem(control(16), 5);
+    EXPECT_EQ(dialog.log, (std::vector<CString>{L"tab changing", L"tab 0", L"list changed"}));
+    EXPECT_EQ(list.GetCurSel(), 1);
+    CString text;
+    list.GetText(1, text);
+    EXPECT_EQ(text, L"轴网2");
+    list.Detach();
+}
+
+TEST_F(WindowLayer, DescribeListsTheControlsWithTheirStateAndColour)
+{
+    DialogDriver::Focus(control(11));
+    const CString described = DialogDriver::Describe(dialog.m_hWnd);
+    EXPECT_NE(described.Find(L"  11 Button \"选项\" [checked] [focus]\n"), -1) << described.ToUtf8();
+    EXPECT_NE(described.Find(L"  14 Static \"标签\" colour=0000FF\n"), -1) << described.ToUtf8();
+}
+
+TEST_F(WindowLayer, AnEditorCommandHidesTheDialogUntilItCompletes)
+{
+    dialog.BeginEditorCommand();
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_TRUE(dialog.IsInEditorCommand());
+    dialog.CompleteEditorCommand();
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_TRUE(DialogDriver::Dialogs() == std::vector<HWND>{dialog.m_hWnd});
 }
 
 TEST(WindowLayerModal, ScriptsAnswerModalDialogsAndAnEmptyQueueCancels)

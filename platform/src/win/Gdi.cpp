@@ -43,47 +43,34 @@ HDC GetDC(HWND window)
 
 int ReleaseDC(HWND, HDC dc) { return contexts().table.erase(dc) != 0 ? 1 : 0; }
 
-COLORREF SetTextColor(HDC dc, COLORREF color)
+namespace {
+
+// Sets one field of the context, answering its former value (0 for no context).
+template <class T>
+T exchange(HDC dc, T DeviceContext::*field, T value)
 {
     DeviceContext* c = find(dc);
     if (c == nullptr)
-        return 0;
-    const COLORREF old = c->text;
-    c->text = color;
+        return T();
+    const T old = c->*field;
+    c->*field = value;
     return old;
 }
 
-COLORREF GetTextColor(HDC dc)
+template <class T>
+T read(HDC dc, T DeviceContext::*field)
 {
     const DeviceContext* c = find(dc);
-    return c == nullptr ? 0 : c->text;
+    return c == nullptr ? T() : c->*field;
 }
 
-COLORREF SetBkColor(HDC dc, COLORREF color)
-{
-    DeviceContext* c = find(dc);
-    if (c == nullptr)
-        return 0;
-    const COLORREF old = c->background;
-    c->background = color;
-    return old;
-}
+} // namespace
 
-COLORREF GetBkColor(HDC dc)
-{
-    const DeviceContext* c = find(dc);
-    return c == nullptr ? 0 : c->background;
-}
-
-int SetBkMode(HDC dc, int mode)
-{
-    DeviceContext* c = find(dc);
-    if (c == nullptr)
-        return 0;
-    const int old = c->mode;
-    c->mode = mode;
-    return old;
-}
+COLORREF SetTextColor(HDC dc, COLORREF color) { return exchange(dc, &DeviceContext::text, color); }
+COLORREF GetTextColor(HDC dc) { return read(dc, &DeviceContext::text); }
+COLORREF SetBkColor(HDC dc, COLORREF color) { return exchange(dc, &DeviceContext::background, color); }
+COLORREF GetBkColor(HDC dc) { return read(dc, &DeviceContext::background); }
+int SetBkMode(HDC dc, int mode) { return exchange(dc, &DeviceContext::mode, mode); }
 
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, SIZE* size)
 {
