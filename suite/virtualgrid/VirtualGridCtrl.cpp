@@ -138,6 +138,16 @@ CGridCell CVirtualGridCtrl::CellFromPoint(int x, int y)
     return CGridCell();
 }
 
+CPoint CVirtualGridCtrl::GetCellCentre(const CGridCell& cell)
+{
+    int left = 0;
+    for (int column = 0; column < cell.x && column < m_columns.GetSize(); ++column)
+        left += m_columns.GetAt(column)->GetWidth();
+    const CGridColumn* column = m_columns.GetAt(cell.x);
+    const int width = column != nullptr ? column->GetWidth() : 0;
+    return CPoint(left + width / 2, m_header.GetHeight() + cell.y * m_rowHeight + m_rowHeight / 2);
+}
+
 CString CVirtualGridCtrl::RenderAsText()
 {
     CStringArray captions;

@@ -77,6 +77,8 @@ public:
     void HeaderChange();
     // The cell under a point of the window; (-1, -1) when none.
     CGridCell CellFromPoint(int x, int y);
+    // The window point in the middle of a cell, where a click lands on it.
+    CPoint GetCellCentre(const CGridCell& cell);
     CString RenderAsText();
 
     // What derived tables override.

@@ -31,12 +31,8 @@ protected:
     // A click in the middle of a cell, as the user would.
     void ClickCell(int column, int row)
     {
-        int left = 0;
-        for (int c = 0; c < column; ++c)
-            left += page.table.GetColumn(c)->GetWidth();
-        const int x = left + page.table.GetColumn(column)->GetWidth() / 2;
-        const int y = page.table.GetHeader()->GetHeight() + row * page.table.GetRowHeight() + 2;
-        DialogDriver::ClickAt(page.Table(), x, y);
+        const CPoint centre = page.table.GetCellCentre(CGridCell(column, row));
+        DialogDriver::ClickAt(page.Table(), centre.x, centre.y);
     }
 
     uitest::TablePage page;
@@ -128,7 +124,8 @@ TEST_F(AxisTable, RowMenuActsOnTheCurrentRowNotTheClickedOne)
 {
     page.table.SetRow(0);
     DialogDriver::QueueMenuChoice(ID_AXIS_ROW_INSERT);
-    DialogDriver::RightClickAt(page.Table(), 50, page.table.GetHeader()->GetHeight() + page.table.GetRowHeight() + 2);
+    const CPoint otherRow = page.table.GetCellCentre(CGridCell(1, 1));
+    DialogDriver::RightClickAt(page.Table(), otherRow.x, otherRow.y);
     EXPECT_EQ(page.table.GetRow(), 0);
     EXPECT_EQ(RowTexts(page.rows), (Log{L"||1||", L"1|3600|2|1|3", L"2|4200|1|3|4"}));
     ASSERT_EQ(DialogDriver::TrackedMenus().size(), 1u);
