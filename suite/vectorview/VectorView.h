@@ -27,7 +27,7 @@ public:
     void transformBy(double angle, const AcGePoint2d& centre);
 
     CVectorViewCoordTran* GetVectorViewCoordTran() { return &m_coordTran; }
-    CGraphicDocument* GetGraphicDocument() { return &m_document; }
+    CGraphicDocument* GetDocument() { return &m_document; }
     CSize GetTextSize(const CString& text) const;
 
 private:

@@ -96,7 +96,7 @@ CString CVectorViewImage::ToSvg(CVectorView& view)
                L"width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">\n<rect width=\"100%%\" height=\"100%%\" "
                L"fill=\"black\"/>\n",
                width, height, width, height);
-    CGraphicDocument& document = *view.GetGraphicDocument();
+    CGraphicDocument& document = *view.GetDocument();
     for (int i = 0; i < document.GetCount(); ++i) {
         const CVectorDrawable& d = document.GetAt(i);
         const Placed p = place(view, d);
@@ -138,7 +138,7 @@ int CVectorViewImage::SavePng(CVectorView& view, const CString& path)
     cairo_set_line_width(cr, 1.0);
     cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, kTextCellHeight - 2);
-    CGraphicDocument& document = *view.GetGraphicDocument();
+    CGraphicDocument& document = *view.GetDocument();
     for (int i = 0; i < document.GetCount(); ++i) {
         const CVectorDrawable& d = document.GetAt(i);
         const Placed p = place(view, d);

@@ -24,6 +24,7 @@ public:
     void SetEditStyle(int style) { m_editStyle = style; }
     int GetTabStop() const { return m_tabStop; }
     void SetTabStop(int tabStop) { m_tabStop = tabStop != 0 ? 1 : 0; }
+    void SetPickList(const CStringArray& items) { m_pickList.Copy(items); }
     CStringArray& GetPickList() { return m_pickList; }
     const CStringArray& GetPickList() const { return m_pickList; }
 

@@ -89,6 +89,14 @@ void CVirtualGridCtrl::UpdateEdit(int activate)
     }
 }
 
+void CVirtualGridCtrl::SetEditing(int on)
+{
+    if (on != 0)
+        UpdateEdit(1);
+    else
+        HideEdit();
+}
+
 void CVirtualGridCtrl::HideEdit()
 {
     const bool hadFocus = m_editor.m_hWnd != nullptr && ::GetFocus() == m_editor.m_hWnd;

@@ -72,6 +72,11 @@ public:
     void HideEdit();
     void ApplyEdit();
     BOOL IsEditing() const { return m_editing ? TRUE : FALSE; }
+    // Editing on starts an edit of the focused cell; off ends it without storing.
+    void SetEditing(int on);
+    int GetEditing() const { return m_editing ? 1 : 0; }
+    // Drops an edit in progress.
+    void CancelEdit() { HideEdit(); }
     CString GetEditorText() const;
 
     void HeaderChange();

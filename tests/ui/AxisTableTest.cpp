@@ -49,6 +49,23 @@ TEST_F(AxisTable, TypingIntoACellAsksTheParentThenStoresAndReports)
     EXPECT_NE(DialogDriver::GetText(page.Table()).Find(L"1\t3900\t2\t1\t3"), -1);
 }
 
+TEST_F(AxisTable, EscapeAndEditingOffDropTheTypedText)
+{
+    ClickCell(2, 1);
+    DialogDriver::Type(page.Table(), L"9");
+    EXPECT_TRUE(page.table.IsEditing());
+    DialogDriver::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(page.table.IsEditing());
+    page.table.SetEditing(1);
+    DialogDriver::Type(page.Table(), L"7");
+    page.table.SetEditing(0);
+    EXPECT_TRUE(page.log.empty());
+    EXPECT_EQ(page.rows.GetAsString(L"num", 2), L"1");
+    ClickCell(0, 0);
+    DialogDriver::Type(page.Table(), L"5");
+    EXPECT_FALSE(page.table.IsEditing()) << "the row number column is read-only";
+}
+
 TEST_F(AxisTable, RefusalReplacementAndTheBlankLine)
 {
     CString text = L"5000";

@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override { DialogDriver::Reset(); }
 
-    CGraphicDocument& Drawn() { return *view.GetGraphicDocument(); }
+    CGraphicDocument& Drawn() { return *view.GetDocument(); }
 
     std::vector<const CVectorDrawable*> Of(CVectorDrawable::Kind kind)
     {

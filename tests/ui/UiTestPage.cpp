@@ -1,5 +1,6 @@
 #include "UiTestPage.h"
 
+#include "base/QvCommon.h"
 #include "logicdata/GridFaceManager.h"
 
 namespace uitest {
@@ -40,9 +41,9 @@ void TablePage::SetUp(const CString& face)
     for (int column : {1, 2}) {
         if (CGridColumn* c = table.GetColumn(column)) {
             c->SetEditStyle(CGridColumn::kEditPickList);
-            c->GetPickList().RemoveAll();
-            c->GetPickList().Add(column == 1 ? L"1800" : L"1");
-            c->GetPickList().Add(column == 1 ? L"2100" : L"2");
+            CStringArray items;
+            qvcommon::Split(column == 1 ? L"1800/2100" : L"1/2", L"/", items);
+            c->SetPickList(items);
         }
     }
     table.SetDataSet(&rows);
