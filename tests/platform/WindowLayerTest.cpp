@@ -1,3 +1,4 @@
+#include "arx/doc/AcApDocManager.h"
 #include "arx/ui/AcUiDialog.h"
 #include "arx/ui/AcadFrame.h"
 #include "hooks/DialogDriver.h"
@@ -9,6 +10,7 @@
 #include "mfc/ListBox.h"
 #include "mfc/TabCtrl.h"
 #include "mfc/Menu.h"
+#include "mfc/Resource.h"
 #include "win/ResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +298,20 @@ TEST(WindowLayerModal, ScriptsAnswerModalDialogsAndAnEmptyQueueCancels)
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelled.text, L"初值");
     DialogDriver::Reset();
+}
+
+TEST(WindowLayerResources, PushedResourceHandlesNestAndUnbalancedPopsDoNothing)
+{
+    const HINSTANCE module = reinterpret_cast<HINSTANCE>(static_cast<UINT_PTR>(0x40));
+    const HINSTANCE before = AfxGetResourceHandle();
+    acDocManager->pushResourceHandle(module);
+    acDocManager->pushResourceHandle(nullptr);
+    EXPECT_EQ(AfxGetResourceHandle(), nullptr);
+    acDocManager->popResourceHandle();
+    EXPECT_EQ(AfxGetResourceHandle(), module);
+    acDocManager->popResourceHandle();
+    acDocManager->popResourceHandle();
+    EXPECT_EQ(AfxGetResourceHandle(), before);
 }
 
 TEST(WindowLayerClasses, RegistrationCanBeMadeToFailAndUnknownClassesMakeNoWindow)

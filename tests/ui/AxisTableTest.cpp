@@ -195,8 +195,32 @@ TEST_F(AxisTable, WithoutABoundDatasetOrWithoutColumnsNothingHappens)
     EXPECT_EQ(page.table.GetCellText(CGridCell(1, 0)), L"");
 }
 
+// A page whose table is the thin layer itself, whose right click is on the route.
+class ThinGridPage : public uitest::TablePage {
+public:
+    CArxVirtualGrid thin;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        CAcUiDialog::DoDataExchange(dx);
+        DDX_Control(dx, IDC_AXIS_TABLE, thin);
+    }
+};
+
 TEST_F(AxisTable, RuntimeClassesAndTheRightClickNotificationOffTheRoute)
 {
+    DialogDriver::RightClickAt(page.Table(), 50, 40);
+    EXPECT_TRUE(page.log.empty()) << "the axis table routes past the thin layer";
+    ThinGridPage thinPage;
+    ASSERT_TRUE(thinPage.Create(IDD_AXIS_LINE_PAGE, acedGetAcadFrame()));
+    thinPage.thin.AddColumn(L"xh", 40, 0);
+    thinPage.thin.SetRowCount(3);
+    thinPage.thin.SetRow(2);
+    DialogDriver::RightClickAt(thinPage.thin.m_hWnd, 5, thinPage.thin.GetCellCentre(CGridCell(0, 0)).y);
+    EXPECT_EQ(thinPage.log, (Log{L"rclick 0,2"}));
+    EXPECT_EQ(thinPage.thin.GetRow(), 0) << "then the plain table's handling moves the focus";
+
     EXPECT_STREQ(page.table.GetRuntimeClass()->m_lpszClassName, "CAxisGridCtrlForDataSet");
     EXPECT_EQ(page.table.GetRuntimeClass()->m_pBaseClass, RUNTIME_CLASS(CVirtualGridCtrl));
     CObject* made = RUNTIME_CLASS(CAxisGridCtrlForDataSet)->CreateObject();

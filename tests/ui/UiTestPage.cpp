@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(TablePage, CAcUiDialog)
     ON_NOTIFY(GRIDN_BEFORESETTEXT, IDC_AXIS_TABLE, OnBeforeSetText)
     ON_NOTIFY(GRIDN_AFTERSETTEXT, IDC_AXIS_TABLE, OnAfterSetText)
     ON_MESSAGE(WM_AXISGRID_ROWCHANGED, OnRowChanged)
+    ON_NOTIFY(NM_RCLICK, IDC_AXIS_TABLE, OnRightClick)
 END_MESSAGE_MAP()
 
 TablePage::TablePage() : CAcUiDialog(IDD_AXIS_LINE_PAGE)
@@ -84,6 +85,14 @@ LRESULT TablePage::OnRowChanged(WPARAM change, LPARAM row)
     line.Format(L"rowchanged %d %d", static_cast<int>(change), static_cast<int>(row));
     log.push_back(line);
     return 0;
+}
+
+void TablePage::OnRightClick(NMHDR* header, LRESULT*)
+{
+    const auto* record = reinterpret_cast<const GRIDNOTIFY*>(header);
+    CString line;
+    line.Format(L"rclick %d,%d", record->column, record->row);
+    log.push_back(line);
 }
 
 void FillRows(CDataSet_Axis& rows, std::initializer_list<std::vector<const wchar_t*>> cells)

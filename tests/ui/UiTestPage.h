@@ -44,6 +44,7 @@ protected:
     void OnBeforeSetText(NMHDR* header, LRESULT* result);
     void OnAfterSetText(NMHDR* header, LRESULT* result);
     LRESULT OnRowChanged(WPARAM change, LPARAM row);
+    void OnRightClick(NMHDR* header, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 };
