@@ -187,7 +187,12 @@ void CAxisView::DrawLineGridPreview(CAxisXML_Line* definition)
         FinishDraw(false);
         return;
     }
-    m_dScale = 0.5 * std::min(width / bays, height / depths);
+    const double scale = 0.5 * std::min(width / bays, height / depths);
+    if (!(scale > 0.0) || !std::isfinite(scale)) {
+        FinishDraw(false);
+        return;
+    }
+    m_dScale = scale;
     const int dimensionOffset = static_cast<int>((-4.0 * m_dTextSize * m_dScale) * 2.0 / 3.0 + 50.0);
     const AcGePoint3d centre = generator.GetCenterPoint();
     const AcGePoint2d c(centre.x * m_dScale, centre.y * m_dScale);
@@ -239,7 +244,12 @@ void CAxisView::DrawArcGridPreview(CAxisXML_Arc* definition)
         FinishDraw(false);
         return;
     }
-    m_dScale = 0.6 * width / (2.0 * outer);
+    const double scale = 0.6 * width / (2.0 * outer);
+    if (!(scale > 0.0) || !std::isfinite(scale)) {
+        FinishDraw(false);
+        return;
+    }
+    m_dScale = scale;
     SetOrigin(-width * 0.5, height * 0.5);
     DrawNumberCircle(generator.GetInsertPoint(), 10.0 / m_dScale, kInsertMarkColor);
 

@@ -25,7 +25,8 @@ public:
     double GetTextSize() const { return m_dTextSize; }
 
     // Draw nothing for a definition of the other kind, and nothing for a
-    // grid whose extent is 0 or below (no scale can fit it).
+    // grid whose extent is 0 or below or a control without an area (no
+    // scale can fit them).
     void DrawLineGridPreview(CAxisXML_Line* definition);
     void DrawArcGridPreview(CAxisXML_Arc* definition);
 

@@ -190,6 +190,12 @@ TEST_F(AxisViewTest, EmptyExtentsDrawNothing)
     noRadius.SetMinRadius(0.0f);
     drawer.DrawArcGridPreview(&noRadius);
     EXPECT_EQ(Drawn().GetCount(), 0);
+    view.MoveWindow(0, 0, 0, 300);
+    drawer.DrawArcGridPreview(&arc);
+    CAxisXML_Line line = gridOf30000By15000();
+    drawer.DrawLineGridPreview(&line);
+    EXPECT_EQ(Drawn().GetCount(), 0) << "a control of no width";
+    view.MoveWindow(0, 0, 400, 300);
     drawer.DrawArcGridPreview(&arc);
     EXPECT_GT(Drawn().GetCount(), 0);
 }
