@@ -3,6 +3,7 @@
 // mark and without newline translation. Readers also accept UTF-16 with a
 // byte-order mark (and UTF-8 with one).
 
+#include "base/QvFile.h"
 #include "mfc/String.h"
 
 #include <string_view>
@@ -17,5 +18,5 @@ public:
     // The text of a file's bytes, by its byte-order mark.
     static CString Decode(std::string_view bytes);
 
-    static constexpr long kMaxBytes = 64L * 1024 * 1024;
+    static constexpr long kMaxBytes = qvcommon::kMaxFileBytes;
 };

@@ -5,5 +5,7 @@ namespace qvcommon {
 
 inline void BeginClock(int /*clock*/) {}
 inline void EndClock(int /*clock*/) {}
+inline void ShowAllClock() {}
+inline void ReleaseAllClock() {}
 
 } // namespace qvcommon

@@ -71,7 +71,7 @@ CString SimpleStr(double value, int decimals)
     if (!std::isfinite(value))
         return CString();
     CString text;
-    text.Format(L"%.*f", decimals < 0 ? 0 : decimals, value);
+    text.Format(L"%.*f", decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals), value);
     if (text.Find(L'.') >= 0) {
         text.TrimRight(L'0');
         text.TrimRight(L'.');
@@ -109,6 +109,30 @@ void TraceStringArray(const CStringArray& array)
 void SetTraceOn(bool on)
 {
     g_traceOn = on;
+}
+
+} // namespace qvcommon
+
+namespace qvcommon {
+
+int GetNear(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::round(value);
+    if (rounded >= 2147483647.0)
+        return 2147483647;
+    if (rounded <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(rounded);
+}
+
+double GetNear(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double scale = std::pow(10.0, decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals));
+    return std::round(value * scale) / scale;
 }
 
 } // namespace qvcommon

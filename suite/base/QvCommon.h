@@ -30,9 +30,15 @@ CString CStr(int value);
 // no piece; an empty separator gives the whole text.
 void Split(const CString& text, const CString& separator, CStringArray& pieces);
 
-// The value with the decimals ("%.3f" for 3), less trailing zeros and a
+// The value with the decimals (0 to 9; "%.3f" for 3), less trailing zeros and a
 // trailing point: 1570.796, 1000, 0.5. A non-finite value gives "".
 CString SimpleStr(double value, int decimals);
+
+// The value rounded to a whole number, half away from zero; values beyond
+// the int range saturate and a NaN gives 0.
+int GetNear(double value);
+// The value rounded to the given number of decimals (0 to 9).
+double GetNear(double value, int decimals);
 
 // The absolute value.
 inline double GetAbs(double value) { return value < 0.0 ? -value : value; }

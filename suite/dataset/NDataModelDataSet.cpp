@@ -1,9 +1,12 @@
 #include "dataset/NDataModelDataSet.h"
 
+#include "base/QvCommon.h"
 #include "mfc/Exception.h"
+#include "win/Crt.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -52,6 +55,17 @@ pugi::xml_node datasetRoot(const pugi::xml_document& doc)
     return root;
 }
 
+// Both texts numbers: by value; else by text.
+int compareCells(const CString& a, const CString& b)
+{
+    if (qvcommon::IsNumeric(a) && qvcommon::IsNumeric(b)) {
+        const double x = _wtof(a.GetString());
+        const double y = _wtof(b.GetString());
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return a.Compare(b.GetString());
+}
+
 } // namespace
 
 NDataModelDataSet::NDataModelDataSet() = default;
@@ -66,7 +80,7 @@ int NDataModelDataSet::GetRowCount() const
 int NDataModelDataSet::InsertRow(int before)
 {
     const std::vector<CString> empty(static_cast<std::size_t>(GetFieldCount()));
-    if (before == 0) {
+    if (before == 0 || before == GetRowCount() + 1) {
         m_rows.push_back(empty);
         return GetRowCount();
     }
@@ -107,8 +121,74 @@ int NDataModelDataSet::SetAsString(int field, int row, const CString& text)
     return 1;
 }
 
+int NDataModelDataSet::GetAsInteger(const CString& field, int row) const
+{
+    return _wtoi(GetAsString(field, row).GetString());
+}
+
+int NDataModelDataSet::SetAsInteger(const CString& field, int row, int value)
+{
+    return SetAsString(field, row, qvcommon::CStr(value));
+}
+
+void NDataModelDataSet::AddSortField(const CString& field, int ascending)
+{
+    const int number = FindField(field);
+    if (number >= 0)
+        m_sortFields.emplace_back(number, ascending == 1);
+}
+
+void NDataModelDataSet::Sort()
+{
+    const auto fields = m_sortFields;
+    m_sortFields.clear();
+    if (fields.empty())
+        return;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&fields](const auto& a, const auto& b) {
+        for (const auto& [field, ascending] : fields) {
+            const int order = compareCells(a[static_cast<std::size_t>(field)], b[static_cast<std::size_t>(field)]);
+            if (order != 0)
+                return ascending ? order < 0 : order > 0;
+        }
+        return false;
+    });
+}
+
+void NDataModelDataSet::SetFilter(const CString& filter) { m_filter = filter; }
+
+void NDataModelDataSet::DoFilter()
+{
+    ResetFilter();
+    const int equals = m_filter.Find(L'=');
+    if (equals < 0)
+        return;
+    CString name = m_filter.Left(equals);
+    const int field = FindField(name.Trim());
+    if (field < 0)
+        return;
+    const CString value = m_filter.Mid(equals + 1);
+    std::vector<std::vector<CString>> kept;
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        if (m_rows[r][static_cast<std::size_t>(field)] == value)
+            kept.push_back(std::move(m_rows[r]));
+        else
+            m_filteredOut.emplace_back(r, std::move(m_rows[r]));
+    }
+    m_rows = std::move(kept);
+}
+
+void NDataModelDataSet::ResetFilter()
+{
+    for (auto& [at, cells] : m_filteredOut) {
+        cells.resize(static_cast<std::size_t>(GetFieldCount()));
+        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(at, m_rows.size())), std::move(cells));
+    }
+    m_filteredOut.clear();
+}
+
 void NDataModelDataSet::Reset()
 {
+    m_filteredOut.clear();
     m_rows.clear();
 }
 

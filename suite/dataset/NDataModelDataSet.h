@@ -14,8 +14,8 @@ public:
     ~NDataModelDataSet() override;
 
     int GetRowCount() const;
-    // 0 appends an empty row; 1..count inserts one before that row. Answers
-    // the new row's number, or -1 for any other position.
+    // 0 and count + 1 append an empty row; 1..count inserts one before that
+    // row. Answers the new row's number, or -1 for any other position.
     int InsertRow(int before);
     // Answers 1 when the row existed and was removed, else 0.
     int DeleteRow(int row);
@@ -27,6 +27,26 @@ public:
     // The cell holds the text; throws like GetAsString. Answers 1.
     int SetAsString(const CString& field, int row, const CString& text);
     int SetAsString(int field, int row, const CString& text);
+
+    // The number of the column named so, without regard to case; -1 when none.
+    int GetColNum(const CString& field) const { return FindField(field); }
+    // The cell's text read as a decimal integer (0 when it holds none); throws like GetAsString.
+    int GetAsInteger(const CString& field, int row) const;
+    int SetAsInteger(const CString& field, int row, int value);
+
+    // Sorting: the fields given, in order, with flag 1 ascending (else
+    // descending); cells that both read as numbers compare as numbers. Sort
+    // is stable and empties the sort fields.
+    void AddSortField(const CString& field, int ascending);
+    virtual void Sort();
+
+    // Filtering on one field: "field=value". DoFilter keeps the rows whose
+    // cell equals the value and sets the others aside; ResetFilter brings
+    // them back in their former places. A filter without "=" or with an
+    // unknown field keeps every row.
+    void SetFilter(const CString& filter);
+    void DoFilter();
+    void ResetFilter();
 
     // Removes every row; the columns stay.
     virtual void Reset();
@@ -46,4 +66,7 @@ private:
     std::size_t CheckedField(int field) const;
 
     std::vector<std::vector<CString>> m_rows;
+    std::vector<std::pair<int, bool>> m_sortFields;
+    CString m_filter;
+    std::vector<std::pair<std::size_t, std::vector<CString>>> m_filteredOut;
 };

@@ -260,9 +260,11 @@ TEST(DataSetLibrary, RowsAreAppendedInsertedAndDeleted)
     EXPECT_EQ(ds.InsertRow(0), 3);
     EXPECT_EQ(ds.InsertRow(1), 1);
     ds.SetAsString(0, 1, L"first");
-    EXPECT_EQ(ds.InsertRow(5), -1);
+    EXPECT_EQ(ds.InsertRow(6), -1);
     EXPECT_EQ(ds.InsertRow(-1), -1);
     ASSERT_EQ(ds.GetRowCount(), 4);
+    EXPECT_EQ(ds.InsertRow(5), 5) << "one past the last row appends";
+    EXPECT_EQ(ds.DeleteRow(5), 1);
     EXPECT_EQ(ds.GetAsString(0, 1, 0, 0), L"first");
     EXPECT_EQ(ds.GetAsString(0, 2, 0, 0), L"1");
     EXPECT_EQ(ds.GetAsString(0, 4, 0, 0), L"");
@@ -292,4 +294,29 @@ TEST(DataSetLibrary, ColumnsAreDeclaredOnceWithXmlNames)
     EXPECT_EQ(ds.GetFieldName(2), L"");
     // A row made before a column was declared has a cell in it.
     EXPECT_EQ(ds.GetAsString(L"进深", 1, 0, 0), L"");
+}
+
+TEST(DataSetLibrary, SortsStablyByNumberAndFiltersOnOneField)
+{
+    Filled ds({{L"5"}, {L"10"}, {L"1"}, {L"10"}});
+    ds.SetAsString(0, 2, L"10");
+    ds.AddSortField(ds.GetFieldName(0), 1);
+    ds.Sort();
+    std::vector<CString> sorted;
+    for (int r = 1; r <= ds.GetRowCount(); ++r)
+        sorted.push_back(ds.GetAsString(0, r));
+    EXPECT_EQ(sorted, (std::vector<CString>{L"1", L"5", L"10", L"10"})) << "as numbers, not as text";
+    EXPECT_EQ(ds.GetAsInteger(ds.GetFieldName(0), 3), 10);
+    ds.SetAsInteger(ds.GetFieldName(0), 1, 7);
+    EXPECT_EQ(ds.GetAsString(0, 1), L"7");
+
+    ds.SetFilter(ds.GetFieldName(0) + L"=10");
+    ds.DoFilter();
+    EXPECT_EQ(ds.GetRowCount(), 2);
+    ds.ResetFilter();
+    ASSERT_EQ(ds.GetRowCount(), 4);
+    EXPECT_EQ(ds.GetAsString(0, 1), L"7") << "rows come back in their places";
+    ds.SetFilter(L"nosuchfield=1");
+    ds.DoFilter();
+    EXPECT_EQ(ds.GetRowCount(), 4);
 }

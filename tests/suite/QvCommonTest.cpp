@@ -72,6 +72,35 @@ TEST(QvCommonTest, CStrWritesPlainDecimal)
     EXPECT_EQ(qvcommon::CStr(INT_MIN), L"-2147483648");
 }
 
+TEST(QvCommonTest, RoundingAndTrimmedTexts)
+{
+    EXPECT_EQ(qvcommon::GetNear(2.5), 3);
+    EXPECT_EQ(qvcommon::GetNear(-2.5), -3);
+    EXPECT_EQ(qvcommon::GetNear(1e12), INT_MAX);
+    EXPECT_EQ(qvcommon::GetNear(std::nan("")), 0);
+    EXPECT_DOUBLE_EQ(qvcommon::GetNear(59.96, 1), 60.0);
+    EXPECT_DOUBLE_EQ(qvcommon::GetNear(12.34, 1), 12.3);
+    const struct {
+        double value;
+        const wchar_t* text;
+    } texts[] = {{3000.0, L"3000"}, {2.5, L"2.5"}, {0.0, L"0"}, {-0.0001, L"0"}, {1250.5004, L"1250.5"}, {10.0, L"10"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(qvcommon::SimpleStr(t.value, 3), t.text) << t.value;
+}
+
+TEST(QvCommonTest, SplitKeepsEmptyPieces)
+{
+    CStringArray parts;
+    parts.Add(L"kept");
+    qvcommon::Split(L"QV_轴网,,QV_轴网dim", L",", parts);
+    ASSERT_EQ(parts.GetSize(), 4);
+    EXPECT_EQ(parts[1], L"QV_轴网");
+    EXPECT_EQ(parts[2], L"");
+    EXPECT_EQ(parts[3], L"QV_轴网dim");
+    qvcommon::Split(L"", L",", parts);
+    EXPECT_EQ(parts.GetSize(), 4);
+}
+
 } // namespace
 
 namespace {

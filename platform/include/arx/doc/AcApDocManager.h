@@ -47,6 +47,11 @@ public:
     // deletes it when it closes. The document becomes current.
     AcApDocument* addDocument(AcDbDatabase* database, bool owned, const CString& fileName);
 
+    // The resources the class library looks templates and menus up in: the
+    // pushed handle is current until its pop, which restores the one before.
+    void pushResourceHandle(HINSTANCE instance);
+    void popResourceHandle();
+
     void addReactor(AcApDocManagerReactor* reactor);
     void removeReactor(AcApDocManagerReactor* reactor);
 
@@ -62,6 +67,7 @@ private:
     std::vector<AcApDocManagerReactor*> m_reactors;
     AcApDocument* m_current = nullptr;
     int m_untitled = 0;
+    std::vector<HINSTANCE> m_resourceHandles;
 };
 
 AcApDocManager* acDocManagerPtr();

@@ -3,6 +3,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/doc/AcApDocumentIterator.h"
+#include "mfc/Resource.h"
 
 #include <algorithm>
 
@@ -152,6 +153,20 @@ void AcApDocManager::closeAllDocuments()
 {
     while (!m_documents.empty())
         closeDocument(m_documents.back().get());
+}
+
+void AcApDocManager::pushResourceHandle(HINSTANCE instance)
+{
+    m_resourceHandles.push_back(AfxGetResourceHandle());
+    AfxSetResourceHandle(instance);
+}
+
+void AcApDocManager::popResourceHandle()
+{
+    if (m_resourceHandles.empty())
+        return;
+    AfxSetResourceHandle(m_resourceHandles.back());
+    m_resourceHandles.pop_back();
 }
 
 void AcApDocManager::addReactor(AcApDocManagerReactor* reactor)

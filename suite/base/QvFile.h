@@ -1,0 +1,22 @@
+#pragma once
+// The suite's whole-file text reading and writing: UTF-8 without a
+// byte-order mark written, no newline translation; UTF-16 with a mark and
+// UTF-8 with or without one read.
+
+#include "mfc/String.h"
+
+#include <string_view>
+
+namespace qvcommon {
+
+constexpr long kMaxFileBytes = 64L * 1024 * 1024;
+
+// Answers 1 with the file's text, or 0 (text emptied) when it cannot be read
+// or is larger than kMaxFileBytes.
+int GetFileContent(const CString& path, CString& text);
+// Answers 1 when the whole text was written.
+int SaveFileContent(const CString& path, const CString& text);
+// The text of a file's bytes, by its byte-order mark.
+CString DecodeFileText(std::string_view bytes);
+
+} // namespace qvcommon
