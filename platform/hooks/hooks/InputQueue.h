@@ -24,6 +24,7 @@ public:
     struct Answer {
         enum Kind { kText, kPoint, kPick, kCancel };
         Kind kind = kText;
+        // What was typed; a pick or point echoes it when it is not empty.
         CString text;
         AcGePoint3d point;
         // The picked entity's name; both zero for a pick that hit nothing.

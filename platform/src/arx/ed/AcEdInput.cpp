@@ -64,7 +64,7 @@ void echo(const Answer& answer)
 {
     if (answer.kind == Answer::kCancel)
         CommandLine::Write(L"*Cancel*\n");
-    else if (answer.kind == Answer::kText)
+    else if (answer.kind == Answer::kText || !answer.text.IsEmpty())
         CommandLine::Write(answer.text);
     else
         CommandLine::Write(InputText::Show(answer.point));

@@ -1,0 +1,16 @@
+#pragma once
+// The host's minimal drawing commands, enough to build the fixtures of the
+// module's commands: LINE, PLINE, ARC (three points), CIRCLE (centre,
+// radius) and ERASE (picks until Enter).
+
+class DrawCommands {
+public:
+    static void Register(const wchar_t* group);
+
+private:
+    static void Line();
+    static void Pline();
+    static void Arc();
+    static void Circle();
+    static void Erase();
+};

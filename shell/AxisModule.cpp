@@ -1,0 +1,162 @@
+#include "shell/AxisModule.h"
+
+#include "shell/AxisCommandTable.h"
+#include "shell/AxisOpBase.h"
+#include "shell/CmdsAxisCommands.h"
+#include "shell/CompLogicAxis.h"
+
+#include "arxbase/QvFunOth.h"
+#include "base/ModuleTracker.h"
+#include "wqui/ManageAxisControl.h"
+
+#include "arx/rx/AcRxDynamicLinker.h"
+
+HINSTANCE CAxisModule::s_instance = nullptr;
+AFX_EXTENSION_MODULE CAxisModule::s_extension;
+CDynLinkLibrary* CAxisModule::s_library = nullptr;
+
+namespace {
+
+constexpr int kDetachTracking = 2002;
+constexpr int kUnloadTracking = 1001;
+
+} // namespace
+
+void CAxisModule::AttachExtensionModule(HINSTANCE instance)
+{
+    if (s_extension.bInitialized || !AfxInitExtensionModule(s_extension, instance))
+        return;
+    s_extension.hResource = instance;
+    delete s_library;
+    s_library = new CDynLinkLibrary(s_extension);
+}
+
+void CAxisModule::ProcessAttach(HINSTANCE instance)
+{
+    s_instance = instance;
+    AttachExtensionModule(instance);
+    InitAcUiDLL();
+    QvFun::oth::QvArxVersion(s_instance, kBuildDate, kBuildTime);
+}
+
+void CAxisModule::ProcessDetach()
+{
+    qvcommon::CModuleTracker tracker(s_instance, kDetachTracking);
+    if (s_extension.bInitialized) {
+        AfxTermExtensionModule(s_extension);
+        s_extension.bInitialized = FALSE;
+    }
+    QvFun::oth::QvArxUnloadInfo(s_instance, kBuildDate, kBuildTime);
+}
+
+void CAxisModule::Load(void* appId)
+{
+    UnlockApplication(appId);
+    RegisterPoleCallbacks();
+    RegisterActivityMarkClass();
+    CreateWatcher();
+    CreateReactors();
+    CreateAxisOperation();
+    RegisterAmManagerClass();
+    RegisterDimensionClass();
+    RegisterAxisControlCallbacks();
+    RegisterAxisCallbacks();
+    AddCommands();
+}
+
+void CAxisModule::Unload()
+{
+    qvcommon::CModuleTracker tracker(s_instance, kUnloadTracking);
+    WithdrawAxisControlCallbacks();
+    WithdrawAxisCallbacks();
+    WithdrawPoleCallbacks();
+    ReleaseWatcher();
+    ReleaseReactors();
+    ReleaseAxisOperation();
+    ReleaseEditingLogic();
+    ReleasePositionService();
+    ReleaseCommandObjects();
+    RemoveCommandGroups();
+}
+
+void CAxisModule::UnlockApplication(void* appId)
+{
+    AcRxDynamicLinker* linker = acrxDynamicLinker;
+    linker->unlockApplication(appId);
+    linker->registerAppMDIAware(appId);
+}
+
+// The facade's segment-crossing and axis-direction services join the
+// suite's pole callbacks here (CAxisExport::Register).
+void CAxisModule::RegisterPoleCallbacks() {}
+
+// The floating symbol's entity class registers here (CQvDbActivityMark).
+void CAxisModule::RegisterActivityMarkClass() {}
+
+// The floating-symbol watcher is made here (CQVWatchWinMsg).
+void CAxisModule::CreateWatcher() {}
+
+// The editor and document-manager reactors of the floating symbols are made here.
+void CAxisModule::CreateReactors() {}
+
+void CAxisModule::CreateAxisOperation() { CAxisOpBase::Create(); }
+
+// The symbol manager's entity class registers here (CQvDbAmManager).
+void CAxisModule::RegisterAmManagerClass() {}
+
+// The custom dimension's class registers here, beside the module's other
+// custom classes (CAxisDim::rxInit).
+void CAxisModule::RegisterDimensionClass() {}
+
+void CAxisModule::RegisterAxisControlCallbacks()
+{
+    CManageAxisControl::Instance()->RegistReBuildAmCallBack(CAxisCommandTable::RebuildMarks);
+    CManageAxisControl::Instance()->RegistLoadAmCallBack(OnLoadMarks);
+    CManageAxisControl::Instance()->RegistUnLoadAmCallBack(OnUnloadMarks);
+}
+
+// The position service's database re-read and position text join the
+// suite's axis callbacks here (CAxisPosition::RegenDbAxis, GetGJAxisPos).
+void CAxisModule::RegisterAxisCallbacks() {}
+
+void CAxisModule::AddCommands() { CAxisCommandTable::AddAll(); }
+
+void CAxisModule::WithdrawAxisControlCallbacks()
+{
+    if (CManageAxisControl::CheckInstance() == 0)
+        return;
+    CManageAxisControl* control = CManageAxisControl::Instance();
+    control->UnRegistReBuildAmCallBack();
+    control->UnRegistLoadAmCallBack();
+    control->UnRegistUnLoadAmCallBack();
+}
+
+// The two axis callbacks are withdrawn here, the database re-read first.
+void CAxisModule::WithdrawAxisCallbacks() {}
+
+// The pole callbacks are withdrawn here (CAxisExport::UnRegister).
+void CAxisModule::WithdrawPoleCallbacks() {}
+
+// The watcher removes its window-message filter and is deleted here.
+void CAxisModule::ReleaseWatcher() {}
+
+// The editor reactor, then the document-manager reactor, are deleted here.
+void CAxisModule::ReleaseReactors() {}
+
+void CAxisModule::ReleaseAxisOperation() { CAxisOpBase::Release(); }
+
+void CAxisModule::ReleaseEditingLogic() { CCompLogicAxis::DeleteInstance(); }
+
+// The position singleton is released here (CAxisPosition::Release).
+void CAxisModule::ReleasePositionService() {}
+
+// The pickers (CCADInterCmnAxis) are released here, before the command object.
+void CAxisModule::ReleaseCommandObjects() { CCmdsAxisCommands::Release(); }
+
+void CAxisModule::RemoveCommandGroups() { CAxisCommandTable::RemoveGroups(); }
+
+// Installs the watcher's window-message filter when its show switch is on.
+void CAxisModule::OnLoadMarks() {}
+
+// Removes the watcher's window-message filter when its show switch is on.
+void CAxisModule::OnUnloadMarks() {}

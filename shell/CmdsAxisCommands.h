@@ -1,0 +1,53 @@
+#pragma once
+// The command object: one method per command of the module's command
+// table. One object exists, made on first use and deleted at unload.
+
+class CCmdsAxisCommands {
+public:
+    static CCmdsAxisCommands* Instance();
+    // Deletes the object when it exists; the next Instance makes a new one.
+    static void Release();
+    // The object when it exists, without making it.
+    static CCmdsAxisCommands* Existing() { return s_instance; }
+
+    virtual ~CCmdsAxisCommands() = default;
+
+    int GetDlgShown() const { return m_dlgShown; }
+    int SetDlgShown(int shown);
+    // 1 when the project's axis layer or else its dimension layer is locked
+    // in the working drawing.
+    int IsAxisLocked();
+
+    void ShowAxis();
+    void MoveAxis();
+    void DelAxis();
+    void AlignAxis();
+    void AddAxisLine();
+    void DelAxisLine();
+    void FlexAxisLine();
+    void MoveAxisLine();
+    void RotateAxisLine();
+    void ChangeAxisLineNum();
+    void LockAxis();
+    void BoundaryAxis();
+    void SelectLineAxis();
+    void SelectLinesAxis();
+    void AxisGenAid();
+    void TestGJPos();
+    void AmShow();
+    void AmHide();
+    void AmRebuild();
+    void AmErase();
+
+private:
+    CCmdsAxisCommands() = default;
+    CCmdsAxisCommands(const CCmdsAxisCommands&) = delete;
+    CCmdsAxisCommands& operator=(const CCmdsAxisCommands&) = delete;
+
+    // The command's work is not part of this build yet.
+    static void NotAvailable(const wchar_t* command);
+
+    int m_dlgShown = 0;
+
+    static CCmdsAxisCommands* s_instance;
+};
