@@ -19,9 +19,14 @@ int CAxisCommandGuard::Filter(unsigned code, const char* description)
 
 void CAxisCommandGuard::Run(Worker worker)
 {
+    Protect([worker] { (CCmdsAxisCommands::Instance()->*worker)(); });
+}
+
+void CAxisCommandGuard::Protect(const std::function<void()>& body)
+{
     try {
         CQVTryCatch::Instance();
-        (CCmdsAxisCommands::Instance()->*worker)();
+        body();
     } catch (CException* exception) {
         if (Filter(EXCEPTION_CPP, "CException") != EXCEPTION_EXECUTE_HANDLER)
             throw;

@@ -6,11 +6,16 @@
 
 #include "shell/CmdsAxisCommands.h"
 
+#include <functional>
+
 class CAxisCommandGuard {
 public:
     using Worker = void (CCmdsAxisCommands::*)();
 
+    // The worker of the command object (made on first use) under the guard.
     static void Run(Worker worker);
+    // Any body under the guard.
+    static void Protect(const std::function<void()>& body);
 
     // The command callback of a worker.
     template <Worker worker>
