@@ -1,22 +1,20 @@
 #include "base/QvIni.h"
 
 #include <map>
-#include <utility>
 
 namespace {
 
-std::map<std::pair<CString, CString>, int>& values()
+std::map<CString, int>& values()
 {
-    static std::map<std::pair<CString, CString>, int> stored;
+    static std::map<CString, int> stored;
     return stored;
 }
 
-std::pair<CString, CString> keyOf(const CString& section, const CString& key)
+// One key of section and name (no line break can be part of either).
+CString keyOf(const CString& section, const CString& key)
 {
-    CString s = section, k = key;
-    s.MakeLower();
-    k.MakeLower();
-    return {s, k};
+    CString joined = section + L"\n" + key;
+    return joined.MakeLower();
 }
 
 } // namespace
