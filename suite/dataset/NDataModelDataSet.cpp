@@ -68,11 +68,13 @@ int NDataModelDataSet::InsertRow(int before)
     const std::vector<CString> empty(static_cast<std::size_t>(GetFieldCount()));
     if (before == 0) {
         m_rows.push_back(empty);
+        m_states.push_back(kRowInserted);
         return GetRowCount();
     }
     if (before < 1 || before > GetRowCount())
         return -1;
     m_rows.insert(m_rows.begin() + (before - 1), empty);
+    m_states.insert(m_states.begin() + (before - 1), kRowInserted);
     return before;
 }
 
@@ -80,7 +82,11 @@ int NDataModelDataSet::DeleteRow(int row)
 {
     if (row < 1 || row > GetRowCount())
         return 0;
+    const std::size_t r = static_cast<std::size_t>(row - 1);
+    if (m_states[r] == kRowRead)
+        m_deleted.push_back(std::move(m_rows[r]));
     m_rows.erase(m_rows.begin() + (row - 1));
+    m_states.erase(m_states.begin() + (row - 1));
     return 1;
 }
 
@@ -110,6 +116,24 @@ int NDataModelDataSet::SetAsString(int field, int row, const CString& text)
 void NDataModelDataSet::Reset()
 {
     m_rows.clear();
+    AcceptChanges();
+}
+
+NDataModelDataSet::RowState NDataModelDataSet::GetRowState(int row) const { return m_states[CheckedRow(row)]; }
+
+int NDataModelDataSet::GetDeletedRowCount() const { return static_cast<int>(m_deleted.size()); }
+
+CString NDataModelDataSet::GetDeletedAsString(const CString& field, int index) const
+{
+    if (index < 0 || index >= GetDeletedRowCount())
+        AfxThrowInvalidArgException();
+    return m_deleted[static_cast<std::size_t>(index)][CheckedField(FindField(field))];
+}
+
+void NDataModelDataSet::AcceptChanges()
+{
+    m_states.assign(m_rows.size(), kRowRead);
+    m_deleted.clear();
 }
 
 int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const
@@ -132,7 +156,7 @@ int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const
 
 int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int /*flags*/)
 {
-    m_rows.clear();
+    Reset();
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(
         text.GetString(), static_cast<std::size_t>(text.GetLength()) * sizeof(wchar_t), kParseFlags,
@@ -153,12 +177,15 @@ int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int /*flags*/)
         rows.push_back(std::move(cells));
     }
     m_rows = std::move(rows);
+    AcceptChanges();
     return 1;
 }
 
 void NDataModelDataSet::OnFieldAdded()
 {
     for (std::vector<CString>& cells : m_rows)
+        cells.resize(static_cast<std::size_t>(GetFieldCount()));
+    for (std::vector<CString>& cells : m_deleted)
         cells.resize(static_cast<std::size_t>(GetFieldCount()));
 }
 

@@ -1,0 +1,7 @@
+#include "project/WQComponentManager.h"
+
+CWQComponentManager* CWQComponentManager::Instance()
+{
+    static CWQComponentManager manager;
+    return &manager;
+}
