@@ -47,4 +47,20 @@ CString CStr(int value)
     return text;
 }
 
+void Split(const CString& text, const CString& separator, CStringArray& pieces)
+{
+    if (text.IsEmpty())
+        return;
+    if (separator.IsEmpty()) {
+        pieces.Add(text);
+        return;
+    }
+    int start = 0;
+    for (int at = text.Find(separator, 0); at >= 0; at = text.Find(separator, start)) {
+        pieces.Add(text.Mid(start, at - start));
+        start = at + separator.GetLength();
+    }
+    pieces.Add(text.Mid(start));
+}
+
 } // namespace qvcommon

@@ -25,6 +25,11 @@ bool IsNumeric(const CString& text);
 // The integer in plain decimal.
 CString CStr(int value);
 
+// Appends the pieces of the text between the separators, in order (a
+// separator at either end gives an empty piece there). An empty text gives
+// no piece; an empty separator gives the whole text.
+void Split(const CString& text, const CString& separator, CStringArray& pieces);
+
 // The absolute value.
 inline double GetAbs(double value) { return value < 0.0 ? -value : value; }
 

@@ -1,10 +1,86 @@
 #include "vemo/QvFunEnt.h"
 
+#include "cadbase/GeBorder.h"
+
+#include "arx/db/AcDbCurve.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
+
 namespace QvFun::ent {
 
 AcDbDatabase* GetDbFromId(AcDbObjectId id)
 {
     return id.isValid() ? id.database() : nullptr;
+}
+
+namespace {
+
+template <class T>
+void reorder(AcArray<T>& items, const std::vector<int>& order)
+{
+    AcArray<T> sorted;
+    for (int index : order)
+        sorted.append(items[index]);
+    items = sorted;
+}
+
+void sortByKey(AcGePoint3dArray& points, const std::function<double(const AcGePoint3d&)>& key,
+               AcDbObjectIdArray* ids = nullptr)
+{
+    std::vector<double> keys;
+    for (int i = 0; i < points.length(); ++i)
+        keys.push_back(key(points[i]));
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    reorder(points, order);
+    if (ids != nullptr && ids->length() == points.length())
+        reorder(*ids, order);
+}
+
+} // namespace
+
+void SortPoints(AcGePoint3dArray& points, const AcGeVector3d& direction)
+{
+    sortByKey(points, [&](const AcGePoint3d& p) { return (p - AcGePoint3d::kOrigin).dotProduct(direction); });
+}
+
+void SortPoints(AcGePoint3dArray& points, const AcGeVector3d& direction, AcDbObjectIdArray& ids)
+{
+    sortByKey(points, [&](const AcGePoint3d& p) { return (p - AcGePoint3d::kOrigin).dotProduct(direction); }, &ids);
+}
+
+void SortPoints(AcGePoint3dArray& points, const CGeBorder& border)
+{
+    sortByKey(points, [&](const AcGePoint3d& p) { return border.GetParamOf(p); });
+}
+
+void SortPoints(AcGePoint3dArray& points, const AcDbCurve* curve)
+{
+    if (curve == nullptr)
+        return;
+    sortByKey(points, [&](const AcGePoint3d& p) {
+        AcGePoint3d foot = p;
+        double param = 0.0;
+        curve->getClosestPointTo(p, foot);
+        curve->getParamAtPoint(foot, param);
+        return param;
+    });
+}
+
+void MoveSamePoints(AcGePoint3dArray& points, double tol)
+{
+    AcGePoint3dArray kept;
+    for (int i = 0; i < points.length(); ++i) {
+        const bool same = std::any_of(kept.begin(), kept.end(),
+                                      [&](const AcGePoint3d& k) { return k.distanceTo(points[i]) < tol; });
+        if (!same)
+            kept.append(points[i]);
+    }
+    points = kept;
 }
 
 } // namespace QvFun::ent

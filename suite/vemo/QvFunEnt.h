@@ -2,13 +2,29 @@
 // The suite's project-library entity helpers.
 
 #include "arx/db/AcDbObjectId.h"
+#include "arx/ge/AcGePoint3d.h"
+#include "arx/ge/AcGeVector3d.h"
 
+class AcDbCurve;
 class AcDbDatabase;
+class CGeBorder;
 
 namespace QvFun::ent {
 
 // The database of the object the id names; null for a null id or an id
 // whose database is gone.
 AcDbDatabase* GetDbFromId(AcDbObjectId id);
+
+// The points in the order of their place along the direction (nearest to
+// where it starts first), along the border from its start, or along the
+// curve by its parameter. Points at the same place keep their order; with
+// ids, the ids (one for each point) are reordered in step.
+void SortPoints(AcGePoint3dArray& points, const AcGeVector3d& direction);
+void SortPoints(AcGePoint3dArray& points, const AcGeVector3d& direction, AcDbObjectIdArray& ids);
+void SortPoints(AcGePoint3dArray& points, const CGeBorder& border);
+void SortPoints(AcGePoint3dArray& points, const AcDbCurve* curve);
+
+// Removes every point closer than tol to one kept before it.
+void MoveSamePoints(AcGePoint3dArray& points, double tol);
 
 } // namespace QvFun::ent

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,36 @@ TEST(QvCommonTest, CStrWritesPlainDecimal)
     EXPECT_EQ(qvcommon::CStr(-42), L"-42");
     EXPECT_EQ(qvcommon::CStr(INT_MAX), L"2147483647");
     EXPECT_EQ(qvcommon::CStr(INT_MIN), L"-2147483648");
+}
+
+} // namespace
+
+namespace {
+
+TEST(QvCommonTest, SplitAppendsThePiecesBetweenSeparators)
+{
+    const struct {
+        const wchar_t* text;
+        const wchar_t* separator;
+        std::vector<const wchar_t*> pieces;
+    } cases[] = {
+        {L"1~2,A~B", L",", {L"1~2", L"A~B"}},
+        {L"1~2", L",", {L"1~2"}},
+        {L"a,,b,", L",", {L"a", L"", L"b", L""}},
+        {L",", L",", {L"", L""}},
+        {L"", L",", {}},
+        {L"3外", L"~", {L"3外"}},
+        {L"ab", L"", {L"ab"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.text).ToUtf8());
+        CStringArray pieces;
+        pieces.Add(L"kept");
+        qvcommon::Split(c.text, c.separator, pieces);
+        ASSERT_EQ(pieces.GetSize(), static_cast<int>(c.pieces.size()) + 1);
+        for (std::size_t i = 0; i < c.pieces.size(); ++i)
+            EXPECT_EQ(pieces[static_cast<int>(i) + 1], CString(c.pieces[i]));
+    }
 }
 
 } // namespace
