@@ -130,3 +130,17 @@ TEST_F(CadHostScript, TheModuleUnloadsAndLoadsAgainAndItsCommandsFollow)
         << run.out;
     EXPECT_NE(run.out.find("loaded.\nCommand: TESTBOOST\n[] PS2"), std::string::npos) << run.out;
 }
+
+TEST_F(CadHostScript, TheDemoScriptInsertsBothExampleGridsAndSavesTheDrawing)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(File("examples"));
+    for (const char* name : {"straight.axis", "arc.axis"})
+        fs::copy_file(fs::path(QV_EXAMPLES_DIR) / name, File("examples") + "/" + name);
+    const HostRun run = Run(readText(QV_EXAMPLES_DIR "/demo.scr"), "--project demo.qvp");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("Inserted the grid of \"examples/straight.axis\"."), std::string::npos);
+    EXPECT_NE(run.out.find("Inserted the grid of \"examples/arc.axis\"."), std::string::npos);
+    EXPECT_TRUE(fs::exists(File("demo.dxf")));
+    EXPECT_TRUE(fs::exists(File("demo.qvp")));
+}
