@@ -1,5 +1,6 @@
 #include "project/AccessProject_AxisTable.h"
 #include "project/AccessProject_FloorTable.h"
+#include "project/AccessProject_ProjectInfoTable.h"
 #include "project/ProjectDatabase.h"
 #include "project/Project_AxisTable.h"
 
@@ -157,4 +158,19 @@ TEST_F(ProjectTables, AProjectFileKeepsItsGridsAndFloorsLieBesideIt)
     ASSERT_EQ(floors.GetFloorIds(ids), 1);
     EXPECT_EQ(ids.GetSize(), 2);
     EXPECT_EQ(floors.GetFloorDrawingPath(3, drawing), 0);
+}
+
+TEST_F(ProjectTables, TheProjectHasAGridOnceItsFirstAxisFloorIsRecorded)
+{
+    CAccessProject_ProjectInfoTable info;
+    EXPECT_EQ(info.CheckProject_HasAxis(), 0);
+    auto rows = Read();
+    Add(*rows, L"1", L"轴网1", L"stored, not yet inserted");
+    ASSERT_EQ(CAccessProject_AxisTable().SaveDataSet(rows.get()), 1);
+    EXPECT_EQ(info.CheckProject_HasAxis(), 0); // the axis table does not count
+    ASSERT_EQ(info.SetProject_FirstAxisFloorID(2), 1);
+    EXPECT_EQ(info.CheckProject_HasAxis(), 1);
+    EXPECT_EQ(info.GetProject_FirstAxisFloorID(), 2);
+    CString colour;
+    EXPECT_EQ(info.GetColorOfAxis(colour), 1); // beside the axis colour
 }
