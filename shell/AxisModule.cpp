@@ -5,6 +5,8 @@
 #include "shell/CmdsAxisCommands.h"
 #include "shell/CompLogicAxis.h"
 
+#include "marks/QVWatchWinMsg.h"
+
 #include "arxbase/QvFunOth.h"
 #include "base/ModuleTracker.h"
 #include "wqui/ManageAxisControl.h"
@@ -93,8 +95,9 @@ void CAxisModule::RegisterPoleCallbacks() {}
 // The floating symbol's entity class registers here (CQvDbActivityMark).
 void CAxisModule::RegisterActivityMarkClass() {}
 
-// The floating-symbol watcher is made here (CQVWatchWinMsg).
-void CAxisModule::CreateWatcher() {}
+// The watcher installs its window-message filter itself when its show
+// switch is on.
+void CAxisModule::CreateWatcher() { CQVWatchWinMsg::Instance(); }
 
 // The editor and document-manager reactors of the floating symbols are made here.
 void CAxisModule::CreateReactors() {}
@@ -137,8 +140,8 @@ void CAxisModule::WithdrawAxisCallbacks() {}
 // The pole callbacks are withdrawn here (CAxisExport::UnRegister).
 void CAxisModule::WithdrawPoleCallbacks() {}
 
-// The watcher removes its window-message filter and is deleted here.
-void CAxisModule::ReleaseWatcher() {}
+// The watcher's window-message filter is removed before it is deleted.
+void CAxisModule::ReleaseWatcher() { CQVWatchWinMsg::DeleteInstance(); }
 
 // The editor reactor, then the document-manager reactor, are deleted here.
 void CAxisModule::ReleaseReactors() {}

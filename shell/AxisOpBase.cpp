@@ -1,8 +1,12 @@
 #include "shell/AxisOpBase.h"
 
+#include "shell/CompLogicAxis.h"
+
 #include "kernel/RegisterForCmd.h"
 #include "kernel/RegistOpSingle.h"
 
+#include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/db/AcDbIdMapping.h"
 #include "arx/db/ResBuf.h"
 
 CAxisOpBase* CAxisOpBase::s_instance = nullptr;
@@ -41,6 +45,21 @@ int CAxisOpBase::GetSelFilter(resbuf*& filter)
 
 int CAxisOpBase::ReservedSlot4(void*) { return 0; }
 int CAxisOpBase::ReservedSlot5(int, void*, void*) { return 0; }
+
+int CAxisOpBase::AfterCloneToDb(AcDbIdMapping& mapping)
+{
+    AcDbDatabase* destination = nullptr;
+    if (mapping.destDb(destination) != Acad::eOk || destination == nullptr)
+        return 0;
+    CCompLogicAxis* logic = CCompLogicAxis::Instance();
+    logic->LockAxisLayersInDatabase(destination, 0);
+    if (destination == acdbHostApplicationServices()->workingDatabase()) {
+        logic->RedrawDimensionsOnLayer(L"QV_轴网Aid");
+        logic->RedrawDimensionsOnLayer(L"QV_轴网dim");
+    }
+    logic->LockAxisLayersInDatabase(destination, 1);
+    return 1;
+}
 
 int CAxisOpBase::ReservedSlot6(void*, int) { return 0; }
 int CAxisOpBase::ReservedSlot7(void*, void*, void*) { return 0; }

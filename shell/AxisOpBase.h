@@ -27,6 +27,9 @@ public:
     int GetSelFilter(resbuf*& filter) override;
     int ReservedSlot4(void* first) override;
     int ReservedSlot5(int first, void* second, void* third) override;
+    // Redraws the dimensions when the clone went into the working drawing,
+    // and relocks the destination's axis layers; 0 without a destination.
+    int AfterCloneToDb(AcDbIdMapping& mapping) override;
     int ReservedSlot6(void* first, int second) override;
     int ReservedSlot7(void* first, void* second, void* third) override;
     int ReservedSlot8(void* first, void* second) override;

@@ -1,10 +1,32 @@
 #include "shell/CmdsAxisCommands.h"
 
-#include "drawing/QVAxis.h"
+#include "shell/CompLogicAxis.h"
 
+#include "drawing/QVAxis.h"
+#include "marks/QVWatchWinMsg.h"
+
+#include "arxbase/HideQVOsnap.h"
+#include "arxbase/ManageQVOsnap.h"
 #include "arxbase/QvLayer.h"
+#include "logicdata/UIFunction.h"
 
 #include "arx/AcUt.h"
+#include "arx/AdsTypes.h"
+#include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/doc/AcApDocManager.h"
+
+namespace {
+
+// Unlocks the axis layers now and relocks them when the scope ends.
+class AxisEditScope {
+public:
+    AxisEditScope() { CCompLogicAxis::Instance()->LockAxisLayers(0); }
+    ~AxisEditScope() { CCompLogicAxis::Instance()->LockAxisLayers(1); }
+    AxisEditScope(const AxisEditScope&) = delete;
+    AxisEditScope& operator=(const AxisEditScope&) = delete;
+};
+
+} // namespace
 
 CCmdsAxisCommands* CCmdsAxisCommands::s_instance = nullptr;
 
@@ -37,6 +59,29 @@ int CCmdsAxisCommands::IsAxisLocked()
 
 void CCmdsAxisCommands::NotAvailable(const wchar_t* command) { acutPrintf(L"\n%s 命令暂不可用。", command); }
 
+void CCmdsAxisCommands::RefreshAxisSnaps()
+{
+    CManageQVOsnap::Instance()->RefreshAxisPt(acdbHostApplicationServices()->workingDatabase());
+}
+
+int CCmdsAxisCommands::RunEdit(const std::function<int()>& ask, const std::function<void()>& work, bool keepLayer)
+{
+    CHideQVOsnap snapsHidden;
+    AxisEditScope unlocked;
+    if (IsAxisLocked() == 1) {
+        UIFunction::QVMessageBox(L"轴网被锁定不能编辑!", L"", 0);
+        return 0;
+    }
+    const int status = ask();
+    if (status != RTNORM)
+        return status;
+    work();
+    if (!keepLayer)
+        QvLayer::SetCurLayer(L"0");
+    RefreshAxisSnaps();
+    return status;
+}
+
 void CCmdsAxisCommands::ShowAxis() { NotAvailable(L"SHOWAXIS"); }
 void CCmdsAxisCommands::MoveAxis() { NotAvailable(L"MOVEAXIS"); }
 void CCmdsAxisCommands::DelAxis() { NotAvailable(L"DELAXIS"); }
@@ -47,13 +92,24 @@ void CCmdsAxisCommands::FlexAxisLine() { NotAvailable(L"FLEXAXISLINE"); }
 void CCmdsAxisCommands::MoveAxisLine() { NotAvailable(L"MOVEAXISLINE"); }
 void CCmdsAxisCommands::RotateAxisLine() { NotAvailable(L"ROTATEAXISLINE"); }
 void CCmdsAxisCommands::ChangeAxisLineNum() { NotAvailable(L"CHANGEAXISLINENUM"); }
-void CCmdsAxisCommands::LockAxis() { NotAvailable(L"LOCKAXIS"); }
+void CCmdsAxisCommands::LockAxis()
+{
+    CHideQVOsnap snapsHidden;
+    CCompLogicAxis::Instance()->ToggleAxisLock();
+    acDocManager->sendStringToExecute(curDoc(), L"REGEN\n", false, true, true);
+    RefreshAxisSnaps();
+}
 void CCmdsAxisCommands::BoundaryAxis() { NotAvailable(L"BOUNDARYAXIS"); }
 void CCmdsAxisCommands::SelectLineAxis() { NotAvailable(L"SELECTLINEAXIS"); }
 void CCmdsAxisCommands::SelectLinesAxis() { NotAvailable(L"SELECTLINESAXIS"); }
 void CCmdsAxisCommands::AxisGenAid() { NotAvailable(L"QV_AXIS_GEN_AID"); }
 void CCmdsAxisCommands::TestGJPos() { NotAvailable(L"TESTGJPOS"); }
-void CCmdsAxisCommands::AmShow() { NotAvailable(L"CMD_AM_SHOW"); }
-void CCmdsAxisCommands::AmHide() { NotAvailable(L"CMD_AM_HIDE"); }
+void CCmdsAxisCommands::AmShow()
+{
+    if (CQVWatchWinMsg::Instance()->IsHidden() == 1)
+        CQVWatchWinMsg::Instance()->ToggleHideAm();
+}
+
+void CCmdsAxisCommands::AmHide() { CQVWatchWinMsg::Instance()->ToggleHideAm(); }
 void CCmdsAxisCommands::AmRebuild() { NotAvailable(L"CMD_AM_REBUILD"); }
 void CCmdsAxisCommands::AmErase() { NotAvailable(L"CMD_AM_ERASE"); }

@@ -2,6 +2,8 @@
 // The command object: one method per command of the module's command
 // table. One object exists, made on first use and deleted at unload.
 
+#include <functional>
+
 class CCmdsAxisCommands {
 public:
     static CCmdsAxisCommands* Instance();
@@ -17,6 +19,14 @@ public:
     // 1 when the project's axis layer or else its dimension layer is locked
     // in the working drawing.
     int IsAxisLocked();
+
+    // The frame of the editing commands: the suite's object snaps hidden and
+    // the axis layers unlocked for its duration (relocked in the axis colour
+    // on every path, before the snaps return); a grid still locked is refused
+    // with a message. ask gets the picks; only when it answers 5100 does work
+    // run, followed by the current layer "0" (unless keepLayer) and fresh
+    // axis snap points. Answers ask's status, or 0 for a locked grid.
+    int RunEdit(const std::function<int()>& ask, const std::function<void()>& work, bool keepLayer = false);
 
     void ShowAxis();
     void MoveAxis();
@@ -46,6 +56,8 @@ private:
 
     // The command's work is not part of this build yet.
     static void NotAvailable(const wchar_t* command);
+    // The suite's snap points on the axis lines of the working drawing, anew.
+    static void RefreshAxisSnaps();
 
     int m_dlgShown = 0;
 

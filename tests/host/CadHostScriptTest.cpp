@@ -144,3 +144,12 @@ TEST_F(CadHostScript, TheDemoScriptInsertsBothExampleGridsAndSavesTheDrawing)
     EXPECT_TRUE(fs::exists(File("demo.dxf")));
     EXPECT_TRUE(fs::exists(File("demo.qvp")));
 }
+
+TEST_F(CadHostScript, TextAModuleCommandSendsRunsBeforeTheNextScriptLine)
+{
+    const HostRun run = Run("AXISFILE\n" QV_EXAMPLES_DIR "/straight.axis\n0,0\nLOCKAXIS\nLINE\n0,0\n1,1\n\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nCommand: LOCKAXIS\nCommand: REGEN\nRegenerating model.\nCommand: LINE\n"),
+              std::string::npos)
+        << run.out;
+}

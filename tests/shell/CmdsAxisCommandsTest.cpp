@@ -1,0 +1,157 @@
+// The command object's edit frame and the commands whose work is built:
+// the layer lock, the symbol showing and hiding, and the axis operation
+// after a clone.
+
+#include "drawing/QVAxisTestFixture.h"
+
+#include "shell/AxisOpBase.h"
+#include "shell/CmdsAxisCommands.h"
+#include "shell/CompLogicAxis.h"
+
+#include "arxbase/HideQVOsnap.h"
+#include "arxbase/ManageQVOsnap.h"
+#include "arxbase/QvLayer.h"
+#include "logicdata/UIFunction.h"
+#include "marks/QVWatchWinMsg.h"
+
+#include "arx/db/AcDbIdMapping.h"
+#include "arx/db/AcDbLine.h"
+#include "hooks/ExecuteQueue.h"
+
+using namespace qvaxistest;
+
+namespace {
+
+const wchar_t* const kAxisLayers[] = {L"QV_轴网", L"QV_轴网dim", L"QV_轴网Aid"};
+
+class CmdsAxisCommandsTest : public DrawingTest {
+protected:
+    void SetUp() override
+    {
+        DrawingTest::SetUp();
+        MessageBoxLog::Clear();
+        ExecuteQueue::Clear();
+        ASSERT_EQ(1, CQVAxis().CreateGridLayers(db));
+        CCompLogicAxis::Instance()->LockAxisLayers(1); // between commands the layers are locked
+    }
+    void TearDown() override
+    {
+        CCmdsAxisCommands::Release();
+        CQVWatchWinMsg::DeleteInstance();
+        DrawingTest::TearDown();
+    }
+
+    static bool locked(const wchar_t* name) { return QvLayer::IsLayerLocked(name) == 1; }
+    static bool allLocked()
+    {
+        return locked(kAxisLayers[0]) && locked(kAxisLayers[1]) && locked(kAxisLayers[2]);
+    }
+    AcDbObjectId axisLine()
+    {
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 100, 0));
+        AcDbObjectId id;
+        EXPECT_EQ(1, CGUtilDb::append(db, line, id));
+        line->setLayer(L"QV_轴网");
+        line->close();
+        return id;
+    }
+
+    CCmdsAxisCommands& commands() { return *CCmdsAxisCommands::Instance(); }
+};
+
+} // namespace
+
+TEST_F(CmdsAxisCommandsTest, TheEditFrameWorksOnUnlockedLayersAndRelocksThemOnEveryPath)
+{
+    axisLine();
+    bool worked = false;
+    bool snapsHiddenWhileWorking = false;
+    bool unlockedWhileWorking = false;
+    QvLayer::SetCurLayer(L"QV_轴网dim");
+    const int status = commands().RunEdit([] { return RTNORM; },
+                                          [&] {
+                                              worked = true;
+                                              snapsHiddenWhileWorking = !CHideQVOsnap::IsOsnapOn();
+                                              unlockedWhileWorking = !locked(L"QV_轴网");
+                                          });
+    EXPECT_EQ(status, RTNORM);
+    EXPECT_TRUE(worked);
+    EXPECT_TRUE(snapsHiddenWhileWorking);
+    EXPECT_TRUE(unlockedWhileWorking);
+    EXPECT_TRUE(allLocked());
+    EXPECT_TRUE(CHideQVOsnap::IsOsnapOn());
+    EXPECT_EQ(CManageQVOsnap::Instance()->AxisPoints().length(), 2); // the ends of the axis line
+    AcDbLayerTableRecord* current = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(current, db->clayer(), AcDb::kForRead));
+    const wchar_t* name = nullptr;
+    current->getName(name);
+    EXPECT_STREQ(name, L"0");
+    current->close();
+
+    for (int answer : {RTCAN, RTNONE, RTERROR}) {
+        worked = false;
+        EXPECT_EQ(commands().RunEdit([answer] { return answer; }, [&] { worked = true; }), answer);
+        EXPECT_FALSE(worked) << answer;
+        EXPECT_TRUE(allLocked()) << answer;
+    }
+    EXPECT_TRUE(MessageBoxLog::Boxes().empty()); // a picker's answer ends silently
+}
+
+TEST_F(CmdsAxisCommandsTest, TheGridIsLockedWhenTheAxisOrTheDimensionLayerIs)
+{
+    CCompLogicAxis::Instance()->LockAxisLayers(0);
+    EXPECT_EQ(commands().IsAxisLocked(), 0);
+    ASSERT_EQ(1, QvLayer::LockLayer(L"QV_轴网Aid", 1));
+    EXPECT_EQ(commands().IsAxisLocked(), 0); // the auxiliary layer is not tested
+    ASSERT_EQ(1, QvLayer::LockLayer(L"QV_轴网dim", 1));
+    EXPECT_EQ(commands().IsAxisLocked(), 1);
+}
+
+TEST_F(CmdsAxisCommandsTest, LockAxisSwitchesTheLockAndSendsARegeneration)
+{
+    commands().LockAxis();
+    EXPECT_FALSE(locked(L"QV_轴网"));
+    CString sent;
+    bool echo = false;
+    ASSERT_TRUE(ExecuteQueue::Take(sent, echo));
+    EXPECT_EQ(sent, L"REGEN\n");
+    EXPECT_TRUE(echo);
+    commands().LockAxis();
+    EXPECT_TRUE(allLocked());
+}
+
+TEST_F(CmdsAxisCommandsTest, ShowOnlyShowsAndHideSwitchesBackAndForth)
+{
+    CQVWatchWinMsg* watcher = CQVWatchWinMsg::Instance();
+    ASSERT_EQ(watcher->IsHidden(), 0);
+    commands().AmShow();
+    EXPECT_EQ(watcher->IsHidden(), 0);
+    commands().AmHide();
+    EXPECT_EQ(watcher->IsHidden(), 1);
+    commands().AmHide();
+    EXPECT_EQ(watcher->IsHidden(), 0);
+    commands().AmHide();
+    commands().AmShow();
+    EXPECT_EQ(watcher->IsHidden(), 0);
+}
+
+TEST_F(CmdsAxisCommandsTest, AfterACloneTheDestinationsAxisLayersAreLockedAgain)
+{
+    CAxisOpBase* op = CAxisOpBase::Create();
+    AcDbIdMapping none;
+    EXPECT_EQ(op->AfterCloneToDb(none), 0);
+
+    AcDbDatabase other;
+    ASSERT_EQ(1, CQVAxis().CreateGridLayers(&other));
+    AcDbIdMapping intoOther;
+    intoOther.setDestDb(&other);
+    EXPECT_EQ(op->AfterCloneToDb(intoOther), 1);
+    EXPECT_EQ(QvLayer::IsLayerLocked(&other, L"QV_轴网"), 1);
+    EXPECT_EQ(QvLayer::IsLayerLocked(&other, L"QV_轴网Aid"), 1);
+
+    AcDbIdMapping intoWorking;
+    intoWorking.setDestDb(db);
+    EXPECT_EQ(op->AfterCloneToDb(intoWorking), 1);
+    EXPECT_TRUE(allLocked());
+    CAxisOpBase::Release();
+}
