@@ -1,5 +1,7 @@
 #include "base/QvCommon.h"
 
+#include "arx/AcUt.h"
+
 #include <cmath>
 
 namespace qvcommon {
@@ -61,6 +63,27 @@ void Split(const CString& text, const CString& separator, CStringArray& pieces)
         start = at + separator.GetLength();
     }
     pieces.Add(text.Mid(start));
+}
+
+namespace {
+
+bool g_traceOn = false;
+
+} // namespace
+
+void TraceStringArray(const CStringArray& array)
+{
+    if (!g_traceOn)
+        return;
+    CString line = L"\n";
+    for (int i = 0; i < array.GetSize(); ++i)
+        line += (i > 0 ? L"," : L"") + array[i];
+    acutPrintf(L"%ls", line.GetString());
+}
+
+void SetTraceOn(bool on)
+{
+    g_traceOn = on;
 }
 
 } // namespace qvcommon

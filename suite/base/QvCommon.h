@@ -33,4 +33,9 @@ void Split(const CString& text, const CString& separator, CStringArray& pieces);
 // The absolute value.
 inline double GetAbs(double value) { return value < 0.0 ? -value : value; }
 
+// Writes the entries to the suite's trace, one command line of them, when
+// tracing is on; off at start. Changes nothing else.
+void TraceStringArray(const CStringArray& array);
+void SetTraceOn(bool on);
+
 } // namespace qvcommon
