@@ -1,10 +1,9 @@
 // Drawing whole grids: a 100 x 100 straight grid with its four dimension
 // chains, and a 36 x 20 arc grid with both of its chains.
 
+#include "BenchGrids.h"
+
 #include "drawing/QVAxis.h"
-#include "grid/AxisXML_Arc.h"
-#include "grid/AxisXML_Line.h"
-#include "grid/DataSet_Axis.h"
 
 #include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
@@ -17,55 +16,8 @@
 
 namespace {
 
-CString pageText(const wchar_t* spacingColumn, const wchar_t* spacing, int count, const wchar_t* first,
-                 const wchar_t* last)
-{
-    CDataSet_Axis page;
-    page.InitFieldStr();
-    const int row = page.InsertRow(0);
-    CString num;
-    num.Format(L"%d", count);
-    page.SetAsString(L"xh", row, L"1");
-    page.SetAsString(spacingColumn, row, spacing);
-    page.SetAsString(L"num", row, num);
-    page.SetAsString(L"qsaxis", row, first);
-    page.SetAsString(L"zzaxis", row, last);
-    CString text;
-    page.SaveDataSetXMLBuf(text);
-    return text;
-}
-
-// 101 bay lines numbered 1 to 101 and 101 depth lines numbered 1001 to 1101.
-CAxisXML_Line straightGrid()
-{
-    CAxisXML_Line grid;
-    grid.SetAxisAngle(90.0f);
-    grid.SetAutoZH(6);
-    const CString bays = pageText(L"axisjj", L"3000", 100, L"1", L"101");
-    const CString depths = pageText(L"axisjj", L"3000", 100, L"1001", L"1101");
-    grid.SetXKJXML(bays);
-    grid.SetSKJXML(bays);
-    grid.SetZJSXML(depths);
-    grid.SetYJSXML(depths);
-    grid.SetXKJShow(1);
-    grid.SetSKJShow(1);
-    grid.SetZJSShow(1);
-    grid.SetYJSShow(1);
-    return grid;
-}
-
-// 37 radial lines 10 degrees apart and 21 arcs 1500 apart from radius 5000.
-CAxisXML_Arc arcGrid()
-{
-    CAxisXML_Arc grid;
-    grid.SetMinRadius(5000.0f);
-    grid.SetAutoZH(6);
-    grid.SetYXJXML(pageText(L"angle", L"10", 36, L"1", L"37"));
-    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", 20, L"1001", L"1021"));
-    grid.SetYXJShow(1);
-    grid.SetRadiusJSShow(1);
-    return grid;
-}
+using benchgrids::arcGrid;
+using benchgrids::straightGrid;
 
 void drawInFreshDrawings(benchmark::State& state, CAxisXML& definition)
 {

@@ -1,9 +1,12 @@
 #include "query/AxisMap.h"
 
 #include "drawing/QVEntBase.h"
+#include "drawing/QvAcDbOpenAcTion.h"
 #include "grid/AxisNum.h"
 #include "shell/CompLogicAxis.h"
 
+#include "arx/db/AcDbArc.h"
+#include "arx/db/AcDbLine.h"
 #include "arx/ge/AcGeContext.h"
 #include "mfc/Exception.h"
 
@@ -171,28 +174,52 @@ AcDbObjectIdArray CAxisMap::CollectAxisLines(const CString& name)
     return ids;
 }
 
-CAxisMap::Family CAxisMap::SelectFamily(const AcDbObjectIdArray& ids, int kind) const
+CAxisMap::Families CAxisMap::SelectFamilies(const AcDbObjectIdArray& ids, int kind1, int kind2) const
 {
-    AcDbObjectIdArray own;
-    std::vector<CString> numbers;
+    // Only entities of the map's classes are worth reading the tag of; the
+    // drawn grid's bubbles and dimensions are most of its entities.
+    Family wanted[2];
     std::set<AcDbObjectId> seen;
     for (const AcDbObjectId& id : ids) {
-        CQVEntBase tag;
-        if (!tag.ReadAll(id) || tag.GetAppName() != m_name || !seen.insert(id).second)
+        if (!IsLineClass(id) || !seen.insert(id).second)
             continue;
-        own.append(id);
-        numbers.push_back(tag.GetAxisNum());
+        CQVEntBase tag;
+        if (!tag.ReadAll(id) || tag.GetAppName() != m_name)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            if (tag.kindFlags == (k == 0 ? kind1 : kind2)) {
+                wanted[k].ids.append(id);
+                wanted[k].numbers.push_back(tag.GetAxisNum());
+            }
+        }
     }
+    Families families;
+    families.first = Confirm(wanted[0], kind1);
+    families.second = Confirm(wanted[1], kind2);
+    return families;
+}
+
+CAxisMap::Family CAxisMap::Confirm(const Family& candidates, int kind)
+{
     Family family;
-    CCompLogicAxis::Instance()->FilterByFlags(own, L"=", kind, family.ids);
-    // The filter keeps the input order, so its output is a subsequence of own.
+    CCompLogicAxis::Instance()->FilterByFlags(candidates.ids, L"=", kind, family.ids);
+    // The filter keeps the input order, so its output is a subsequence.
     int next = 0;
     for (const AcDbObjectId& id : family.ids) {
-        while (own[next] != id)
+        while (candidates.ids[next] != id)
             ++next;
-        family.numbers.push_back(numbers[static_cast<std::size_t>(next++)]);
+        family.numbers.push_back(candidates.numbers[static_cast<std::size_t>(next++)]);
     }
     return family;
+}
+
+bool CAxisMap::IsLineClass(AcDbObjectId id)
+{
+    TQvAcDbOpenAcTion<AcDbCurve> open;
+    AcDbCurve* curve = nullptr;
+    if (open.OpenObject(curve, id, AcDb::kForRead, false, L"AxisMap", __LINE__) != Acad::eOk)
+        return false;
+    return curve->isKindOf(AcDbLine::desc()) || curve->isKindOf(AcDbArc::desc());
 }
 
 void CAxisMap::Clear()

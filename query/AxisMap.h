@@ -57,9 +57,14 @@ protected:
 
     // The grid's axis lines on the axis layer of the current document.
     static AcDbObjectIdArray CollectAxisLines(const CString& name);
-    // The distinct ids of the list whose tag names this map's grid, split off
-    // by the exact kind word.
-    Family SelectFamily(const AcDbObjectIdArray& ids, int kind) const;
+    struct Families {
+        Family first;
+        Family second;
+    };
+
+    // The distinct lines and arcs of the list whose tag names this map's
+    // grid, split by the exact kind words, each family in input order.
+    Families SelectFamilies(const AcDbObjectIdArray& ids, int kind1, int kind2) const;
     // Empties the lists and their keys.
     void Clear();
     void Append(int listFlag, AcDbObjectId id, const CString& number, double key);
@@ -81,5 +86,8 @@ protected:
     std::vector<double> m_keys2;
 
 private:
+    // The candidates the kind filter of the editing logic passes.
+    static Family Confirm(const Family& candidates, int kind);
+    static bool IsLineClass(AcDbObjectId id);
     CString FirstFreeFraction(CString numerator, const CString& denominator) const;
 };

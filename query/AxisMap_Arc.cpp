@@ -65,8 +65,9 @@ int CAxisMap_Arc::BuildByIds(CString name, const AcDbObjectIdArray& ids)
     m_name = name;
     Clear();
     m_center = AcGePoint2d(0, 0);
-    const Family radials = SelectFamily(ids, 0x4001);
-    const Keyed arcs = KeyArcs(SelectFamily(ids, 0x2001));
+    const Families families = SelectFamilies(ids, 0x2001, 0x4001);
+    const Family& radials = families.second;
+    const Keyed arcs = KeyArcs(families.first);
     if (arcs.ids.isEmpty() || radials.ids.isEmpty())
         return 0;
     AppendSorted(1, arcs);

@@ -54,8 +54,9 @@ int CAxisMap_Line::BuildByIds(CString name, const AcDbObjectIdArray& ids)
 {
     m_name = name;
     Clear();
-    const Lines bays = OpenLines(SelectFamily(ids, 0x601));
-    const Lines depths = OpenLines(SelectFamily(ids, 0x1801));
+    const Families families = SelectFamilies(ids, 0x601, 0x1801);
+    const Lines bays = OpenLines(families.first);
+    const Lines depths = OpenLines(families.second);
     const int bayRef = ReferenceIndex(bays.geometry);
     const int depthRef = ReferenceIndex(depths.geometry);
     if (bayRef < 0 || depthRef < 0)
