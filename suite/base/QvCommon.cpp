@@ -3,6 +3,7 @@
 #include "arx/AcUt.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace qvcommon {
 
@@ -63,6 +64,15 @@ void Split(const CString& text, const CString& separator, CStringArray& pieces)
         start = at + separator.GetLength();
     }
     pieces.Add(text.Mid(start));
+}
+
+int AppendFileContent(const CString& path, const CString& text)
+{
+    if (path.IsEmpty())
+        return 0;
+    std::ofstream file(path.ToUtf8(), std::ios::app | std::ios::binary);
+    file << text.ToUtf8();
+    return file.good() ? 1 : 0;
 }
 
 namespace {

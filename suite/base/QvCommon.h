@@ -33,6 +33,10 @@ void Split(const CString& text, const CString& separator, CStringArray& pieces);
 // The absolute value.
 inline double GetAbs(double value) { return value < 0.0 ? -value : value; }
 
+// Appends the text to the file (created when missing); 0 when it cannot be
+// written.
+int AppendFileContent(const CString& path, const CString& text);
+
 // Writes the entries to the suite's trace, one command line of them, when
 // tracing is on; off at start. Changes nothing else.
 void TraceStringArray(const CStringArray& array);

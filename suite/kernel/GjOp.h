@@ -4,6 +4,11 @@
 // to select them and how to move, mirror, clone, highlight or erase them.
 // Every operation answers the kernel's default unless a kind overrides it;
 // the reserved slots are the kernel's operations that only some kinds use.
+// The kernel's default operation handles every object registered with a
+// component (WQPubFun::SetComIdOfObj): a closed polyline is its own outline,
+// a line gets a band of kLineComponentWidth about it that starts on a long
+// edge (vertices 0 and 1 on one side of the line, 2 and 3 on the other), a
+// circle its square.
 
 #include "arx/db/AcDbObjectId.h"
 #include "arx/ge/AcGePoint3d.h"
@@ -12,10 +17,13 @@
 #include "mfc/String.h"
 
 class AcDbIdMapping;
+class AcDbPolyline;
 struct resbuf;
 
 class CGjOp : public CObject {
 public:
+    static constexpr double kLineComponentWidth = 200.0;
+
     CGjOp() = default;
     ~CGjOp() override = default;
     CGjOp(const CGjOp&) = delete;
@@ -26,8 +34,8 @@ public:
     virtual int ReservedSlot1(void* first, void* second);
     virtual int ReservedSlot2(void* first, int second);
     virtual int ReservedSlot3(void* first);
-    // Nonzero when the entity is one of this operation's components: the
-    // kernel's default claims none.
+    // Nonzero when the entity is one of this operation's components: by
+    // default IsOwnerOf.
     virtual int CheckMainId(AcDbObjectId id);
     virtual int GetSubId(AcDbObjectId id, AcDbObjectIdArray& subIds);
     virtual int IsOpType(int typeCode);
@@ -36,8 +44,8 @@ public:
     // with acutRelRb); the default has none and answers 0.
     virtual int GetSelFilter(resbuf*& filter);
     // The component's outline as vertices with the bulge of the segment
-    // after each: by default the corners of the entity's extents,
-    // counter-clockwise from the lower left; 0 when it has none.
+    // after each: by default the vertices of the outline polyline; 0 when
+    // it has none.
     virtual int GetBoundary(AcDbObjectId id, AcGePoint3dArray& points, AcGeDoubleArray& bulges);
     virtual int UpdateByGjFlex(AcDbObjectId id);
     virtual int ReservedSlot4(void* first);
@@ -77,4 +85,10 @@ public:
     virtual int DoSbtgImp(const AcDbObjectIdArray& ids);
     virtual int UpdateXDataToEntImp(AcDbObjectId id);
     virtual int NeedZoomForHightLight();
+
+    // Nonzero when this operation handles the object: by default an object
+    // registered with a component.
+    virtual int IsOwnerOf(AcDbObjectId id) const;
+    // Nonzero with the component's outline in the (empty) polyline.
+    virtual int GetBoundary(AcDbObjectId id, AcDbPolyline& outline) const;
 };

@@ -1,39 +1,57 @@
 #include "kernel/RegisterForCmd.h"
 
+#include "kernel/GjOp.h"
+
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-std::vector<CGjOp*>& registered()
+std::vector<CGjOp*>& Registered()
 {
-    static std::vector<CGjOp*> ops;
+    static CGjOp standIn;
+    static std::vector<CGjOp*> ops{&standIn};
     return ops;
 }
 
 } // namespace
 
-int CRegisterForCmd::RegistForDeletCmd(CGjOp* op)
+void CRegisterForCmd::GetAllSingleForCmd(std::vector<CGjOp*>& ops)
 {
-    if (op == nullptr)
-        return 0;
-    registered().push_back(op);
-    return 1;
-}
-
-int CRegisterForCmd::UnRegistForDeleteCmd(CGjOp* op)
-{
-    std::vector<CGjOp*>& ops = registered();
-    const auto found = std::find(ops.begin(), ops.end(), op);
-    if (found == ops.end())
-        return 0;
-    ops.erase(found);
-    return 1;
+    ops.insert(ops.end(), Registered().begin(), Registered().end());
 }
 
 void CRegisterForCmd::GetAllSingleForCmd(CArray<CGjOp*>& ops)
 {
     ops.RemoveAll();
-    for (CGjOp* op : registered())
+    for (CGjOp* op : Registered())
         ops.Add(op);
+}
+
+void CRegisterForCmd::Register(CGjOp* op)
+{
+    Registered().push_back(op);
+}
+
+void CRegisterForCmd::Unregister(CGjOp* op)
+{
+    auto& ops = Registered();
+    ops.erase(std::remove(ops.begin(), ops.end(), op), ops.end());
+}
+
+int CRegisterForCmd::RegistForDeletCmd(CGjOp* op)
+{
+    if (op == nullptr)
+        return 0;
+    Registered().push_back(op);
+    return 1;
+}
+
+int CRegisterForCmd::UnRegistForDeleteCmd(CGjOp* op)
+{
+    auto& ops = Registered();
+    const auto found = std::find(ops.begin(), ops.end(), op);
+    if (found == ops.end())
+        return 0;
+    ops.erase(found);
+    return 1;
 }

@@ -52,7 +52,37 @@ std::shared_ptr<const std::wregex> CompiledPattern(const std::wstring& pattern)
     return compiled;
 }
 
+std::wstring WithoutAtomicGroups(std::wstring pattern)
+{
+    for (std::size_t at = pattern.find(L"(?>"); at != std::wstring::npos; at = pattern.find(L"(?>", at))
+        pattern[at + 2] = L':';
+    return pattern;
+}
+
 } // namespace
+
+int CQvRegex::getValue(const CString& pattern, const CString& text, CQvWhat& what, qvboost::match_flag_type)
+{
+    what.assign({});
+    if (text.GetLength() > kMaxValueTextLength)
+        return 0;
+    const auto regex = CompiledPattern(WithoutAtomicGroups(pattern.str()));
+    if (!regex)
+        return 0;
+    const std::wstring subject = text.str();
+    std::wsmatch match;
+    try {
+        if (!std::regex_match(subject, match, *regex))
+            return 0;
+    } catch (const std::regex_error&) {
+        return 0;
+    }
+    std::vector<CString> groups;
+    for (std::size_t i = 0; i < match.size(); ++i)
+        groups.emplace_back(match[i].matched ? match[i].str().c_str() : L"");
+    what.assign(std::move(groups));
+    return 1;
+}
 
 int CQvRegex::checkValue(const CString& pattern, const CString& text, qvboost::match_flag_type /*flags*/)
 {

@@ -1,0 +1,360 @@
+#include "query/AxisPosition.h"
+
+#include "drawing/QVAxis.h"
+#include "drawing/QVEntBase.h"
+#include "query/AxisMap_Line.h"
+
+#include "base/QvCommon.h"
+#include "cadbase/GeArea.h"
+#include "cadbase/QvCadCommon.h"
+#include "kernel/GeLineOpr.h"
+#include "kernel/WQPubFun.h"
+#include "vemo/QvFunEnt.h"
+
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbExtents.h"
+#include "arx/db/AcDbPolyline.h"
+#include "arx/ge/AcGe.h"
+#include "arx/ge/AcGeCircArc2d.h"
+#include "arx/ge/AcGeLineSeg2d.h"
+#include "arx/ge/AcGeRay2d.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const wchar_t* const kAxisLayer = L"QV_轴网";
+const double kParallelTolerance = 0.017453292519943295; // one degree
+
+} // namespace
+
+// Clears the cache when its database is destroyed.
+class CAxisPosition::Goodbye : public AcDbDatabaseReactor {
+public:
+    explicit Goodbye(CAxisPosition& owner) : m_owner(owner) {}
+    void goodbye(const AcDbDatabase* database) override
+    {
+        if (database != m_owner.m_db)
+            return;
+        m_owner.m_db = nullptr; // no reactor to remove from a database that goes
+        m_owner.ClearInfo();
+    }
+
+private:
+    CAxisPosition& m_owner;
+};
+
+CAxisPosition* CAxisPosition::m_pInstance = nullptr;
+
+CAxisPosition* CAxisPosition::Instance()
+{
+    if (m_pInstance == nullptr)
+        m_pInstance = new CAxisPosition();
+    return m_pInstance;
+}
+
+void CAxisPosition::Release()
+{
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+void CAxisPosition::RegenDbAxis(AcDbDatabase* db)
+{
+    Instance()->RegetAllAxis(db);
+}
+
+CAxisPosition::CAxisPosition() : m_goodbye(std::make_unique<Goodbye>(*this)) {}
+
+CAxisPosition::~CAxisPosition()
+{
+    ClearInfo();
+}
+
+void CAxisPosition::ClearInfo()
+{
+    if (m_db != nullptr)
+        m_db->removeReactor(m_goodbye.get());
+    m_db = nullptr;
+    m_gridNames.RemoveAll();
+    for (int i = 0; i < m_maps.GetSize(); ++i)
+        delete static_cast<CAxisMap*>(m_maps[i]);
+    m_maps.RemoveAll();
+    m_arcFlags.removeAll();
+    m_legalFlags.removeAll();
+    m_lineIds.removeAll();
+    for (int i = 0; i < m_borders.GetSize(); ++i)
+        delete m_borders[i];
+    m_borders.RemoveAll();
+    m_borderById.clear();
+    DeleteAllMapValues();
+}
+
+void CAxisPosition::DeleteAllMapValues()
+{
+    for (auto& entry : m_idsByGrid)
+        delete entry.second;
+    m_idsByGrid.clear();
+}
+
+void CAxisPosition::RegetAllAxis(AcDbDatabase* db)
+{
+    AcDbObjectIdArray ids;
+    CStringArray layers;
+    layers.Add(kAxisLayer);
+    WQPubFun::GetObjsOnLayer(db, layers, ids);
+    RegetAllAxis(db, ids);
+}
+
+void CAxisPosition::RegetAllAxis(AcDbDatabase* db, const AcDbObjectIdArray& ids)
+{
+    ClearInfo();
+    if (db == nullptr)
+        return;
+    Watch(db);
+    for (const AcDbObjectId& id : ids) {
+        const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(id);
+        if (border.IsNull())
+            continue;
+        auto* copy = new CGeBorder(border);
+        m_lineIds.append(id);
+        m_borders.Add(copy);
+        m_borderById[id] = copy;
+    }
+    for (const AcDbObjectId& id : m_lineIds) {
+        CQVEntBase tag;
+        if (!tag.ReadAll(id) || tag.GetAppName().IsEmpty())
+            continue;
+        const CString name = tag.GetAppName();
+        const int arc = tag.IsArcAxisLine() ? 1 : 0;
+        int index = qvcommon::LookUpStringArray(m_gridNames, name);
+        if (index < 0) {
+            index = m_gridNames.Add(name);
+            m_arcFlags.append(arc);
+            m_legalFlags.append(1);
+            m_idsByGrid[name] = new AcDbObjectIdArray();
+        } else if (m_arcFlags[index] != arc) {
+            SetLegalAxis(index, 0);
+        }
+        m_idsByGrid[name]->append(id);
+    }
+    // Arc grids keep no map: they are placed by the nearest lines.
+    for (int i = 0; i < m_gridNames.GetSize(); ++i) {
+        CAxisMap* map = nullptr;
+        if (GetLegalAxis(i) && m_arcFlags[i] == 0) {
+            map = new CAxisMap_Line();
+            if (!map->BuildByIds(m_gridNames[i], *m_idsByGrid[m_gridNames[i]])) {
+                delete map;
+                map = nullptr;
+            }
+        }
+        m_maps.Add(map);
+    }
+}
+
+void CAxisPosition::Watch(AcDbDatabase* db)
+{
+    m_db = db;
+    db->addReactor(m_goodbye.get());
+}
+
+void CAxisPosition::GetAllAxisLines(AcDbObjectIdArray& ids)
+{
+    CQVAxis drawer;
+    drawer.CollectGridEntities(ids);
+}
+
+int CAxisPosition::GetAxisLineType(AcDbObjectId id)
+{
+    CQVEntBase tag;
+    if (!tag.ReadAll(id))
+        return -1;
+    const int kind = tag.kindFlags;
+    if (kind & 0x600)
+        return 1;
+    if (kind & 0x2000)
+        return 1;
+    if (kind & 0x1800)
+        return 0;
+    if (kind & 0x4000)
+        return 0;
+    return -1;
+}
+
+CString CAxisPosition::GetAxisOf(AcDbObjectId id)
+{
+    CQVEntBase tag;
+    return tag.ReadAll(id) ? tag.GetAppName() : CString();
+}
+
+CString CAxisPosition::GetAxisNumOf(AcDbObjectId id)
+{
+    CQVEntBase tag;
+    return tag.ReadAll(id) ? tag.GetAxisNum() : CString();
+}
+
+void CAxisPosition::SetLegalAxis(int index, int value)
+{
+    m_legalFlags[index] = value;
+}
+
+int CAxisPosition::GetLegalAxis(int index)
+{
+    return m_legalFlags[index];
+}
+
+int CAxisPosition::IndexOfMax(const AcArray<int>& values)
+{
+    int best = -1;
+    for (int i = 0; i < values.length(); ++i) {
+        if (best < 0 || values[i] > values[best])
+            best = i;
+    }
+    return best;
+}
+
+int CAxisPosition::IndexOfMin(const AcArray<double>& values)
+{
+    int best = -1;
+    for (int i = 0; i < values.length(); ++i) {
+        if (best < 0 || values[i] < values[best])
+            best = i;
+    }
+    return best;
+}
+
+const CGeBorder* CAxisPosition::BorderOf(AcDbObjectId id) const
+{
+    const auto found = m_borderById.find(id);
+    return found != m_borderById.end() ? found->second : nullptr;
+}
+
+int CAxisPosition::GetLineAround(AcGePoint3d point, AcGeVector3d direction, AcDbObjectId& id, double& distance)
+{
+    const AcGeRay2d ray(AcGePoint2d(point.x, point.y), AcGeVector2d(direction.x, direction.y));
+    AcGePoint2dArray crossings;
+    AcDbObjectIdArray crossed;
+    for (const AcDbObjectId& lineId : m_lineIds) {
+        // The line as it is now, not as it was cached.
+        const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(lineId);
+        std::unique_ptr<AcGeCurve2d> curve(border.CreateGeCurve2D());
+        if (!curve)
+            continue;
+        if (curve->type() == AcGe::kLineSeg2d) {
+            const auto& segment = static_cast<const AcGeLineSeg2d&>(*curve);
+            const AcGeVector2d d = segment.direction();
+            const double angle = AcGeVector3d(d.x, d.y, 0.0).angleTo(direction);
+            if (angle < kParallelTolerance || angle > kPi - kParallelTolerance)
+                continue;
+            AcGePoint2d at;
+            if (segment.intersectWith(ray, at)) {
+                crossings.append(at);
+                crossed.append(lineId);
+            }
+        } else if (curve->type() == AcGe::kCircArc2d) {
+            int count = 0;
+            AcGePoint2d a;
+            AcGePoint2d b;
+            if (static_cast<const AcGeCircArc2d&>(*curve).intersectWith(ray, count, a, b)) {
+                for (int k = 0; k < count; ++k) {
+                    crossings.append(k == 0 ? a : b);
+                    crossed.append(lineId);
+                }
+            }
+        }
+    }
+    if (crossings.isEmpty())
+        return 0;
+    AcGePoint3dArray points;
+    qvcommon::Change2DptsTo3D(crossings, points);
+    QvFun::ent::SortPoints(points, direction, crossed);
+    id = crossed.first();
+    distance = point.distanceTo(points.first());
+    return 1;
+}
+
+void* CAxisPosition::GetAxisIndex(AcGePoint3d point)
+{
+    const AcGeVector3d rays[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    AcDbObjectId found[4];
+    for (int i = 0; i < 4; ++i) {
+        double distance = 0.0;
+        GetLineAround(point, rays[i], found[i], distance);
+    }
+    const AcDbObjectId x = found[0].isNull() ? found[1] : found[0];
+    const AcDbObjectId y = found[2].isNull() ? found[3] : found[2];
+    if (x.isNull() || y.isNull())
+        return nullptr;
+    CStringArray names;
+    AcArray<int> votes;
+    for (const AcDbObjectId& candidate : {x, y}) {
+        const CString name = GetAxisOf(candidate);
+        if (name.IsEmpty())
+            continue;
+        const int at = qvcommon::LookUpStringArray(names, name);
+        if (at < 0) {
+            names.Add(name);
+            votes.append(1);
+        } else {
+            ++votes[at];
+        }
+    }
+    const int winner = IndexOfMax(votes);
+    if (winner < 0)
+        return nullptr;
+    const int index = qvcommon::LookUpStringArray(m_gridNames, names[winner]);
+    return index >= 0 && index < m_maps.GetSize() ? m_maps[index] : nullptr;
+}
+
+void* CAxisPosition::GetAxisIndex(const AcDbPolyline& outline)
+{
+    if (outline.numVerts() == 0)
+        return nullptr;
+    AcDbObjectIdArray crossing;
+    GetLineIntersectWith(outline, crossing);
+    if (!crossing.isEmpty()) {
+        const int index = qvcommon::LookUpStringArray(m_gridNames, GetAxisOf(crossing.first()));
+        if (index >= 0 && index < m_maps.GetSize())
+            return m_maps[index];
+    }
+    AcGePoint3d first;
+    outline.getPointAt(0, first);
+    return GetAxisIndex(AcGePoint3d(first.x, first.y, 0.0));
+}
+
+void CAxisPosition::GetLineIntersectWith(const AcDbPolyline& outline, AcDbObjectIdArray& ids) const
+{
+    if (m_borders.GetSize() == 0)
+        return;
+    AcDbExtents extents;
+    if (outline.getGeomExtents(extents) != Acad::eOk)
+        return;
+    const AcGePoint3d low = extents.minPoint();
+    const AcGePoint3d high = extents.maxPoint();
+    CGeArea area;
+    area.ResignFrom(outline);
+    for (int i = 0; i < m_borders.GetSize(); ++i) {
+        const CGeBorder& border = *m_borders[i];
+        AcGePoint3d min;
+        AcGePoint3d max;
+        border.GetGeomExtents(min, max, 0.0);
+        if (!CGeLineOpr::IsRangeInsect(min.x, max.x, low.x, high.x, 1, 1.0) ||
+            !CGeLineOpr::IsRangeInsect(min.y, max.y, low.y, high.y, 1, 1.0))
+            continue;
+        for (int k = 0; k < area.GetBorderCount(); ++k) {
+            int count = 0;
+            AcGePoint3d a;
+            AcGePoint3d b;
+            if (border.IntersectWith(*area.GetBorder(k), count, a, b, 1.0) && count > 0) {
+                ids.append(border.GetAttachObj());
+                break;
+            }
+        }
+    }
+}
+
+AcDbDatabase* CAxisPosition::DatabaseOf(AcDbObjectId id)
+{
+    return QvFun::ent::GetDbFromId(id);
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The position service: where a building component stands in the axis
+// grids of a drawing, as a text such as (1~2,A~B) with the list indices
+// behind it. It holds a cache of the axis lines and grid maps of one
+// database, rebuilt only by RegetAllAxis (or RegenDbAxis); the lookups read
+// that snapshot, and the ray cast of GetLineAround alone reads the lines'
+// current geometry.
+
+#include "cadbase/GeBorder.h"
+
+#include "arx/db/AcDbDatabaseReactor.h"
+#include "arx/db/AcDbObjectId.h"
+#include "arx/ge/AcGePoint3d.h"
+#include "arx/ge/AcGeVector3d.h"
+#include "mfc/Array.h"
+#include "mfc/String.h"
+#include "mfc/StringArray.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class AcDbDatabase;
+class AcDbPolyline;
+class CAxisMap;
+
+class CAxisPosition {
+public:
+    // List indices of the bounding lines: -1 none before the component,
+    // 999999 none after it.
+    struct PosInfo {
+        int nMin1 = -1;
+        int nMax1 = -1;
+        int nMin2 = -1;
+        int nMax2 = -1;
+    };
+    // The four bounding numbers, as written in the position.
+    struct PosStringInfo {
+        CString strMin1;
+        CString strMax1;
+        CString strMin2;
+        CString strMax2;
+    };
+
+    static constexpr int kBeyondLast = 999999;
+
+    static CAxisPosition* Instance();
+    static void Release();
+    static void RegenDbAxis(AcDbDatabase* db);
+
+    virtual ~CAxisPosition();
+
+    // Rebuilds the cache from the lines on "QV_轴网" of the database; a null
+    // database leaves it empty.
+    void RegetAllAxis(AcDbDatabase* db);
+    void RegetAllAxis(AcDbDatabase* db, const AcDbObjectIdArray& ids);
+    // Appends the tagged entities of the working drawing on the axis layer.
+    void GetAllAxisLines(AcDbObjectIdArray& ids);
+    // 1 for a bay or arc line, 0 for a depth or radial line, -1 otherwise.
+    int GetAxisLineType(AcDbObjectId id);
+
+    // The position of one component in parentheses ("" when it has none).
+    static CString GetGJAxisPos(AcDbObjectId id);
+    CString GetGJAxisPos(const AcDbObjectIdArray& ids, PosInfo& info);
+    CString GetGJAxisPos(const AcDbObjectIdArray& ids, PosInfo& info, PosStringInfo& strings);
+    CString GetGJAxisPos(AcDbObjectId id, PosInfo& info);
+    CString GetGJAxisPos(AcDbObjectId id, PosInfo& info, PosStringInfo& strings);
+
+    // Text rules.
+    int IsComplexAxisNum(CString number);
+    CString FormatAxisNum(CString number);
+    int CombinePos(const CArray<PosInfo>& positions, const CStringArray& texts, PosInfo& info, CString& text);
+
+    // The position of a curve entity by its extents, without parentheses.
+    CString GetObjAxisPos(AcDbObjectId id, PosInfo& info);
+    // The lowest crossing of the cached lines near their leftmost one; 0
+    // (point at the origin) when no two cross.
+    int CalLessPt(AcGePoint3d& point) const;
+    // The origin when the cached lines surround it, else their centre.
+    int CalMidPt(AcGePoint3d& point) const;
+    // 1 when the axis line lies inside the outline or crosses both of its
+    // long edges (borders 1 and 3).
+    int GetRelationOfEdge(const AcDbPolyline& outline, AcDbObjectId axisLine);
+
+    // Where a failed SplitPosition records its text; empty (the default)
+    // records nothing.
+    static void SetSplitLogFile(const CString& path);
+
+    // The database the cache was built from, null when empty.
+    AcDbDatabase* GetCacheDatabase() const { return m_db; }
+
+protected:
+    CAxisPosition();
+
+    void ClearInfo();
+    CString GetAxisOf(AcDbObjectId id);
+    CString GetAxisNumOf(AcDbObjectId id);
+    int GetLineAround(AcGePoint3d point, AcGeVector3d direction, AcDbObjectId& id, double& distance);
+    void* GetAxisIndex(AcGePoint3d point);
+    void* GetAxisIndex(const AcDbPolyline& outline);
+    void GetLineIntersectWith(const AcDbPolyline& outline, AcDbObjectIdArray& ids) const;
+    static int IndexOfMax(const AcArray<int>& values);
+    static int IndexOfMin(const AcArray<double>& values);
+    void DeleteAllMapValues();
+    void SetLegalAxis(int index, int value);
+    int GetLegalAxis(int index);
+
+    // Grid walks of the kinds.
+    CString GetPosOfDotObj(void* map, const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings);
+    CString GetPosOfLineObj(void* map, const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings);
+    CString GetPosOfAreaObj(void* map, const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings);
+
+    // Nearest-line positions.
+    CString GetPosOfDotObj_Cmn(const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings);
+    CString GetPosOfLineObj_Cmn(const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings);
+    CString GetPosOfAreaObj_Cmn(const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings);
+    void GetNearAxisNumHorn(AcGePoint3d p1, AcGePoint3d p2, CString& left, CString& right);
+    void GetNearAxisNumVert(AcGePoint3d p1, AcGePoint3d p2, CString& upper, CString& lower);
+    CString GetAroundHorn(AcGePoint3d point, const CArray<CGeBorder*>& candidates, const AcArray<double>& slopes,
+                          int flag);
+    CString GetAroundVert(AcGePoint3d point, const CArray<CGeBorder*>& candidates, const AcArray<double>& slopes,
+                          int flag);
+    CString GetNearAxisNum(AcGePoint3d point, AcGeVector3d direction);
+
+    int GetPolyPosition(const AcDbPolyline& outline, AcGePoint3d p1, AcGePoint3d p2, const CGeBorder* axisLine,
+                        int edge) const;
+    int GetRelationOfEdge(const AcDbPolyline& outline, AcGePoint3d p1, AcGePoint3d p2,
+                          const CGeBorder* axisLine) const;
+
+    CString AddBracket(const CString& text) const;
+    int SplitPosition_New(CString text, CStringArray& pieces) const;
+    int SplitPosition(CString text, CStringArray& pieces) const;
+
+private:
+    enum class Kind { Dot, Line, Area };
+    struct Bounds;
+    class Goodbye;
+
+    static Kind KindOfType(int type);
+    static AcDbDatabase* DatabaseOf(AcDbObjectId id);
+    CString PositionOf(AcDbObjectId id, PosInfo& info, PosStringInfo& strings);
+    CString WalkGrid(const CAxisMap* map, const AcDbPolyline& outline, Kind kind, PosInfo& info,
+                     PosStringInfo& strings);
+    void WalkList(const CAxisMap& map, int listFlag, const AcDbPolyline& outline, const AcGePoint3d& west,
+                  const AcGePoint3d& east, Kind kind, int& low, int& high);
+    int AfterSideOf(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const;
+    CString NearestLinePosition(const AcDbPolyline& outline, Kind kind, PosStringInfo& strings);
+    void BoundingTexts(const AcDbPolyline& outline, CString& left, CString& right, CString& lower,
+                       CString& upper);
+    CString AroundOf(AcGePoint3d point, const CArray<CGeBorder*>& candidates, const AcArray<double>& slopes,
+                     int flag, bool vertical);
+    const CGeBorder* BorderOf(AcDbObjectId id) const;
+    static CString PairText(const CString& lower, const CString& upper);
+    CString WalkTexts(const CAxisMap& map, int listFlag, int low, int high, CString& lowText, CString& highText);
+    static CString CombineTexts(const std::vector<std::pair<PosInfo, PosStringInfo>>& parts, PosInfo& info,
+                                PosStringInfo& strings);
+    void Watch(AcDbDatabase* db);
+
+    static CAxisPosition* m_pInstance;
+
+    CStringArray m_gridNames;
+    AcArray<int> m_arcFlags;
+    AcArray<int> m_legalFlags;
+    CArray<void*> m_maps;
+    AcDbObjectIdArray m_lineIds;
+    CArray<CGeBorder*> m_borders;
+    std::map<AcDbObjectId, CGeBorder*> m_borderById;
+    std::map<CString, AcDbObjectIdArray*> m_idsByGrid;
+
+    AcDbDatabase* m_db = nullptr;
+    std::unique_ptr<Goodbye> m_goodbye;
+};

@@ -1,0 +1,222 @@
+// The entry points by object id and the grid walk over a map.
+
+#include "query/AxisPosition.h"
+
+#include "query/AxisMap.h"
+
+#include "arxbase/QvFunCad.h"
+#include "arxbase/QvFunEnt.h"
+#include "base/ErrLog.h"
+#include "base/Timing.h"
+#include "cadbase/QvPoly.h"
+#include "kernel/GjOp.h"
+#include "kernel/RegisterForCmd.h"
+#include "kernel/WQPubFun.h"
+#include "project/WQComponentManager.h"
+#include "wqui/WQ_UIFunction.h"
+
+#include "arx/AcUt.h"
+#include "arx/db/AcDbHandle.h"
+#include "arx/db/AcDbPolyline.h"
+#include "mfc/Exception.h"
+
+#include <exception>
+
+namespace {
+
+CString HandleText(AcDbObjectId id)
+{
+    AcDbHandle handle;
+    if (!QvFun::cad::Id2Handle(id, handle))
+        return CString();
+    return QvFun::cad::Handle2Str(handle);
+}
+
+} // namespace
+
+CAxisPosition::Kind CAxisPosition::KindOfType(int type)
+{
+    const int group = type / 100;
+    if (group == 1 || group == 3 || group == 6 || type == 501 || type == 502 || type == 704 || type == 705)
+        return Kind::Line;
+    if (group == 2 || type == 503 || type == 504 || type == 505 || type == 506 || type == 513)
+        return Kind::Dot;
+    return Kind::Area;
+}
+
+CString CAxisPosition::GetGJAxisPos(AcDbObjectId id)
+{
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    PosInfo info;
+    PosStringInfo strings;
+    return Instance()->GetGJAxisPos(ids, info, strings);
+}
+
+CString CAxisPosition::GetGJAxisPos(const AcDbObjectIdArray& ids, PosInfo& info)
+{
+    PosStringInfo strings;
+    return GetGJAxisPos(ids, info, strings);
+}
+
+CString CAxisPosition::GetGJAxisPos(AcDbObjectId id, PosInfo& info)
+{
+    PosStringInfo strings;
+    return GetGJAxisPos(id, info, strings);
+}
+
+CString CAxisPosition::GetGJAxisPos(const AcDbObjectIdArray& ids, PosInfo& info, PosStringInfo& strings)
+{
+    std::vector<std::pair<PosInfo, PosStringInfo>> parts;
+    for (const AcDbObjectId& id : ids) {
+        PosInfo one;
+        PosStringInfo texts;
+        if (!GetGJAxisPos(id, one, texts).IsEmpty())
+            parts.emplace_back(one, texts);
+    }
+    return AddBracket(CombineTexts(parts, info, strings));
+}
+
+CString CAxisPosition::GetGJAxisPos(AcDbObjectId id, PosInfo& info, PosStringInfo& strings)
+{
+    const CTiming timing(L"CAxisPosition::GetGJAxisPos", true, L"CAxisPosition", false);
+    const CString handle = HandleText(id);
+    info = PosInfo();
+    if (!QvFun::ent::IsObjectValid(id))
+        return CString();
+    try {
+        return AddBracket(PositionOf(id, info, strings));
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::exception&) {
+    }
+    const CString message = L"构件(handle:" + handle + L")获取轴网定位消息出错!";
+    acutPrintf(L"\n%ls", message.GetString());
+    QvCls::oth::CErrLog::Instance()->PrintErrorMsg(message, 0);
+    info = PosInfo();
+    return CString();
+}
+
+CString CAxisPosition::PositionOf(AcDbObjectId id, PosInfo& info, PosStringInfo& strings)
+{
+    std::vector<CGjOp*> ops;
+    CRegisterForCmd::GetAllSingleForCmd(ops);
+    const CGjOp* owner = nullptr;
+    for (const CGjOp* op : ops) {
+        if (op != nullptr && op->IsOwnerOf(id)) {
+            owner = op;
+            break;
+        }
+    }
+    if (owner == nullptr)
+        return CString();
+    AcDbPolyline outline;
+    if (!owner->GetBoundary(id, outline) || outline.numVerts() < 2) {
+        WQ_UIFunction::sendErrorMsg(L"boundary信息出错,ID=" + HandleText(id), 1000);
+        return CString();
+    }
+    // A cache of another drawing knows nothing of this one.
+    if (DatabaseOf(id) != m_db) {
+        strings = PosStringInfo();
+        return L",";
+    }
+    void* map = GetAxisIndex(outline);
+    int comId = -1;
+    WQPubFun::GetComIdFromObjId(id, comId);
+    switch (KindOfType(CWQComponentManager::Instance()->GetComType(comId))) {
+    case Kind::Line:
+        return map ? GetPosOfLineObj(map, outline, info, strings) : GetPosOfLineObj_Cmn(outline, info, strings);
+    case Kind::Dot:
+        return map ? GetPosOfDotObj(map, outline, info, strings) : GetPosOfDotObj_Cmn(outline, info, strings);
+    case Kind::Area:
+        break;
+    }
+    return map ? GetPosOfAreaObj(map, outline, info, strings) : GetPosOfAreaObj_Cmn(outline, info, strings);
+}
+
+CString CAxisPosition::GetPosOfDotObj(void* map, const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings)
+{
+    return WalkGrid(static_cast<const CAxisMap*>(map), outline, Kind::Dot, info, strings);
+}
+
+CString CAxisPosition::GetPosOfLineObj(void* map, const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings)
+{
+    return WalkGrid(static_cast<const CAxisMap*>(map), outline, Kind::Line, info, strings);
+}
+
+CString CAxisPosition::GetPosOfAreaObj(void* map, const AcDbPolyline& outline, PosInfo& info, PosStringInfo& strings)
+{
+    return WalkGrid(static_cast<const CAxisMap*>(map), outline, Kind::Area, info, strings);
+}
+
+CString CAxisPosition::WalkGrid(const CAxisMap* map, const AcDbPolyline& outline, Kind kind, PosInfo& info,
+                                PosStringInfo& strings)
+{
+    if (map == nullptr)
+        return CString();
+    AcGePoint3d west;
+    AcGePoint3d east;
+    QvPoly::GetFarPoint(outline, AcGeVector2d(-1, 0), west);
+    QvPoly::GetFarPoint(outline, AcGeVector2d(1, 0), east);
+    west.z = 0.0;
+    east.z = 0.0;
+    CString second;
+    CString first;
+    if (!map->GetIds(0).isEmpty()) {
+        WalkList(*map, 0, outline, west, east, kind, info.nMin2, info.nMax2);
+        second = WalkTexts(*map, 0, info.nMin2, info.nMax2, strings.strMin2, strings.strMax2);
+    }
+    if (!map->GetIds(1).isEmpty()) {
+        WalkList(*map, 1, outline, west, east, kind, info.nMin1, info.nMax1);
+        first = WalkTexts(*map, 1, info.nMin1, info.nMax1, strings.strMin1, strings.strMax1);
+    }
+    return first + L"," + second;
+}
+
+// Lines are visited in map order; "after" a line is the side its successor
+// lies on, so the drawn direction of the lines does not matter.
+void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcDbPolyline& outline,
+                             const AcGePoint3d& west, const AcGePoint3d& east, Kind kind, int& low, int& high)
+{
+    low = -1;
+    high = kBeyondLast;
+    const AcDbObjectIdArray& ids = map.GetIds(listFlag);
+    for (int i = 0; i < ids.length(); ++i) {
+        const CGeBorder* line = BorderOf(ids[i]);
+        if (line == nullptr)
+            continue;
+        const int code = GetPolyPosition(outline, west, east, line, kind == Kind::Line ? 1 : 0);
+        if (code == -1 || code == 1) {
+            if (code == AfterSideOf(map, listFlag, i, *line)) {
+                low = i;
+                continue;
+            }
+            high = i;
+            return;
+        }
+        const bool placed = (code == 0 && kind == Kind::Dot) || (code == 100 && kind != Kind::Area);
+        if (placed) {
+            low = high = i;
+            return;
+        }
+    }
+}
+
+// The side code (-1 left, 1 right) of the side the lines after this one lie on.
+int CAxisPosition::AfterSideOf(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const
+{
+    const AcDbObjectIdArray& ids = map.GetIds(listFlag);
+    const bool hasNext = index + 1 < ids.length();
+    const CGeBorder* neighbour = nullptr;
+    if (hasNext)
+        neighbour = BorderOf(ids[index + 1]);
+    else if (index > 0)
+        neighbour = BorderOf(ids[index - 1]);
+    if (neighbour == nullptr) // drawn in the map's direction: depths eastward, bays northward
+        return listFlag == 0 ? -1 : 1;
+    const AcGePoint3d b = neighbour->GetPointBegin();
+    const AcGePoint3d e = neighbour->GetPointEnd();
+    const AcGePoint3d middle((b.x + e.x) / 2.0, (b.y + e.y) / 2.0, 0.0);
+    const int side = line.IsLeft(middle) ? -1 : 1;
+    return hasNext ? side : -side;
+}
