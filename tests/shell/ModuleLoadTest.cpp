@@ -50,11 +50,15 @@ std::vector<CString> commandsOf(const wchar_t* group)
     return names;
 }
 
-int deleteParticipants()
+// How often the axis operation takes part in the kernel's commands.
+int axisParticipations(CGjOp* axisOp)
 {
     CArray<CGjOp*> ops;
     CRegisterForCmd::GetAllSingleForCmd(ops);
-    return ops.GetSize();
+    int count = 0;
+    for (int i = 0; i < ops.GetSize(); ++i)
+        count += axisOp != nullptr && ops[i] == axisOp ? 1 : 0;
+    return count;
 }
 
 class ModuleLoad : public ::testing::Test {
@@ -108,14 +112,15 @@ TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
         EXPECT_TRUE(acrxDynamicLinker->isAppMDIAware(&g_packet));
         ASSERT_NE(CAxisOpBase::Get(), nullptr);
         EXPECT_EQ(CRegistOpSingle::GetOp(-3), CAxisOpBase::Get());
-        EXPECT_EQ(deleteParticipants(), 1);
+        EXPECT_EQ(axisParticipations(CAxisOpBase::Get()), 1);
         EXPECT_EQ(CManageAxisControl::Instance()->RegisteredCount(), 3);
 
+        CGjOp* op = CAxisOpBase::Get();
         Unload();
         EXPECT_TRUE(commandsOf(L"KWTAXIS").empty());
         EXPECT_EQ(CAxisOpBase::Get(), nullptr);
         EXPECT_EQ(CRegistOpSingle::GetOp(-3), nullptr);
-        EXPECT_EQ(deleteParticipants(), 0);
+        EXPECT_EQ(axisParticipations(op), 0);
         EXPECT_EQ(CManageAxisControl::Instance()->RegisteredCount(), 0);
         EXPECT_EQ(CCmdsAxisCommands::Existing(), nullptr);
     }
@@ -126,7 +131,7 @@ TEST_F(ModuleLoad, ALoadOnTopOfALoadRegistersNothingTwice)
     Load();
     Load();
     EXPECT_EQ(commandsOf(L"KWTAXIS").size(), 21u);
-    EXPECT_EQ(deleteParticipants(), 1);
+    EXPECT_EQ(axisParticipations(CAxisOpBase::Get()), 1);
 }
 
 TEST_F(ModuleLoad, UnloadWithoutTheAxisControlServiceStillFreesEverything)

@@ -1,5 +1,7 @@
 #include "ArxBaseTestFixture.h"
 
+#include "arx/db/AcDbCircle.h"
+
 #include "kernel/GjOp.h"
 #include "kernel/GjSelBase.h"
 #include "kernel/RegisterForCmd.h"
@@ -31,21 +33,25 @@ protected:
 
 } // namespace
 
-TEST_F(KernelOp, TheDefaultBoundaryIsTheExtentsCounterClockwise)
+TEST_F(KernelOp, TheDefaultBoundaryListsTheOutlineVerticesWithTheirBulges)
 {
-    const AcDbObjectId line = MakeLine(m_db, AcGePoint3d(1, 2, 0), AcGePoint3d(11, 7, 0));
+    auto* circle = new AcDbCircle(AcGePoint3d(5, 5, 0), AcGeVector3d(0, 0, 1), 2.0);
+    AcDbObjectId id;
+    ASSERT_EQ(CGUtilDb::append(m_db, circle, id), 1);
+    circle->close();
     CGjOp op;
     AcGePoint3dArray points;
     AcGeDoubleArray bulges;
-    ASSERT_EQ(op.GetBoundary(line, points, bulges), 1);
+    ASSERT_EQ(op.GetBoundary(id, points, bulges), 1);
     ASSERT_EQ(points.length(), 4);
-    EXPECT_EQ(points[0], AcGePoint3d(1, 2, 0));
-    EXPECT_EQ(points[1], AcGePoint3d(11, 2, 0));
-    EXPECT_EQ(points[2], AcGePoint3d(11, 7, 0));
-    EXPECT_EQ(points[3], AcGePoint3d(1, 7, 0));
+    EXPECT_EQ(points[0], AcGePoint3d(3, 3, 0));
+    EXPECT_EQ(points[2], AcGePoint3d(7, 7, 0));
     EXPECT_EQ(bulges.length(), 4);
     EXPECT_EQ(op.GetBoundary(AcDbObjectId(), points, bulges), 0);
-    EXPECT_EQ(op.CheckMainId(line), 0);
+    EXPECT_EQ(op.CheckMainId(id), 0); // no component's object
+    WQPubFun::SetComIdOfObj(id, 7);
+    EXPECT_EQ(op.CheckMainId(id), 1);
+    WQPubFun::ClearComIds();
 }
 
 TEST_F(KernelOp, RegistrationsAreKeptUntilTheSameOperationWithdraws)
@@ -61,8 +67,8 @@ TEST_F(KernelOp, RegistrationsAreKeptUntilTheSameOperationWithdraws)
     CRegisterForCmd::RegistForDeletCmd(&second);
     CArray<CGjOp*> ops;
     CRegisterForCmd::GetAllSingleForCmd(ops);
-    ASSERT_EQ(ops.GetSize(), 2);
-    EXPECT_EQ(ops[0], &first);
+    ASSERT_EQ(ops.GetSize(), 3); // after the kernel's default operation
+    EXPECT_EQ(ops[1], &first);
     EXPECT_EQ(CRegisterForCmd::UnRegistForDeleteCmd(&first), 1);
     EXPECT_EQ(CRegisterForCmd::UnRegistForDeleteCmd(&first), 0);
     EXPECT_EQ(CRegisterForCmd::UnRegistForDeleteCmd(&second), 1);
