@@ -1,0 +1,253 @@
+// Positions of components: the grid walk over a cached map and the
+// nearest-line placement, on the same lines.
+
+#include "PositionTestFixture.h"
+
+#include "arxbase/QvFunCad.h"
+#include "base/ErrLog.h"
+#include "kernel/GjOp.h"
+#include "kernel/RegisterForCmd.h"
+#include "wqui/WQ_UIFunction.h"
+
+#include "arx/db/AcDbPolyline.h"
+
+#include <stdexcept>
+
+using namespace positiontest;
+
+namespace {
+
+struct Row {
+    const char* name;
+    std::function<AcDbObjectId(class GridPositionTest&)> make;
+    const wchar_t* walk;
+    CAxisPosition::PosInfo walkInfo;
+    const wchar_t* nearest;
+};
+
+class GridPositionTest : public PositionTest {
+protected:
+    static std::vector<Row> rows()
+    {
+        return {
+            {"area in the cell", [](GridPositionTest& t) { return t.area(1000, 1000, 5000, 4000); }, L"(1~2,A~B)",
+             {0, 1, 0, 1}, L"(1~2,A~B)"},
+            {"area west of 1", [](GridPositionTest& t) { return t.area(-3000, 1000, -1000, 4000); }, L"(1外,A~B)",
+             {-1, 0, 0, 1}, L"(1外~1,A~B)"},
+            {"area east of 2", [](GridPositionTest& t) { return t.area(7000, 1000, 9000, 4000); }, L"(2外,A~B)",
+             {1, 999999, 0, 1}, L"(2~2外,A~B)"},
+            {"area north of B", [](GridPositionTest& t) { return t.area(1000, 6000, 5000, 8000); }, L"(1~2,B外)",
+             {0, 1, 1, 999999}, L"(1~2,B~B外)"},
+            {"area over line 2", [](GridPositionTest& t) { return t.area(5000, 1000, 7000, 4000); }, L"(1~2外,A~B)",
+             {0, 999999, 0, 1}, L"(1~2外,A~B)"},
+            {"point on line 1", [](GridPositionTest& t) { return t.area(-200, 1000, 200, 1400, 250); }, L"(1,A~B)",
+             {0, 0, 0, 1}, L"(1,A~B)"},
+            {"point in the cell", [](GridPositionTest& t) { return t.area(2000, 2000, 2400, 2400, 503); }, L"(1~2,A~B)",
+             {0, 1, 0, 1}, L"(1~2,A~B)"},
+            {"line lying on B", [](GridPositionTest& t) { return t.lineComponent(1000, 5000, 5000, 5000); }, L"(1~2,B)",
+             {0, 1, 1, 1}, L"(1~2,B)"},
+            {"line lying on 2", [](GridPositionTest& t) { return t.lineComponent(6000, 1000, 6000, 4000, 613); },
+             L"(2,A~B)", {1, 1, 0, 1}, L"(2,A~B)"},
+            {"line across 2", [](GridPositionTest& t) { return t.lineComponent(5000, 2000, 7000, 2000, 150); },
+             L"(1~2外,A~B)", {0, 999999, 0, 1}, L"(1~2外,A~B)"},
+        };
+    }
+
+    void check(bool mapped)
+    {
+        layLongGrid();
+        if (!mapped)
+            spoilGrid();
+        std::vector<std::pair<const Row*, AcDbObjectId>> made;
+        const std::vector<Row> table = rows();
+        for (const Row& row : table)
+            made.emplace_back(&row, row.make(*this));
+        Position& p = rebuilt();
+        for (const auto& [row, id] : made) {
+            SCOPED_TRACE(row->name);
+            CAxisPosition::PosInfo info{5, 5, 5, 5};
+            CAxisPosition::PosStringInfo strings;
+            EXPECT_EQ(CString(mapped ? row->walk : row->nearest), p.GetGJAxisPos(id, info, strings));
+            if (mapped)
+                expectInfo(info, row->walkInfo.nMin1, row->walkInfo.nMax1, row->walkInfo.nMin2, row->walkInfo.nMax2);
+            else
+                expectInfo(info, -1, -1, -1, -1);
+        }
+    }
+};
+
+TEST_F(GridPositionTest, ThroughTheGridWalk)
+{
+    check(true);
+}
+
+TEST_F(GridPositionTest, ThroughTheNearestLines)
+{
+    check(false);
+}
+
+TEST_F(GridPositionTest, SingleAndListFormsDifferOutsideTheGrid)
+{
+    layLongGrid();
+    const AcDbObjectId east = area(7000, 1000, 9000, 4000);
+    const AcDbObjectId cell = area(1000, 1000, 5000, 4000);
+    const AcDbObjectId stray = area(1000, 1000, 5000, 4000);
+    WQPubFun::SetComIdOfObj(stray, 999); // a component, but no operation's outline...
+    Position& p = rebuilt();
+    CAxisPosition::PosInfo info;
+    EXPECT_EQ(CString(L"(2外,A~B)"), p.GetGJAxisPos(east, info));
+    AcDbObjectIdArray one;
+    one.append(east);
+    EXPECT_EQ(CString(L"(2~2外,A~B)"), p.GetGJAxisPos(one, info));
+    expectInfo(info, 1, 999999, 0, 1);
+
+    AcDbObjectIdArray both;
+    both.append(AcDbObjectId());
+    both.append(cell);
+    both.append(east);
+    CAxisPosition::PosStringInfo strings;
+    EXPECT_EQ(CString(L"(1~2外,A~B)"), p.GetGJAxisPos(both, info, strings));
+    expectInfo(info, 0, 999999, 0, 1);
+    EXPECT_EQ(CString(L"2外"), strings.strMax1);
+
+    AcDbObjectIdArray none;
+    none.append(AcDbObjectId());
+    info = {3, 3, 3, 3};
+    EXPECT_EQ(CString(), p.GetGJAxisPos(none, info));
+    expectInfo(info, -1, -1, -1, -1);
+    EXPECT_EQ(CString(), p.GetGJAxisPos(AcDbObjectIdArray(), info));
+}
+
+TEST_F(GridPositionTest, StaticFormUsesTheSingleInstance)
+{
+    layLongGrid();
+    const AcDbObjectId cell = area(1000, 1000, 5000, 4000);
+    CAxisPosition::RegenDbAxis(db);
+    EXPECT_EQ(CString(L"(1~2,A~B)"), CAxisPosition::GetGJAxisPos(cell));
+    CAxisPosition::Release();
+    CAxisPosition::PosInfo info;
+    EXPECT_EQ(CString(L"(,)"), CAxisPosition::Instance()->GetGJAxisPos(cell, info)); // a fresh, empty cache
+    CAxisPosition::Release();
+}
+
+// The walk is oriented by the map's order: a grid drawn mirrored, or with
+// lines drawn the other way, gives the same cells.
+TEST_F(GridPositionTest, MirroredGridsAndReversedLinesGiveTheSameCells)
+{
+    // Bays numbered from east to west, bay 2 drawn downward and depth B
+    // westward. The map lists the bays west to east, 2 before 1.
+    line(6000, -5000, 6000, 15000, 0x601, L"1", L"G");
+    line(0, 15000, 0, -5000, 0x601, L"2", L"G");
+    line(-5000, 0, 15000, 0, 0x1801, L"A", L"G");
+    line(15000, 5000, -5000, 5000, 0x1801, L"B", L"G");
+    const AcDbObjectId west = area(-3000, 1000, -1000, 4000);
+    const AcDbObjectId cell = area(1000, 1000, 5000, 4000);
+    const AcDbObjectId north = area(1000, 6000, 5000, 8000);
+    Position& p = rebuilt();
+    CAxisPosition::PosInfo info;
+    EXPECT_EQ(CString(L"(2~1,A~B)"), p.GetGJAxisPos(cell, info));
+    expectInfo(info, 0, 1, 0, 1);
+    EXPECT_EQ(CString(L"(2外,A~B)"), p.GetGJAxisPos(west, info));
+    expectInfo(info, -1, 0, 0, 1);
+    EXPECT_EQ(CString(L"(2~1,B外)"), p.GetGJAxisPos(north, info));
+    expectInfo(info, 0, 1, 1, 999999);
+}
+
+TEST_F(GridPositionTest, DrawnGridsTurnedAndMoved)
+{
+    CAxisXML_Line grid = straightGrid();
+    grid.SetRotateAngle(30.0f);
+    const AcDbObjectIdArray drawn = draw(grid);
+    ASSERT_EQ(1, QvFun::ent::Move(drawn, AcGeVector3d(10000, 20000, 0)));
+    // A small square in cell (2~3, B~C): at grid coordinates (4500, 4500).
+    const double a = radians(30);
+    const double gx = 4500;
+    const double gy = 4500;
+    const double x = 10000 + gx * std::cos(a) - gy * std::sin(a);
+    const double y = 20000 + gx * std::sin(a) + gy * std::cos(a);
+    const AcDbObjectId inside = area(x - 100, y - 100, x + 100, y + 100);
+    Position& p = rebuilt();
+    CAxisPosition::PosInfo info;
+    EXPECT_EQ(CString(L"(2~3,B~C)"), p.GetGJAxisPos(inside, info));
+    expectInfo(info, 1, 2, 1, 2);
+}
+
+TEST_F(GridPositionTest, FailuresGiveNoText)
+{
+    layLongGrid();
+    const AcDbObjectId plain = [&] {
+        AcDbObjectId id;
+        auto* entity = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+        EXPECT_NE(0, CGUtilDb::append(db, entity, id));
+        entity->close();
+        return id;
+    }();
+    const AcDbObjectId dot = component(new AcDbLine(AcGePoint3d(5, 5, 0), AcGePoint3d(5, 5, 0)), 250);
+    Position& p = rebuilt();
+    WQ_UIFunction::ClearSentErrors();
+    QvCls::oth::CErrLog::Instance()->Clear();
+    CAxisPosition::PosInfo info;
+    EXPECT_EQ(CString(), p.GetGJAxisPos(plain, info)); // no operation owns it
+    EXPECT_TRUE(WQ_UIFunction::SentErrors().empty());
+    EXPECT_EQ(CString(), p.GetGJAxisPos(AcDbObjectId(), info));
+
+    EXPECT_EQ(CString(), p.GetGJAxisPos(dot, info)); // a zero-length line has no outline
+    ASSERT_EQ(1u, WQ_UIFunction::SentErrors().size());
+    AcDbHandle handle;
+    QvFun::cad::Id2Handle(dot, handle);
+    EXPECT_EQ(L"boundary信息出错,ID=" + QvFun::cad::Handle2Str(handle), WQ_UIFunction::SentErrors()[0].text);
+    EXPECT_EQ(1000, WQ_UIFunction::SentErrors()[0].code);
+
+    struct Throwing : CGjOp {
+        int IsOwnerOf(AcDbObjectId) const override { return 1; }
+        int GetBoundary(AcDbObjectId, AcDbPolyline&) const override { throw std::runtime_error("broken"); }
+    } throwing;
+    struct OneVertex : CGjOp {
+        int IsOwnerOf(AcDbObjectId) const override { return 1; }
+        int GetBoundary(AcDbObjectId, AcDbPolyline& outline) const override
+        {
+            outline.addVertexAt(0, AcGePoint2d(1, 1));
+            return 1;
+        }
+    } oneVertex;
+    CRegisterForCmd::Register(&oneVertex);
+    EXPECT_EQ(CString(), p.GetGJAxisPos(plain, info));
+    EXPECT_EQ(2u, WQ_UIFunction::SentErrors().size());
+    CRegisterForCmd::Unregister(&oneVertex);
+    CRegisterForCmd::Register(&throwing);
+    CommandLine::Clear();
+    info = {3, 3, 3, 3};
+    EXPECT_EQ(CString(), p.GetGJAxisPos(plain, info));
+    CRegisterForCmd::Unregister(&throwing);
+    expectInfo(info, -1, -1, -1, -1);
+    QvFun::cad::Id2Handle(plain, handle);
+    const CString message = L"构件(handle:" + QvFun::cad::Handle2Str(handle) + L")获取轴网定位消息出错!";
+    EXPECT_EQ(L"\n" + message, CommandLine::Transcript());
+    ASSERT_EQ(1u, QvCls::oth::CErrLog::Instance()->Messages().size());
+    EXPECT_EQ(message, QvCls::oth::CErrLog::Instance()->Messages()[0]);
+}
+
+TEST_F(PositionTest, KindsByTypeCode)
+{
+    // A square across line 1, starting on its left edge: a point is placed
+    // on the line, a line component too (its vertex pairs lie on either
+    // side), an area is bounded by the lines beside it.
+    layLongGrid();
+    struct Case {
+        int type;
+        const wchar_t* text;
+    } cases[] = {{250, L"(1,A~B)"},    {513, L"(1,A~B)"},    {502, L"(1,A~B)"},     {613, L"(1,A~B)"},
+                 {105, L"(1,A~B)"},    {704, L"(1,A~B)"},    {507, L"(1外~2,A~B)"}, {999, L"(1外~2,A~B)"},
+                 {0, L"(1外~2,A~B)"}};
+    std::vector<AcDbObjectId> ids;
+    for (const Case& c : cases)
+        ids.push_back(area(-200, 1000, 200, 1400, c.type));
+    Position& p = rebuilt();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(cases[i].type);
+        CAxisPosition::PosInfo info;
+        EXPECT_EQ(CString(cases[i].text), p.GetGJAxisPos(ids[i], info));
+    }
+}
+
+} // namespace
