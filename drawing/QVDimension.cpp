@@ -186,11 +186,12 @@ void CQVDimension::SetOverrides(AcDbDimension* dimension) const
     dimension->setDimblk(kArrowBlockName);
 }
 
-bool CQVDimension::EnsureArrowBlock()
+bool CQVDimension::EnsureArrowBlock() { return EnsureArrowBlock(acdbHostApplicationServices()->workingDatabase()); }
+
+bool CQVDimension::EnsureArrowBlock(AcDbDatabase* db)
 {
     AcDbObjectId blockId;
-    return EnsureBlock(acdbHostApplicationServices()->workingDatabase(), kArrowBlockName, FillArrowBlock, blockId)
-        != BlockState::kNoTable;
+    return EnsureBlock(db, kArrowBlockName, FillArrowBlock, blockId) != BlockState::kNoTable;
 }
 
 int CQVDimension::EnsureArchTickBlock(AcDbDatabase* db, AcDbObjectId& blockId)

@@ -29,9 +29,10 @@ public:
     // 0, or 1001 when no dimension is left in the drawing.
     int Create() override;
 
-    // "DimJJ_Arrow_Axis" in the working database; false only when its block
-    // table cannot be opened.
+    // "DimJJ_Arrow_Axis" in the working database (or the given one); false
+    // only when its block table cannot be opened.
     bool EnsureArrowBlock();
+    bool EnsureArrowBlock(AcDbDatabase* db);
     // "_ARCHTICK" in the database: 1 with its id when it was there, 0 with the
     // id when it was just made, 0 with a null id when it could not be made.
     int EnsureArchTickBlock(AcDbDatabase* db, AcDbObjectId& blockId);

@@ -1,8 +1,17 @@
-// CAxisExport: creating grids and adding entities to them.
+// CAxisExport: creating grids, adding entities to them and the floating symbols.
 
 #include "query/AxisExport.h"
 
 #include "drawing/QVAxis.h"
+#include "drawing/QVDimension.h"
+#include "marks/QVWatchWinMsg.h"
+#include "shell/CompLogicAxis.h"
+
+#include "arxbase/ChangeEntDrawOrder.h"
+#include "project/ProjectVar.h"
+
+#include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/doc/AcAxDocLock.h"
 
 int CAxisExport::CreateAxis(CAxisXML* definition, AcGePoint3d insertion)
 {
@@ -21,4 +30,48 @@ CString CAxisExport::CreateAxis(AcDbDatabase* db)
     CQVAxis drawer;
     drawer.CreateGridLayers(db);
     return drawer.NewGridId();
+}
+
+int CAxisExport::PushAxisBack()
+{
+    AcDbObjectIdArray axes;
+    GetAllAxisLine(axes);
+    QvCls::ent::CChangeEntDrawOrder::moveToBottom(axes);
+    return 1;
+}
+
+int CAxisExport::AppendAxisObj(AcDbEntity* entity, CString grid, int kind, CString number, CString text,
+                               int dimension, AcDbDatabase* db)
+{
+    AcDbObjectId id;
+    return AppendAxisObj(entity, id, grid, kind, number, text, dimension, db);
+}
+
+int CAxisExport::AppendAxisObj(AcDbEntity* entity, AcDbObjectId& id, const CString& grid, int kind,
+                               const CString& number, const CString& text, int dimension, AcDbDatabase* db)
+{
+    AcDbDatabase* target = db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
+    if (entity != nullptr && dimension != 0 && target != acdbHostApplicationServices()->workingDatabase())
+        CQVDimension().EnsureArrowBlock(target); // the dimension's arrowheads live in its own drawing
+    const int appended = CQVAxis().AppendGridEntity(entity, id, grid, kind, number, text, dimension, db);
+    if (appended != 0 && (kind & 0x1) != 0 && number.Find(L"QVA") < 0)
+        CCompLogicAxis::Instance()->AddAmForAxisObj(id, number);
+    return appended;
+}
+
+void CAxisExport::UpdateDimdecToZero(AcDbDatabase* db, int decimals) { CQVDimension().UpdateDimdecToZero(db, decimals); }
+
+void CAxisExport::ReBuildAM()
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcAxDocLock lock(db);
+    if (lock.lockStatus() != Acad::eOk)
+        return;
+    CProjectVar::CDbReactorHide quiet;
+    if (CQVWatchWinMsg::Instance()->ResetAmManager() != 0)
+        return;
+    AcDbObjectIdArray axes;
+    CAxisExport().GetAllAxisLine(db, axes);
+    if (!axes.isEmpty())
+        CCompLogicAxis::Instance()->RebuildActivityMarks(axes);
 }

@@ -7,8 +7,8 @@ class CProjectVar {
 public:
     class CDbReactorHide {
     public:
-        CDbReactorHide() = default;
-        ~CDbReactorHide() = default;
+        CDbReactorHide() {}
+        ~CDbReactorHide() {}
         CDbReactorHide(const CDbReactorHide&) = delete;
         CDbReactorHide& operator=(const CDbReactorHide&) = delete;
     };

@@ -24,9 +24,47 @@ inline bool hasLayer(AcDbDatabase* db, const CString& name)
     return !QvLayer::GetLayerId(db, name).isNull();
 }
 
+// The axis line of the number among the ids.
+inline AcDbObjectId axisNamed(const AcDbObjectIdArray& ids, const CString& number)
+{
+    for (const AcDbObjectId& id : ids) {
+        const Tag tag = tagOf(id);
+        if ((tag.kind & 1) != 0 && tag.number == number)
+            return id;
+    }
+    ADD_FAILURE() << "no axis line " << number.ToUtf8();
+    return AcDbObjectId();
+}
+
+inline AcDbObjectIdArray idList(std::initializer_list<AcDbObjectId> items)
+{
+    AcDbObjectIdArray out;
+    for (const AcDbObjectId& id : items)
+        out.append(id);
+    return out;
+}
+
 class AxisExportTest : public DrawingTest {
 protected:
     CAxisExport facade;
+};
+
+// The 3 x 3 straight grid drawn: bay lines 1, 2, 3 at x = 0, 3000, 6000 and
+// depth lines A, B, C at y = 0, 3000, 6000, each running 500 beyond the others.
+class DrawnGridTest : public AxisExportTest {
+protected:
+    void SetUp() override
+    {
+        AxisExportTest::SetUp();
+        CAxisXML_Line grid = straightGrid();
+        drawn = draw(grid);
+        for (const wchar_t* number : {L"1", L"2", L"3", L"A", L"B", L"C"})
+            axes.append(axisNamed(drawn, number));
+    }
+    AcDbObjectId axis(const wchar_t* number) const { return axisNamed(drawn, number); }
+
+    AcDbObjectIdArray drawn;
+    AcDbObjectIdArray axes;
 };
 
 } // namespace axisexporttest
