@@ -7,6 +7,8 @@
 
 #include "BenchGrids.h"
 
+#include "BenchGrids.h"
+
 #include "drawing/QVAxis.h"
 
 #include "hooks/CommandLine.h"

@@ -5,6 +5,9 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/doc/AcApDocManager.h"
+
+#include <filesystem>
 
 int CGUtilDb::append(AcDbEntity* entity, AcDbObjectId& id)
 {
@@ -39,4 +42,23 @@ AcDbBlockTableRecordIterator* CGUtilDb::GetModelSpaceRecordIterator(AcDbDatabase
         iterator = nullptr;
     modelSpace->close();
     return iterator;
+}
+
+CString CGUtilDb::RecoveryPath(const CString& drawingName)
+{
+    namespace fs = std::filesystem;
+    const fs::path drawing(drawingName.ToUtf8());
+    std::error_code error;
+    const fs::path folder = drawing.has_parent_path() ? drawing.parent_path() : fs::current_path(error);
+    const fs::path stem = drawing.stem().empty() ? fs::path("Drawing") : drawing.stem();
+    return CString::FromUtf8((folder / stem).string() + ".recover.dxf");
+}
+
+int CGUtilDb::SaveCurDb()
+{
+    AcApDocument* doc = curDoc();
+    if (doc == nullptr || doc->database() == nullptr)
+        return 0;
+    const CString path = RecoveryPath(doc->fileName());
+    return doc->database()->dxfOut(path.GetString()) == Acad::eOk ? 1 : 0;
 }

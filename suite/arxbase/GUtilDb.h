@@ -2,6 +2,7 @@
 // The suite's database helpers.
 
 #include "arx/db/AcDbObjectId.h"
+#include "mfc/String.h"
 
 class AcDbBlockTableRecordIterator;
 class AcDbDatabase;
@@ -17,4 +18,10 @@ public:
     static int append(AcDbDatabase* db, AcDbEntity* entity, AcDbObjectId& id);
     // A new iterator over model space, or null; the caller deletes it.
     static AcDbBlockTableRecordIterator* GetModelSpaceRecordIterator(AcDbDatabase* db);
+    // Saves the current document's drawing as DXF into its recovery file,
+    // never over the drawing's own file; 1 when the file was written.
+    static int SaveCurDb();
+    // The recovery file of a drawing: "<name>.recover.dxf" beside it, in the
+    // working folder for a drawing without a folder (an unnamed one).
+    static CString RecoveryPath(const CString& drawingName);
 };

@@ -59,6 +59,28 @@ int Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double radians
     return transform(ids, AcGeMatrix3d::rotation(radians, AcGeVector3d(0, 0, 1), base));
 }
 
+int Zoom(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double factor)
+{
+    if (!(factor > 0.0))
+        return 0;
+    return transform(ids, AcGeMatrix3d::scaling(factor, base));
+}
+
+int Erase(const AcDbObjectIdArray& ids)
+{
+    return forEach(ids, AcDb::kForWrite, [](AcDbEntity* e) { return e->erase(); });
+}
+
+int Erase(AcDbObjectId id, bool erase)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite, !erase) != Acad::eOk)
+        return 0;
+    const bool done = entity->erase(erase) == Acad::eOk;
+    entity->close();
+    return done ? 1 : 0;
+}
+
 int HighLight(const AcDbObjectIdArray& ids)
 {
     return forEach(ids, AcDb::kForRead, [](AcDbEntity* e) { return e->highlight(); });

@@ -187,4 +187,14 @@ int GetObjectsOnLayer(const CStringArray& layerNames, AcDbDatabase* db, AcDbObje
     return 1;
 }
 
+int GetEntLayer(AcDbObjectId id, CString& name)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    name = entity->layer();
+    entity->close();
+    return 1;
+}
+
 } // namespace QvLayer

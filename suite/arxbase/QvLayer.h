@@ -41,6 +41,9 @@ int SetCurLayer(AcDbDatabase* db, const CString& layerName);
 // Appends the ids of model space entities on the layers (names compared
 // without regard to case), in drawing order.
 int GetObjectsOnLayer(const CString& layerName, AcDbObjectIdArray& ids);
+// 1 with the entity's layer name, 0 with it untouched when the id names no
+// entity that opens.
+int GetEntLayer(AcDbObjectId id, CString& name);
 int GetObjectsOnLayer(const CStringArray& layerNames, AcDbDatabase* db, AcDbObjectIdArray& ids);
 
 } // namespace QvLayer

@@ -82,11 +82,13 @@ int NDataModelDataSet::InsertRow(int before)
     const std::vector<CString> empty(static_cast<std::size_t>(GetFieldCount()));
     if (before == 0 || before == GetRowCount() + 1) {
         m_rows.push_back(empty);
+        m_states.push_back(kRowInserted);
         return GetRowCount();
     }
     if (before < 1 || before > GetRowCount())
         return -1;
     m_rows.insert(m_rows.begin() + (before - 1), empty);
+    m_states.insert(m_states.begin() + (before - 1), kRowInserted);
     return before;
 }
 
@@ -94,7 +96,11 @@ int NDataModelDataSet::DeleteRow(int row)
 {
     if (row < 1 || row > GetRowCount())
         return 0;
+    const std::size_t r = static_cast<std::size_t>(row - 1);
+    if (m_states[r] == kRowRead)
+        m_deleted.push_back(std::move(m_rows[r]));
     m_rows.erase(m_rows.begin() + (row - 1));
+    m_states.erase(m_states.begin() + (row - 1));
     return 1;
 }
 
@@ -144,14 +150,27 @@ void NDataModelDataSet::Sort()
     m_sortFields.clear();
     if (fields.empty())
         return;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&fields](const auto& a, const auto& b) {
+    // Rows move with their states.
+    std::vector<std::size_t> order(m_rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [this, &fields](std::size_t a, std::size_t b) {
         for (const auto& [field, ascending] : fields) {
-            const int order = compareCells(a[static_cast<std::size_t>(field)], b[static_cast<std::size_t>(field)]);
-            if (order != 0)
-                return ascending ? order < 0 : order > 0;
+            const auto f = static_cast<std::size_t>(field);
+            const int cmp = compareCells(m_rows[a][f], m_rows[b][f]);
+            if (cmp != 0)
+                return ascending ? cmp < 0 : cmp > 0;
         }
         return false;
     });
+    std::vector<std::vector<CString>> rows;
+    std::vector<RowState> states;
+    for (std::size_t i : order) {
+        rows.push_back(std::move(m_rows[i]));
+        states.push_back(m_states[i]);
+    }
+    m_rows = std::move(rows);
+    m_states = std::move(states);
 }
 
 void NDataModelDataSet::SetFilter(const CString& filter) { m_filter = filter; }
@@ -168,20 +187,26 @@ void NDataModelDataSet::DoFilter()
         return;
     const CString value = m_filter.Mid(equals + 1);
     std::vector<std::vector<CString>> kept;
+    std::vector<RowState> keptStates;
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        if (m_rows[r][static_cast<std::size_t>(field)] == value)
+        if (m_rows[r][static_cast<std::size_t>(field)] == value) {
             kept.push_back(std::move(m_rows[r]));
-        else
-            m_filteredOut.emplace_back(r, std::move(m_rows[r]));
+            keptStates.push_back(m_states[r]);
+        } else {
+            m_filteredOut.push_back({r, std::move(m_rows[r]), m_states[r]});
+        }
     }
     m_rows = std::move(kept);
+    m_states = std::move(keptStates);
 }
 
 void NDataModelDataSet::ResetFilter()
 {
-    for (auto& [at, cells] : m_filteredOut) {
-        cells.resize(static_cast<std::size_t>(GetFieldCount()));
-        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(at, m_rows.size())), std::move(cells));
+    for (FilteredRow& row : m_filteredOut) {
+        row.cells.resize(static_cast<std::size_t>(GetFieldCount()));
+        const auto at = static_cast<std::ptrdiff_t>(std::min(row.at, m_rows.size()));
+        m_rows.insert(m_rows.begin() + at, std::move(row.cells));
+        m_states.insert(m_states.begin() + at, row.state);
     }
     m_filteredOut.clear();
 }
@@ -190,6 +215,24 @@ void NDataModelDataSet::Reset()
 {
     m_filteredOut.clear();
     m_rows.clear();
+    AcceptChanges();
+}
+
+NDataModelDataSet::RowState NDataModelDataSet::GetRowState(int row) const { return m_states[CheckedRow(row)]; }
+
+int NDataModelDataSet::GetDeletedRowCount() const { return static_cast<int>(m_deleted.size()); }
+
+CString NDataModelDataSet::GetDeletedAsString(const CString& field, int index) const
+{
+    if (index < 0 || index >= GetDeletedRowCount())
+        AfxThrowInvalidArgException();
+    return m_deleted[static_cast<std::size_t>(index)][CheckedField(FindField(field))];
+}
+
+void NDataModelDataSet::AcceptChanges()
+{
+    m_states.assign(m_rows.size(), kRowRead);
+    m_deleted.clear();
 }
 
 int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const
@@ -212,7 +255,7 @@ int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const
 
 int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int /*flags*/)
 {
-    m_rows.clear();
+    Reset();
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(
         text.GetString(), static_cast<std::size_t>(text.GetLength()) * sizeof(wchar_t), kParseFlags,
@@ -233,12 +276,15 @@ int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int /*flags*/)
         rows.push_back(std::move(cells));
     }
     m_rows = std::move(rows);
+    AcceptChanges();
     return 1;
 }
 
 void NDataModelDataSet::OnFieldAdded()
 {
     for (std::vector<CString>& cells : m_rows)
+        cells.resize(static_cast<std::size_t>(GetFieldCount()));
+    for (std::vector<CString>& cells : m_deleted)
         cells.resize(static_cast<std::size_t>(GetFieldCount()));
 }
 

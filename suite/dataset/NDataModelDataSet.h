@@ -1,6 +1,9 @@
 #pragma once
 // Rows of text cells over the declared columns, numbered from 1, read and
-// written as an XML document text.
+// written as an XML document text. Each row knows whether it was inserted
+// since the dataset was read (loaded, reset or accepted), and the rows read
+// that were deleted since are kept, so that a store can write only the
+// changes.
 
 #include "dataset/NDataModelBaseDataSet.h"
 
@@ -10,6 +13,8 @@
 
 class NDataModelDataSet : public NDataModelBaseDataSet {
 public:
+    enum RowState { kRowRead = 0, kRowInserted = 1 };
+
     NDataModelDataSet();
     ~NDataModelDataSet() override;
 
@@ -51,6 +56,16 @@ public:
     // Removes every row; the columns stay.
     virtual void Reset();
 
+    // kRowInserted for a row inserted since the dataset was read; throws like
+    // GetAsString for a row outside 1..count.
+    RowState GetRowState(int row) const;
+    // The rows read that were deleted since, oldest deletion first, with
+    // their cells as they were; index from 0.
+    int GetDeletedRowCount() const;
+    CString GetDeletedAsString(const CString& field, int index) const;
+    // Every row counts as read; the deleted rows are forgotten.
+    void AcceptChanges();
+
     // The rows as document text, replacing what the string held. Answers 1.
     int SaveDataSetXMLBuf(CString& text) const;
     // Replaces the rows by those of a document text. All or nothing: an empty,
@@ -68,5 +83,12 @@ private:
     std::vector<std::vector<CString>> m_rows;
     std::vector<std::pair<int, bool>> m_sortFields;
     CString m_filter;
-    std::vector<std::pair<std::size_t, std::vector<CString>>> m_filteredOut;
+    struct FilteredRow {
+        std::size_t at;
+        std::vector<CString> cells;
+        RowState state;
+    };
+    std::vector<FilteredRow> m_filteredOut;
+    std::vector<RowState> m_states;               // one per row
+    std::vector<std::vector<CString>> m_deleted;  // rows read, then deleted
 };

@@ -1,5 +1,8 @@
 #include "kernel/WQPubFun.h"
 
+#include "kernel/GjOp.h"
+#include "kernel/RegisterForCmd.h"
+
 #include "arxbase/GUtilDb.h"
 
 #include "arx/db/AcDbBlockTableRecordIterator.h"
@@ -7,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace WQPubFun {
 
@@ -64,6 +68,17 @@ void SetComIdOfObj(AcDbObjectId id, int comId)
 void ClearComIds()
 {
     ComIds().clear();
+}
+
+CGjOp* GetGJOpSuitable(AcDbObjectId id)
+{
+    std::vector<CGjOp*> ops;
+    CRegisterForCmd::GetAllSingleForCmd(ops);
+    for (CGjOp* op : ops) {
+        if (op != nullptr && op->CheckMainId(id) != 0)
+            return op;
+    }
+    return nullptr;
 }
 
 } // namespace WQPubFun

@@ -6,6 +6,7 @@
 #include "mfc/StringArray.h"
 
 class AcDbDatabase;
+class CGjOp;
 
 namespace WQPubFun {
 
@@ -20,5 +21,9 @@ int GetComIdFromObjId(AcDbObjectId id, int& comId);
 // Registers the object as (a part of) the component.
 void SetComIdOfObj(AcDbObjectId id, int comId);
 void ClearComIds();
+
+// The first operation registered for commands that claims the entity
+// (CGjOp::CheckMainId); null when none does.
+CGjOp* GetGJOpSuitable(AcDbObjectId id);
 
 } // namespace WQPubFun

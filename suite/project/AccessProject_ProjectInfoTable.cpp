@@ -3,10 +3,13 @@
 #include "project/ProjectDatabase.h"
 #include "project/SqlStatement.h"
 
+#include "win/Crt.h"
+
 namespace {
 
 constexpr const char* kCreate = "CREATE TABLE ProjectInfo (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 constexpr const wchar_t* kAxisColor = L"AxisColor";
+constexpr const wchar_t* kFirstAxisFloor = L"FirstAxisFloorID";
 
 } // namespace
 
@@ -27,6 +30,23 @@ int CAccessProject_ProjectInfoTable::GetColorOfAxis(CString& color)
 int CAccessProject_ProjectInfoTable::SetColorOfAxis(const CString& color)
 {
     return EnsureTable() != 0 ? Write(kAxisColor, color) : 0;
+}
+
+int CAccessProject_ProjectInfoTable::CheckProject_HasAxis() { return GetProject_FirstAxisFloorID() != 0 ? 1 : 0; }
+
+int CAccessProject_ProjectInfoTable::SetProject_FirstAxisFloorID(int floorId)
+{
+    CString text;
+    text.Format(L"%d", floorId);
+    return EnsureTable() != 0 ? Write(kFirstAxisFloor, text) : 0;
+}
+
+int CAccessProject_ProjectInfoTable::GetProject_FirstAxisFloorID()
+{
+    CString text;
+    if (EnsureTable() == 0 || Read(kFirstAxisFloor, text) == 0)
+        return 0;
+    return _wtoi(text.GetString());
 }
 
 int CAccessProject_ProjectInfoTable::Read(const CString& key, CString& value)

@@ -15,6 +15,13 @@ public:
     // project); 1 with the text, 0 with it untouched when none is stored.
     int GetColorOfAxis(CString& color);
     int SetColorOfAxis(const CString& color);
+    // Nonzero once a floor of the project holds its first grid: read from
+    // the recorded first-axis floor, not from the stored definitions.
+    int CheckProject_HasAxis();
+    // Records the floor of the project's first grid; 1 on success.
+    int SetProject_FirstAxisFloorID(int floorId);
+    // The recorded first-axis floor, 0 while there is none.
+    int GetProject_FirstAxisFloorID();
 
 private:
     int EnsureTable();

@@ -1,5 +1,7 @@
 #pragma once
-// The project's component table: the type code of every component id.
+// The project's component table: the type code of every component id; and
+// the current floor, the one whose drawing the user works in (the
+// project's first floor until the suite changes it).
 
 #include <map>
 
@@ -12,7 +14,11 @@ public:
     void SetComType(int comId, int type);
     void Clear() { m_types.clear(); }
 
+    int GetCurFloorID() const { return m_floorId; }
+    void SetCurFloorID(int floorId) { m_floorId = floorId; }
+
 private:
     CWQComponentManager() = default;
     std::map<int, int> m_types;
+    int m_floorId = 1;
 };

@@ -193,10 +193,12 @@ TEST_F(GridPositionTest, FailuresGiveNoText)
     EXPECT_EQ(1000, WQ_UIFunction::SentErrors()[0].code);
 
     struct Throwing : CGjOp {
+        using CGjOp::GetBoundary;
         int IsOwnerOf(AcDbObjectId) const override { return 1; }
         int GetBoundary(AcDbObjectId, AcDbPolyline&) const override { throw std::runtime_error("broken"); }
     } throwing;
     struct OneVertex : CGjOp {
+        using CGjOp::GetBoundary;
         int IsOwnerOf(AcDbObjectId) const override { return 1; }
         int GetBoundary(AcDbObjectId, AcDbPolyline& outline) const override
         {

@@ -52,11 +52,17 @@ public:
     void pushResourceHandle(HINSTANCE instance);
     void popResourceHandle();
 
+    // Queues the text as typed input of the document, run once the current
+    // command has ended; echoed on the command line unless echoString is false.
+    Acad::ErrorStatus sendStringToExecute(AcApDocument* doc, const wchar_t* text, bool activate = true,
+                                          bool wrapUpInactiveDoc = false, bool echoString = true);
+
     void addReactor(AcApDocManagerReactor* reactor);
     void removeReactor(AcApDocManagerReactor* reactor);
 
 private:
     friend AcApDocManager* acDocManagerPtr();
+    friend class ExecuteQueue;
     AcApDocManager() = default;
 
     bool isOpen(const AcApDocument* doc) const;
@@ -66,6 +72,11 @@ private:
     std::vector<std::unique_ptr<AcApDocument>> m_documents;   // in the order they were opened
     std::vector<AcApDocManagerReactor*> m_reactors;
     AcApDocument* m_current = nullptr;
+    struct SentString {
+        CString text;
+        bool echo;
+    };
+    std::vector<SentString> m_sent;
     int m_untitled = 0;
     std::vector<HINSTANCE> m_resourceHandles;
 };

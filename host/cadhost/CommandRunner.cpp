@@ -1,0 +1,93 @@
+#include "CommandRunner.h"
+
+#include "HostSession.h"
+#include "ScriptSupplier.h"
+
+#include "arx/AcUt.h"
+#include "arx/ed/AcEdCommandStack.h"
+#include "hooks/EditorEvents.h"
+#include "hooks/ExecuteQueue.h"
+#include "hooks/InputQueue.h"
+
+namespace {
+
+// Text sent to the command line is typed input: one answer per line.
+void queueSentText()
+{
+    CString text;
+    bool echo = true;
+    while (ExecuteQueue::Take(text, echo)) {
+        int start = 0;
+        while (start < text.GetLength()) {
+            int end = text.Find(L'\n', start);
+            if (end < 0)
+                end = text.GetLength();
+            InputQueue::QueueText(text.Mid(start, end - start));
+            start = end + 1;
+        }
+    }
+}
+
+} // namespace
+
+CommandRunner::CommandRunner(ScriptSupplier& script) : m_script(script)
+{
+    InputQueue::SetSupplier([this](InputQueue::Answer& answer) {
+        if (!m_script.Next(answer))
+            return false;
+        HostSession::Instance().SetLine(m_script.LineNumber());
+        return true;
+    });
+}
+
+CommandRunner::~CommandRunner() { InputQueue::SetSupplier(nullptr); }
+
+bool CommandRunner::HasInput()
+{
+    queueSentText();
+    return InputQueue::Pending() > 0 || !m_script.AtEnd();
+}
+
+void CommandRunner::Run()
+{
+    HostSession& session = HostSession::Instance();
+    while (!session.QuitRequested() && HasInput()) {
+        acutPrintf(L"\nCommand: ");
+        InputQueue::Answer answer;
+        if (!InputQueue::Take(answer))
+            break;
+        if (answer.kind == InputQueue::Answer::kCancel) {
+            acutPrintf(L"*Cancel*");
+            continue;
+        }
+        if (answer.kind != InputQueue::Answer::kText) {
+            session.Fail(L"a pick where a command name is wanted");
+            continue;
+        }
+        acutPrintf(L"%s", answer.text.GetString());
+        if (!answer.text.IsEmpty())
+            RunCommand(answer.text.GetString());
+    }
+    acutPrintf(L"\n");
+}
+
+void CommandRunner::RunCommand(const wchar_t* name)
+{
+    HostSession& session = HostSession::Instance();
+    AcEdCommand* command = acedRegCmds->lookupGlobalCmd(name);
+    if (command == nullptr)
+        command = acedRegCmds->lookupLocalCmd(name);
+    if (command == nullptr) {
+        acutPrintf(L"\nUnknown command \"%s\".", name);
+        session.Fail(CString(L"unknown command \"") + name + L"\"");
+        return;
+    }
+    const CString global = command->globalName();
+    const AcRxFunctionPtr function = command->functionAddr();
+    EditorEvents::CommandWillStart(global);
+    function();
+    if (session.TakeCancelled())
+        EditorEvents::CommandCancelled(global);
+    else
+        EditorEvents::CommandEnded(global);
+}

@@ -1,0 +1,103 @@
+#include "HostOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+bool readAperture(const char* text, double& value)
+{
+    const char* end = text + std::strlen(text);
+    const auto [ptr, ec] = std::from_chars(text, end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value) && value > 0.0;
+}
+
+} // namespace
+
+bool HostOptions::Parse(int argc, char** argv, std::string& error)
+{
+    bool haveScript = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            continue;
+        }
+        std::string* target = arg == "--module"    ? &module
+                              : arg == "--project" ? &project
+                              : arg == "--open"    ? &drawing
+                                                   : nullptr;
+        const bool isAperture = arg == "--aperture";
+        if (target != nullptr || isAperture) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            const char* value = argv[++i];
+            if (isAperture && !readAperture(value, aperture)) {
+                error = std::string("--aperture needs a positive number, not \"") + value + "\"";
+                return false;
+            }
+            if (target != nullptr)
+                *target = value;
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option " + arg;
+            return false;
+        }
+        if (haveScript) {
+            error = "only one script: " + arg;
+            return false;
+        }
+        script = arg;
+        haveScript = true;
+    }
+    return true;
+}
+
+const char* HostOptions::Usage()
+{
+    return R"(usage: cadhost [--module FILE.arx] [--project FILE] [--open DRAWING.dxf] [--aperture UNITS] [SCRIPT | -]
+
+The command-line CAD host. It opens the drawing (DXF) or a new one, loads
+the module (by default Kestrum18_x64.arx beside the host), runs the script
+(standard input without one, or with "-"), and unloads the module at the
+end. The transcript goes to standard output; errors go to standard error
+with the script line. The exit status is 1 when the script had an error
+(an unknown command, a drawing not opened or saved, a grid not inserted)
+or the module or project could not be loaded, 2 for a bad command line.
+
+  --module FILE.arx   the module to load
+  --project FILE      the project database (SQLite), created when missing
+  --open DRAWING.dxf  the drawing to open instead of a new one
+  --aperture UNITS    the pick aperture, in drawing units (default 1)
+
+Script form, UTF-8, one command or one answer per line, each line handed
+to the command or prompt that takes the next input:
+  COMMAND        a command's global or local name, any case
+  (blank line)   Enter: ends a list, or takes the default where one is
+  x,y  x,y,z     a point; @dx,dy is relative to the last point, d<angle polar
+  12.5           a number; an angle in degrees
+  Keyword        a keyword of the prompt, any case (an unknown one asks again)
+  text           a string; where the prompt ends a string at a space, the
+                 rest of the line is the next input
+  handle:2A      picks the entity of that handle (fresh drawings number
+                 their entities deterministically)
+  x,y            where an entity is wanted: picks the newest model-space
+                 entity within the aperture of the point
+  ^C             Esc: cancels the prompt
+  ; comment      a comment line, skipped
+A drag is answered with its drop point, a rotation with an angle. A
+malformed answer asks the same prompt again with the next line. When the
+script runs out while a prompt waits, the prompt is cancelled. Message boxes
+(OK only) print as "[caption] text" and take no line. Text a command sends
+to the command line runs before the next line of the script.
+
+Host commands: NEW, OPEN, SAVE, SAVEAS (DXF), QUIT, ZOOM, PAN, REGEN,
+ERASE, LINE, PLINE, ARC, CIRCLE, -LAYER (Lock/Unlock/Color/Set), AREA,
+UNDO (nothing is undone), ARXLOAD, ARXUNLOAD, and AXISFILE: the path of an
+".axis" file, then an insertion point; it inserts the file's grid there.
+)";
+}

@@ -1,0 +1,102 @@
+#include "ScriptSupplier.h"
+
+#include "arx/db/AcDbCurve.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbExtents.h"
+#include "arx/db/AcDbHandle.h"
+#include "arx/doc/AcApDocManager.h"
+
+#include <string>
+
+namespace {
+
+const wchar_t kHandlePrefix[] = L"handle:";
+const int kHandlePrefixLength = 7;
+
+// Where a pick by handle lands: the middle of a curve, else the middle of
+// the entity's extents.
+AcGePoint3d pickPointOf(AcDbObjectId id)
+{
+    AcGePoint3d point;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+        return point;
+    double start = 0.0, end = 0.0;
+    AcDbExtents extents;
+    if (const AcDbCurve* curve = AcDbCurve::cast(entity);
+        curve != nullptr && curve->getStartParam(start) == Acad::eOk && curve->getEndParam(end) == Acad::eOk) {
+        curve->getPointAtParam((start + end) / 2.0, point);
+    } else if (entity->getGeomExtents(extents) == Acad::eOk && !extents.isEmpty()) {
+        const AcGePoint3d low = extents.minPoint(), high = extents.maxPoint();
+        point.set((low.x + high.x) / 2.0, (low.y + high.y) / 2.0, (low.z + high.z) / 2.0);
+    }
+    entity->close();
+    return point;
+}
+
+void pickByHandle(const CString& hex, InputQueue::Answer& answer)
+{
+    answer.kind = InputQueue::Answer::kPick;
+    answer.entity[0] = answer.entity[1] = 0;
+    AcApDocument* doc = curDoc();
+    AcDbObjectId id;
+    if (doc == nullptr || hex.IsEmpty() ||
+        doc->database()->getAcDbObjectId(id, false, AcDbHandle(hex.GetString())) != Acad::eOk || id.isNull())
+        return; // a pick that hits nothing
+    ads_name name = {0, 0};
+    if (acdbGetAdsName(name, id) == Acad::eOk) {
+        answer.entity[0] = name[0];
+        answer.entity[1] = name[1];
+        answer.point = pickPointOf(id);
+    }
+}
+
+} // namespace
+
+bool ScriptSupplier::ReadLine(CString& text)
+{
+    if (m_peeked) {
+        m_peeked = false;
+        text = m_peekedText;
+        return true;
+    }
+    std::string line;
+    while (std::getline(m_in, line)) {
+        ++m_line;
+        if (m_line == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+            line.erase(0, 3); // a byte-order mark
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        text = CString::FromUtf8(line);
+        text.Trim();
+        if (text.IsEmpty() || text[0] != L';')
+            return true;
+    }
+    return false;
+}
+
+bool ScriptSupplier::AtEnd()
+{
+    if (!m_peeked)
+        m_peeked = ReadLine(m_peekedText);
+    return !m_peeked;
+}
+
+bool ScriptSupplier::Next(InputQueue::Answer& answer)
+{
+    CString text;
+    if (!ReadLine(text))
+        return false;
+    answer = InputQueue::Answer();
+    if (text == L"^C") {
+        answer.kind = InputQueue::Answer::kCancel;
+    } else if (text.GetLength() > kHandlePrefixLength &&
+               text.Left(kHandlePrefixLength).CompareNoCase(kHandlePrefix) == 0) {
+        pickByHandle(text.Mid(kHandlePrefixLength).Trim(), answer);
+        answer.text = text;
+    } else {
+        answer.text = text;
+    }
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The lines of a script as the editor's answers, one line each time a call
+// takes one. A line is one command or one answer, UTF-8: a blank line is
+// Enter, "^C" is Esc, "handle:2A" picks the entity of that handle in the
+// current drawing; ";" as the first non-blank character makes the line a
+// comment, which is skipped. Every other line is typed text (a point "x,y"
+// picks what lies there when an entity is wanted).
+
+#include "hooks/InputQueue.h"
+
+#include <istream>
+
+class ScriptSupplier {
+public:
+    explicit ScriptSupplier(std::istream& in) : m_in(in) {}
+
+    // The next answer; false at the end of the script.
+    bool Next(InputQueue::Answer& answer);
+    // Whether no answer is left (comments aside).
+    bool AtEnd();
+    // The number of the line answered last, from 1.
+    int LineNumber() const { return m_line; }
+
+private:
+    bool ReadLine(CString& text);
+
+    std::istream& m_in;
+    int m_line = 0;
+    bool m_peeked = false;
+    CString m_peekedText;
+};

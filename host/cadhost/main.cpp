@@ -1,0 +1,112 @@
+// cadhost: the command-line CAD host. See HostOptions::Usage for its command
+// line and the form of its scripts.
+
+#include "AxisFileCommand.h"
+#include "CommandRunner.h"
+#include "DrawCommands.h"
+#include "FileCommands.h"
+#include "HostOptions.h"
+#include "HostSession.h"
+#include "LayerCommand.h"
+#include "ModuleCommands.h"
+#include "ScriptSupplier.h"
+#include "ViewCommands.h"
+
+#include "arx/doc/AcApDocManager.h"
+#include "hooks/CommandLine.h"
+#include "hooks/PickTest.h"
+#include "project/ProjectDatabase.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const wchar_t kHostGroup[] = L"CADHOST";
+
+fs::path hostFolder()
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : self.parent_path();
+}
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "cadhost: %s\n", message.c_str());
+    return 1;
+}
+
+void registerHostCommands()
+{
+    FileCommands::Register(kHostGroup);
+    ViewCommands::Register(kHostGroup);
+    DrawCommands::Register(kHostGroup);
+    LayerCommand::Register(kHostGroup);
+    ModuleCommands::Register(kHostGroup);
+    AxisFileCommand::Register(kHostGroup);
+}
+
+int runScript(std::istream& in)
+{
+    ScriptSupplier script(in);
+    CommandRunner runner(script);
+    runner.Run();
+    return HostSession::Instance().ErrorCount() == 0 ? 0 : 1;
+}
+
+int run(const HostOptions& options)
+{
+    if (!options.project.empty() && CProjectDatabase::Open(CString::FromUtf8(options.project)) == 0)
+        return fail("the project " + options.project + " cannot be opened");
+    if (options.aperture > 0)
+        PickTest::SetAperture(options.aperture);
+    if (!options.drawing.empty()) {
+        if (!FileCommands::OpenDrawing(CString::FromUtf8(options.drawing)))
+            return fail("the drawing " + options.drawing + " cannot be opened");
+    } else {
+        acDocManager->appContextNewDocument(nullptr);
+    }
+    registerHostCommands();
+    AxisFileCommand::SetPluginPath((hostFolder() / "cadhost-axisfile.so").string());
+
+    const std::string module =
+        options.module.empty() ? (hostFolder() / "Kestrum18_x64.arx").string() : fs::absolute(options.module).string();
+    std::string error;
+    if (!HostSession::Instance().Module().Load(module, error))
+        return fail("the module cannot be loaded: " + error);
+
+    int status = 0;
+    if (options.script.empty() || options.script == "-") {
+        status = runScript(std::cin);
+    } else {
+        std::ifstream in(options.script, std::ios::binary);
+        status = in ? runScript(in) : fail("the script " + options.script + " cannot be read");
+    }
+    if (HostSession::Instance().Module().IsLoaded())
+        HostSession::Instance().Module().Unload(true, error);
+    acDocManager->closeAllDocuments();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    HostOptions options;
+    std::string error;
+    if (!options.Parse(argc, argv, error)) {
+        std::fprintf(stderr, "cadhost: %s\n%s", error.c_str(), HostOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(HostOptions::Usage(), stdout);
+        return 0;
+    }
+    CommandLine::SetEcho(true);
+    return run(options);
+}

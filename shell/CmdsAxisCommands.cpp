@@ -1,0 +1,211 @@
+#include "shell/CmdsAxisCommands.h"
+
+#include "shell/CompLogicAxis.h"
+
+#include "drawing/QVAxis.h"
+#include "drawing/QvAcDbOpenAcTion.h"
+#include "marks/QVWatchWinMsg.h"
+#include "marks/QvDbAmManager.h"
+#include "query/AxisExport.h"
+#include "query/AxisPosition.h"
+
+#include "arxbase/GUtilDb.h"
+#include "arxbase/HideQVOsnap.h"
+#include "arxbase/QvFunCad.h"
+#include "arxbase/ManageQVOsnap.h"
+#include "arxbase/QvLayer.h"
+#include "cadbase/QvFormat.h"
+#include "kernel/GjOp.h"
+#include "kernel/GjSelBase.h"
+#include "kernel/RegisterForCmd.h"
+#include "kernel/WQPubFun.h"
+#include "logicdata/UIFunction.h"
+#include "regex/QvRegex.h"
+
+#include "arx/AcUt.h"
+#include "arx/AdsTypes.h"
+#include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/db/AcDbPolyline.h"
+#include "arx/doc/AcApDocManager.h"
+
+namespace {
+
+// Unlocks the axis layers now and relocks them when the scope ends.
+class AxisEditScope {
+public:
+    AxisEditScope() { CCompLogicAxis::Instance()->LockAxisLayers(0); }
+    ~AxisEditScope() { CCompLogicAxis::Instance()->LockAxisLayers(1); }
+    AxisEditScope(const AxisEditScope&) = delete;
+    AxisEditScope& operator=(const AxisEditScope&) = delete;
+};
+
+} // namespace
+
+CCmdsAxisCommands* CCmdsAxisCommands::s_instance = nullptr;
+
+CCmdsAxisCommands* CCmdsAxisCommands::Instance()
+{
+    if (s_instance == nullptr)
+        s_instance = new CCmdsAxisCommands();
+    return s_instance;
+}
+
+void CCmdsAxisCommands::Release()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+int CCmdsAxisCommands::SetDlgShown(int shown)
+{
+    m_dlgShown = shown;
+    return m_dlgShown;
+}
+
+int CCmdsAxisCommands::IsAxisLocked()
+{
+    CQVAxis drawer;
+    if (QvLayer::IsLayerLocked(drawer.GetAxisLayer()) == 1)
+        return 1;
+    return QvLayer::IsLayerLocked(drawer.GetDimLayer()) == 1 ? 1 : 0;
+}
+
+void CCmdsAxisCommands::NotAvailable(const wchar_t* command) { acutPrintf(L"\n%s 命令暂不可用。", command); }
+
+void CCmdsAxisCommands::RefreshAxisSnaps()
+{
+    CManageQVOsnap::Instance()->RefreshAxisPt(acdbHostApplicationServices()->workingDatabase());
+}
+
+int CCmdsAxisCommands::RunEdit(const std::function<int()>& ask, const std::function<void()>& work, bool keepLayer)
+{
+    CHideQVOsnap snapsHidden;
+    AxisEditScope unlocked;
+    if (IsAxisLocked() == 1) {
+        UIFunction::QVMessageBox(L"轴网被锁定不能编辑!", L"", 0);
+        return 0;
+    }
+    const int status = ask();
+    if (status != RTNORM)
+        return status;
+    work();
+    if (!keepLayer)
+        QvLayer::SetCurLayer(L"0");
+    RefreshAxisSnaps();
+    return status;
+}
+
+void CCmdsAxisCommands::ShowAxis() { NotAvailable(L"SHOWAXIS"); }
+void CCmdsAxisCommands::MoveAxis() { NotAvailable(L"MOVEAXIS"); }
+void CCmdsAxisCommands::DelAxis() { NotAvailable(L"DELAXIS"); }
+void CCmdsAxisCommands::AlignAxis() { NotAvailable(L"ALIGNAXIS"); }
+void CCmdsAxisCommands::AddAxisLine() { NotAvailable(L"ADDAXISLINE"); }
+void CCmdsAxisCommands::DelAxisLine() { NotAvailable(L"DELAXISLINE"); }
+void CCmdsAxisCommands::FlexAxisLine() { NotAvailable(L"FLEXAXISLINE"); }
+void CCmdsAxisCommands::MoveAxisLine() { NotAvailable(L"MOVEAXISLINE"); }
+void CCmdsAxisCommands::RotateAxisLine() { NotAvailable(L"ROTATEAXISLINE"); }
+void CCmdsAxisCommands::ChangeAxisLineNum() { NotAvailable(L"CHANGEAXISLINENUM"); }
+void CCmdsAxisCommands::LockAxis()
+{
+    CHideQVOsnap snapsHidden;
+    CCompLogicAxis::Instance()->ToggleAxisLock();
+    acDocManager->sendStringToExecute(curDoc(), L"REGEN\n", false, true, true);
+    RefreshAxisSnaps();
+}
+void CCmdsAxisCommands::BoundaryAxis()
+{
+    AcDbObjectIdArray lines;
+    CAxisExport().GetLine_Around(lines, L"\n输入点:");
+}
+
+void CCmdsAxisCommands::SelectLineAxis()
+{
+    AcDbObjectIdArray lines;
+    CAxisExport().GetLine_Select(lines, L"\n选择轴网线:", 1);
+}
+
+void CCmdsAxisCommands::SelectLinesAxis()
+{
+    AcDbObjectIdArray lines;
+    CAxisExport().GetLine_All(lines, L"\n单击所选轴网轴线:", 1);
+}
+void CCmdsAxisCommands::AxisGenAid() { NotAvailable(L"QV_AXIS_GEN_AID"); }
+void CCmdsAxisCommands::TestGJPos()
+{
+    CArray<CGjOp*> ops;
+    CRegisterForCmd::GetAllSingleForCmd(ops);
+    CGjSelBase selector;
+    selector.SetGjOp(ops);
+    selector.SetOnlyForOneGj(1);
+    AcDbObjectIdArray picked;
+    while (selector.DoUserMultiSel() == RTNORM) {
+        AcDbObjectIdArray round;
+        if (selector.GetSelIdArr(round) != 1)
+            return;
+        picked.append(round);
+    }
+    if (picked.isEmpty())
+        return;
+    CAxisPosition* position = CAxisPosition::Instance();
+    position->RegetAllAxis(acdbHostApplicationServices()->workingDatabase());
+    CAxisPosition::PosInfo info;
+    const CString text = position->GetGJAxisPos(picked, info);
+    UIFunction::QVMessageBox(L"位置：" + text + L"\r\n" + BoundaryText(picked[0]), L"", 0);
+}
+
+CString CCmdsAxisCommands::BoundaryText(AcDbObjectId component)
+{
+    CGjOp* op = WQPubFun::GetGJOpSuitable(component);
+    if (op == nullptr)
+        return CString();
+    auto* outline = new AcDbPolyline();
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    if (op->GetBoundary(component, points, bulges) == 0) {
+        delete outline;
+        return CString();
+    }
+    for (int i = 0; i < points.length(); ++i)
+        outline->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y), bulges[i]);
+    outline->setClosed(true);
+    const CString text = QvFormat::ToCStr(*outline);
+    AcDbObjectId id;
+    if (CGUtilDb::append(outline, id) == 0) {
+        delete outline;
+        return text;
+    }
+    outline->close();
+    return text;
+}
+void CCmdsAxisCommands::AmShow()
+{
+    if (CQVWatchWinMsg::Instance()->IsHidden() == 1)
+        CQVWatchWinMsg::Instance()->ToggleHideAm();
+}
+
+void CCmdsAxisCommands::AmHide() { CQVWatchWinMsg::Instance()->ToggleHideAm(); }
+void CCmdsAxisCommands::AmRebuild() { CAxisExport::ReBuildAM(); }
+void CCmdsAxisCommands::AmErase()
+{
+    AcDbObjectIdArray picked;
+    if (QvFun::cad::OneSel(picked, L"\n 请选择要删除的浮动轴符:") != RTNORM)
+        return;
+    for (const AcDbObjectId& id : picked) {
+        TQvAcDbOpenAcTion<CQvDbAmManager> open;
+        CQvDbAmManager* manager = nullptr;
+        if (open.OpenObject(manager, id, AcDb::kForWrite, false, L".\\CmdsAxisCommands", 737) != Acad::eOk)
+            continue; // no symbol manager, or one that cannot be opened
+        manager->SetEraseAllowed(1);
+        manager->erase();
+        open.CloseAction();
+    }
+}
+
+void CCmdsAxisCommands::RegexSelfTest()
+{
+    CQvRegex::checkValue(L"^(\\d+)$", L"100");
+    CQvWhat groups;
+    CQvRegex::getValue(L"^(\\d+)$", L"100", groups);
+    CStringArray parts;
+    CQvRegex::searchValue(L"\\+", L"100", parts);
+}

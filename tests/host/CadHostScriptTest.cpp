@@ -1,0 +1,175 @@
+#include "HostRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class CadHostScript : public ::testing::Test {
+protected:
+    HostRun Run(const std::string& script, const std::string& options = "", bool stdinScript = false)
+    {
+        return HostRun::Script(m_folder, script, options, stdinScript);
+    }
+    std::string File(const std::string& name) const { return m_folder.path() + "/" + name; }
+
+    ScratchDir m_folder;
+};
+
+} // namespace
+
+TEST_F(CadHostScript, PointsEnterAndAPickByHandleAndByPoint)
+{
+    // A fresh drawing numbers its first entities 17, 18, ...
+    const HostRun run = Run("LINE\n0,0\n10,0\n10,10\n\n"
+                            "ERASE\nhandle:17\n10,5\n\n"
+                            "SAVEAS\nleft.dxf\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "\nCommand: LINE"
+                       "\nSpecify first point: 0,0"
+                       "\nSpecify next point: 10,0"
+                       "\nSpecify next point: 10,10"
+                       "\nSpecify next point: "
+                       "\nCommand: ERASE"
+                       "\nSelect objects: handle:17"
+                       "\nSelect objects: 10,5"
+                       "\nSelect objects: "
+                       "\n2 erased."
+                       "\nCommand: SAVEAS"
+                       "\nSave drawing as (DXF): left.dxf"
+                       "\nSaved \"left.dxf\".\n");
+    EXPECT_TRUE(std::filesystem::exists(File("left.dxf")));
+}
+
+TEST_F(CadHostScript, KeywordsAnswerCanonicallyAndAMalformedAnswerIsAskedAgain)
+{
+    const HostRun run = Run("; a comment line is skipped\n"
+                            "CIRCLE\nnowhere\n0,0\n-5\n5\n"
+                            "-LAYER\nlo\n0\nBOGUS\n\n"
+                            "^C\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "\nCommand: CIRCLE"
+                       "\nSpecify center point for circle: nowhere"
+                       "\nPoint or option keyword required.\n"
+                       "\nSpecify center point for circle: 0,0"
+                       "\nSpecify radius of circle: -5"
+                       "\nValue must be positive and nonzero.\n"
+                       "\nSpecify radius of circle: 5"
+                       "\nCommand: -LAYER"
+                       "\nEnter an option [Lock/Unlock/Color/Set]: lo"
+                       "\nEnter name list of layer(s) to lock: 0"
+                       "\nEnter an option [Lock/Unlock/Color/Set]: BOGUS"
+                       "\nInvalid option keyword.\n"
+                       "\nEnter an option [Lock/Unlock/Color/Set]: "
+                       "\nCommand: *Cancel*\n");
+}
+
+TEST_F(CadHostScript, CancelAndTheEndOfTheScriptCancelThePromptAndAnUnknownCommandFails)
+{
+    const HostRun run = Run("PLINE\n0,0\n^C\nNOSUCH\nLINE\n1,1\n", "", true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "\nCommand: PLINE"
+                       "\nSpecify start point: 0,0"
+                       "\nSpecify next point or [Close]: *Cancel*\n"
+                       "\nCommand: NOSUCH"
+                       "\nUnknown command \"NOSUCH\"."
+                       "\nCommand: LINE"
+                       "\nSpecify first point: 1,1"
+                       "\nSpecify next point: *Cancel*\n\n");
+    EXPECT_EQ(run.err, "cadhost: line 4: unknown command \"NOSUCH\"\n");
+}
+
+TEST_F(CadHostScript, AStringPromptEndsAtASpaceAndTheRestIsTheNextInput)
+{
+    const HostRun run = Run("-LAYER\nLock\n0 Unlock\n0\n\nSAVEAS\na b.dxf\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nEnter name list of layer(s) to lock: 0"
+                           "\nEnter an option [Lock/Unlock/Color/Set]: Unlock"
+                           "\nEnter name list of layer(s) to unlock: 0"),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(std::filesystem::exists(File("a b.dxf"))); // a file name takes the whole line
+}
+
+TEST_F(CadHostScript, AnAxisFileThatCannotBeReadFailsTheScript)
+{
+    const HostRun run = Run("AXISFILE\nmissing.axis\n0,0\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("\nThe grid of \"missing.axis\" cannot be read."), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "cadhost: line 3: the grid of missing.axis cannot be read\n");
+}
+
+TEST_F(CadHostScript, AxisFileInsertsTheGridThroughTheModuleAndTheDrawingReopens)
+{
+    const HostRun run = Run("AXISFILE\n" QV_EXAMPLES_DIR "/straight.axis\n100,200\nSAVEAS\ngrid.dxf\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const HostRun again = Run("ERASE\n\nSAVE\n", "--open grid.dxf");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("Saved \"grid.dxf\"."), std::string::npos) << again.out;
+}
+
+TEST_F(CadHostScript, TheCommandLineIsCheckedAndHelpShowsTheScriptForm)
+{
+    const HostRun help = Run("", "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("handle:2A"), std::string::npos);
+    EXPECT_EQ(Run("", "--aperture nope").status, 2);
+    EXPECT_EQ(Run("", "--bogus").status, 2);
+    const HostRun noModule = Run("", "--module none.arx");
+    EXPECT_EQ(noModule.status, 1);
+    EXPECT_NE(noModule.err.find("the module cannot be loaded"), std::string::npos);
+    EXPECT_EQ(Run("", "--open missing.dxf").status, 1);
+}
+
+TEST_F(CadHostScript, TheModuleUnloadsAndLoadsAgainAndItsCommandsFollow)
+{
+    const HostRun run = Run("ARXUNLOAD\nKestrum18_x64\nTESTBOOST\nARXLOAD\nKestrum18_x64.arx\nTESTBOOST\n");
+    EXPECT_EQ(run.status, 1); // the TESTBOOST while unloaded
+    EXPECT_NE(run.out.find("unloaded.\nCommand: TESTBOOST\nUnknown command \"TESTBOOST\"."), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("loaded.\nCommand: TESTBOOST\n[] PS2"), std::string::npos) << run.out;
+}
+
+TEST_F(CadHostScript, TheDemoScriptInsertsBothExampleGridsAndSavesTheDrawing)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(File("examples"));
+    for (const char* name : {"straight.axis", "arc.axis"})
+        fs::copy_file(fs::path(QV_EXAMPLES_DIR) / name, File("examples") + "/" + name);
+    const HostRun run = Run(readText(QV_EXAMPLES_DIR "/demo.scr"), "--project demo.qvp");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("Inserted the grid of \"examples/straight.axis\"."), std::string::npos);
+    EXPECT_NE(run.out.find("Inserted the grid of \"examples/arc.axis\"."), std::string::npos);
+    EXPECT_TRUE(fs::exists(File("demo.dxf")));
+    EXPECT_TRUE(fs::exists(File("demo.qvp")));
+}
+
+TEST_F(CadHostScript, TextAModuleCommandSendsRunsBeforeTheNextScriptLine)
+{
+    const HostRun run = Run("AXISFILE\n" QV_EXAMPLES_DIR "/straight.axis\n0,0\nLOCKAXIS\nLINE\n0,0\n1,1\n\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nCommand: LOCKAXIS\nCommand: REGEN\nRegenerating model.\nCommand: LINE\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CadHostScript, AnEllipseIsDrawnAndPickedOnItsOutline)
+{
+    const HostRun run = Run("ELLIPSE\n0,0\n10,0\n4\nERASE\n0,4\n\nSAVEAS\ne.dxf\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nSpecify center of ellipse: 0,0"
+                           "\nSpecify endpoint of axis: 10,0"
+                           "\nSpecify distance to other axis: 4"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\n1 erased."), std::string::npos) << run.out;
+}
+
+TEST_F(CadHostScript, AByteOrderMarkAndWindowsLineEndsAreRead)
+{
+    const HostRun run = Run("\xEF\xBB\xBFTESTBOOST\r\n; 注释\r\nREGEN\r\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("\nCommand: TESTBOOST\n[] PS2"), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nCommand: REGEN\nRegenerating model."), std::string::npos) << run.out;
+}
