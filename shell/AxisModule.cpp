@@ -1,5 +1,7 @@
 #include "shell/AxisModule.h"
 
+#include "drawing/AxisDim.h"
+
 #include "shell/AxisCommandTable.h"
 #include "shell/AxisOpBase.h"
 #include "shell/CmdsAxisCommands.h"
@@ -112,7 +114,11 @@ void CAxisModule::RegisterAmManagerClass() { CQvDbAmManager::rxInit(); }
 
 // The custom dimension's class registers here, beside the module's other
 // custom classes (CAxisDim::rxInit).
-void CAxisModule::RegisterDimensionClass() {}
+void CAxisModule::RegisterDimensionClass()
+{
+    CAxisDim::rxInit();
+    acrxBuildClassHierarchy();
+}
 
 void CAxisModule::RegisterAxisControlCallbacks()
 {

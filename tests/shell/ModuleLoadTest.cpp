@@ -131,6 +131,7 @@ TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
         EXPECT_NE(SubCallBack::SubAxis::GetGJAxisPos(), nullptr);
         EXPECT_NE(acrxFindClassByDxfName(L"QVDBACTIVITYMARK"), nullptr);
         EXPECT_NE(acrxFindClassByDxfName(L"QVDBAMMANAGER"), nullptr);
+        EXPECT_NE(acrxFindClassByDxfName(L"AXISDIM"), nullptr);
 
         CGjOp* op = CAxisOpBase::Get();
         Unload();
@@ -145,6 +146,7 @@ TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
         EXPECT_EQ(SubCallBack::SubAxis::GetRegenDbAxis(), nullptr);
         EXPECT_EQ(SubCallBack::SubAxis::GetGJAxisPos(), nullptr);
         EXPECT_NE(acrxFindClassByDxfName(L"QVDBAMMANAGER"), nullptr); // the custom classes stay
+        EXPECT_NE(acrxFindClassByDxfName(L"AXISDIM"), nullptr);
     }
 }
 
