@@ -212,7 +212,7 @@ TEST_F(Selection, NothingSelectedAnswersErrorAndLeavesNoSet)
     Chain unsupported = chain(acutBuildList(62, 1, 0));
     SelectX(unsupported.get(), RTERROR);
     SelectX(nullptr, RTNORM);
-    EXPECT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTERROR); // no prompting selection here
+    EXPECT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTCAN); // the user selection, with no input
 }
 
 TEST_F(Selection, SelectAllReadsTheCurrentDocumentNotTheWorkingDatabase)

@@ -1,6 +1,7 @@
 #pragma once
 // One open drawing: its database, its file name and its document locks.
 
+#include "arx/db/AcTransactionManager.h"
 #include "arx/doc/AcAp.h"
 #include "mfc/String.h"
 
@@ -25,6 +26,8 @@ public:
     // How many locks are held (nested locks count each).
     int lockCount() const { return static_cast<int>(m_locks.size()); }
 
+    AcTransactionManager* transactionManager() { return &m_transactionManager; }
+
 private:
     friend class AcApDocManager;
     // owned: the document deletes the database when it closes.
@@ -37,4 +40,5 @@ private:
     bool m_owned;
     CString m_fileName;
     std::vector<AcAp::DocLockMode> m_locks;
+    AcTransactionManager m_transactionManager;
 };

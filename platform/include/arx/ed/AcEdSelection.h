@@ -4,6 +4,18 @@
 // current document's database that pass the filter (SelectionFilter.h);
 // RTNORM when it selected anything, RTERROR when nothing matched, there is
 // no current document, or the filter holds a group it does not support.
+// The other modes select from model space only:
+// - "W" (pt1, pt2 corner points): what lies wholly inside the window;
+// - "C" (pt1, pt2): what lies inside the window or crosses its border;
+// - "CP" (pt1 a resbuf chain of RTPOINT or RT3DPOINT items, at least 3):
+//   what lies inside the polygon or crosses it;
+// - null, or ":$" (pt1 an array of two prompts, select and remove): the
+//   user's selection from the input queue. The prompt goes to the command
+//   line before every answer; a pick adds the entity it hits when the
+//   filter passes it; a point on empty space is the first corner of a
+//   window (opposite corner to its right) or a crossing (to its left);
+//   Enter ends (RTERROR when nothing was selected); Esc or an empty queue
+//   cancels (RTCAN).
 // Other modes are not offered (RTERROR).
 // A set stays open until acedSSFree; at most 128 sets are open at a time.
 // Every function answers RTERROR for a name that is no open set, unset or
