@@ -1,6 +1,8 @@
 #include "arxbase/QvFunCad.h"
 
+#include "arx/ed/AcEdInput.h"
 #include "arx/ed/AcEdSelection.h"
+#include "arxbase/ArxDbgSelSet.h"
 
 #include <cwchar>
 
@@ -61,6 +63,36 @@ CString EscapeFilterName(const CString& name)
         out += name[i];
     }
     return out;
+}
+
+int SingleSel(AcDbObjectId& id, AcGePoint3d& pick, const CString& prompt)
+{
+    ads_name name = {0, 0};
+    ads_point point = {pick.x, pick.y, pick.z};
+    const int status = acedEntSel(prompt.GetString(), name, point);
+    if (status == RTCAN)
+        return RTCAN;
+    pick = AcGePoint3d(point[0], point[1], point[2]);
+    if (status != RTNORM || acdbGetObjectId(id, name) != Acad::eOk)
+        return RTERROR;
+    return RTNORM;
+}
+
+int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids)
+{
+    const ads_point base = {first.x, first.y, first.z};
+    ads_point corner = {0, 0, 0};
+    const int status = acedGetCorner(base, L"\n指定对角点: ", corner);
+    if (status != RTNORM)
+        return status == RTCAN ? RTCAN : RTERROR;
+    const AcGePoint3d second(corner[0], corner[1], corner[2]);
+    ArxDbgSelSet set;
+    const ArxDbgSelSet::SelSetStatus selected =
+        second.x >= first.x ? set.windowSelect(first, second) : set.crossingSelect(first, second);
+    if (selected != ArxDbgSelSet::kSelected)
+        return RTNONE;
+    set.asArray(ids);
+    return RTNORM;
 }
 
 } // namespace QvFun::cad

@@ -3,6 +3,7 @@
 
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbObjectId.h"
+#include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
 
 namespace QvFun::cad {
@@ -23,5 +24,14 @@ CString Handle2Str(const AcDbHandle& handle);
 // match only itself in a selection filter: every wild-card character is
 // escaped. Escape each name before joining several with ",".
 CString EscapeFilterName(const CString& name);
+
+// One entity picked with the prompt: RTNORM with its id and the pick point;
+// RTERROR with the pick point when nothing lies under the pick; RTCAN when
+// cancelled.
+int SingleSel(AcDbObjectId& id, AcGePoint3d& pick, const CString& prompt);
+// A window (other corner to the right of the first) or a crossing (to its
+// left) from the first corner, the other asked for: RTNORM with the ids
+// appended, RTNONE when it caught nothing, RTCAN when cancelled.
+int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids);
 
 } // namespace QvFun::cad

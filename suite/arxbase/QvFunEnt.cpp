@@ -1,6 +1,7 @@
 #include "arxbase/QvFunEnt.h"
 
 #include "arx/db/AcDbEntity.h"
+#include "arx/ed/AcEdDisplay.h"
 
 namespace {
 
@@ -71,3 +72,5 @@ int UnHighLight(const AcDbObjectIdArray& ids)
 }
 
 } // namespace QvFun::ent
+
+void QvFun::RefreshDisplay() { acedUpdateDisplay(); }

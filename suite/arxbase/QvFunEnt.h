@@ -25,3 +25,10 @@ int HighLight(AcDbObjectId id);
 int UnHighLight(const AcDbObjectIdArray& ids);
 
 } // namespace QvFun::ent
+
+namespace QvFun {
+
+// Brings the screen up to date with the drawing.
+void RefreshDisplay();
+
+} // namespace QvFun

@@ -1,9 +1,14 @@
 #include "arxbase/QvLayer.h"
 
+#include "arx/db/AcDbBlockTableRecordIterator.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLayerTable.h"
+#include "arxbase/GUtilDb.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,6 +49,26 @@ int addLayer(AcDbLayerTable* table, const CString& name, const AcCmColor& color,
     layer->close();
     id = added;
     return 1;
+}
+
+// Opens the named layer of the database for write and hands it to the change.
+int changeLayer(AcDbDatabase* db, const CString& name, const std::function<Acad::ErrorStatus(AcDbLayerTableRecord*)>& change)
+{
+    AcDbLayerTableRecord* layer = nullptr;
+    const AcDbObjectId id = QvLayer::GetLayerId(db, name);
+    if (id.isNull() || acdbOpenObject(layer, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const Acad::ErrorStatus status = change(layer);
+    layer->close();
+    return status == Acad::eOk ? 1 : 0;
+}
+
+int lock(AcDbDatabase* db, const CString& name, int state)
+{
+    return changeLayer(db, name, [state](AcDbLayerTableRecord* layer) {
+        layer->setIsLocked(state == -1 ? !layer->isLocked() : state != 0);
+        return Acad::eOk;
+    });
 }
 
 } // namespace
@@ -103,6 +128,63 @@ int IsLayerLocked(AcDbDatabase* db, const CString& layerName)
     const int locked = layer->isLocked() ? 1 : 0;
     layer->close();
     return locked;
+}
+
+int LockLayer(const CString& layerName, int state) { return lock(working(), layerName, state); }
+
+int LockLayer(AcDbDatabase* db, const CStringArray& layerNames, int state)
+{
+    int all = 1;
+    for (int i = 0; i < layerNames.GetSize(); ++i)
+        all &= lock(db, layerNames[i], state);
+    return all;
+}
+
+int SetLayerColor(const CString& layerName, const AcCmColor& color)
+{
+    return SetLayerColor(working(), layerName, color);
+}
+
+int SetLayerColor(AcDbDatabase* db, const CString& layerName, const AcCmColor& color)
+{
+    return changeLayer(db, layerName, [&color](AcDbLayerTableRecord* layer) { return layer->setColor(color); });
+}
+
+int SetCurLayer(const CString& layerName) { return SetCurLayer(working(), layerName); }
+
+int SetCurLayer(AcDbDatabase* db, const CString& layerName)
+{
+    const AcDbObjectId id = GetLayerId(db, layerName);
+    return !id.isNull() && db->setClayer(id) == Acad::eOk ? 1 : 0;
+}
+
+int GetObjectsOnLayer(const CString& layerName, AcDbObjectIdArray& ids)
+{
+    CStringArray names;
+    names.Add(layerName);
+    return GetObjectsOnLayer(names, working(), ids);
+}
+
+int GetObjectsOnLayer(const CStringArray& layerNames, AcDbDatabase* db, AcDbObjectIdArray& ids)
+{
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
+    if (!it)
+        return 0;
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const CString layer = entity->layer();
+        const AcDbObjectId id = entity->objectId();
+        entity->close();
+        for (int i = 0; i < layerNames.GetSize(); ++i) {
+            if (layer.CompareNoCase(layerNames[i]) == 0) {
+                ids.append(id);
+                break;
+            }
+        }
+    }
+    return 1;
 }
 
 } // namespace QvLayer

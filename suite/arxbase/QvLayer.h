@@ -5,6 +5,7 @@
 #include "arx/db/AcCmColor.h"
 #include "arx/db/AcDbObjectId.h"
 #include "mfc/String.h"
+#include "mfc/StringArray.h"
 
 class AcDbDatabase;
 
@@ -26,5 +27,20 @@ int CreateNewLayer(AcDbDatabase* db, const CString& layerName, const AcCmColor& 
 // for a missing layer).
 int IsLayerLocked(const CString& layerName);
 int IsLayerLocked(AcDbDatabase* db, const CString& layerName);
+
+// Locks (state 1), unlocks (0) or flips (-1) each named layer; 1 when every
+// layer exists and was set, else 0 (the others are still set).
+int LockLayer(const CString& layerName, int state);
+int LockLayer(AcDbDatabase* db, const CStringArray& layerNames, int state);
+// Gives the layer the colour; 1 when it exists and took it.
+int SetLayerColor(const CString& layerName, const AcCmColor& color);
+int SetLayerColor(AcDbDatabase* db, const CString& layerName, const AcCmColor& color);
+// Makes the layer current; 1 when the database has it.
+int SetCurLayer(const CString& layerName);
+int SetCurLayer(AcDbDatabase* db, const CString& layerName);
+// Appends the ids of model space entities on the layers (names compared
+// without regard to case), in drawing order.
+int GetObjectsOnLayer(const CString& layerName, AcDbObjectIdArray& ids);
+int GetObjectsOnLayer(const CStringArray& layerNames, AcDbDatabase* db, AcDbObjectIdArray& ids);
 
 } // namespace QvLayer

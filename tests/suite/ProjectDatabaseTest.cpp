@@ -114,3 +114,23 @@ TEST_F(ProjectDatabase, AFileThatCannotBeAProjectLeavesTheCurrentOne)
     }
     EXPECT_EQ(CProjectDatabase::Open(CString()), 0);
 }
+
+#include "project/AccessProject_ProjectInfoTable.h"
+
+namespace {
+
+TEST_F(ProjectDatabase, TheAxisColourIsSeededAndKeptAsText)
+{
+    CAccessProject_ProjectInfoTable table;
+    CString colour = L"unset";
+    ASSERT_EQ(1, table.GetColorOfAxis(colour));
+    EXPECT_EQ(CString(L"8"), colour);
+    ASSERT_EQ(1, table.SetColorOfAxis(L"12abc"));
+    ASSERT_EQ(1, table.GetColorOfAxis(colour));
+    EXPECT_EQ(CString(L"12abc"), colour);
+    CProjectDatabase::OpenInMemory();
+    ASSERT_EQ(1, CAccessProject_ProjectInfoTable().GetColorOfAxis(colour));
+    EXPECT_EQ(CString(L"8"), colour);
+}
+
+} // namespace

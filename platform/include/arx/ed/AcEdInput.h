@@ -56,7 +56,8 @@ int acedGetInput(ACHAR* str);
 
 // An entity picked at a point: a queued pick names its entity (or misses),
 // a point answer hits what lies there (PickTest.h). RTERROR for a pick that
-// hits nothing and for a bare Enter, as on the platform.
+// hits nothing and for a bare Enter, as on the platform; a pick that hits
+// nothing still writes its point to ptres.
 int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
 
 // The destination point of a drag of the selection set. scnf, when given,

@@ -372,6 +372,7 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
                 return std::nullopt;
             ads_name picked = {answer.entity[0], answer.entity[1]};
             AcDbObjectId id;
+            setPoint(ptres, *point); // a miss tells where it was, too
             if (answer.kind != Answer::kPick) {
                 id = PickTest::EntityAt(*point);
                 if (id.isNull() || acdbGetAdsName(picked, id) != Acad::eOk)
@@ -381,7 +382,6 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
             }
             entres[0] = picked[0];
             entres[1] = picked[1];
-            setPoint(ptres, *point);
             return done(RTNORM);
         },
         L"Invalid point.");

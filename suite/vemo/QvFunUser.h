@@ -1,0 +1,15 @@
+#pragma once
+// The suite's prompts for picking objects.
+
+#include "arx/db/AcDbObjectId.h"
+#include "arx/ge/AcGePoint3d.h"
+#include "mfc/String.h"
+
+namespace QvFun::user {
+
+// One entity on the layer (compared without regard to case) picked with the
+// prompt, asked again after a pick that misses or hits another layer:
+// RTNORM with the id and the pick point, RTCAN when cancelled.
+int AskGetObjsOnLayer(AcDbObjectId& id, AcGePoint3d& point, const CString& layer, const CString& prompt);
+
+} // namespace QvFun::user
