@@ -320,6 +320,41 @@ TEST_F(EditorInput, StringsTakeTheTextAsTypedWithinTheBuffer)
     EXPECT_STREQ(small, L"abc");
 }
 
+TEST_F(EditorInput, AStringWithoutCronlyEndsAtASpaceAndTheRestIsTheNextAnswer)
+{
+    wchar_t text[kAcEdInputMax] = L"";
+    Queue({L"轴网 A B", L"next"});
+    ASSERT_EQ(acedGetString(0, L"", text), RTNORM);
+    EXPECT_STREQ(text, L"轴网");
+    ASSERT_EQ(acedGetString(1, L"", text), RTNORM);
+    EXPECT_STREQ(text, L"A B");
+    ASSERT_EQ(acedGetString(0, L"", text), RTNORM);
+    EXPECT_STREQ(text, L"next");
+}
+
+TEST_F(EditorInput, TheSupplierIsAskedOnlyWhenACallTakesAnAnswer)
+{
+    int supplied = 0;
+    InputQueue::SetSupplier([&supplied](InputQueue::Answer& answer) {
+        if (supplied == 2)
+            return false;
+        answer.kind = InputQueue::Answer::kText;
+        answer.text.Format(L"%d", ++supplied);
+        return true;
+    });
+    InputQueue::QueueText(L"7");
+    int value = 0;
+    ASSERT_EQ(acedGetInt(L"", &value), RTNORM);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(supplied, 0); // the queue came first
+    ASSERT_EQ(acedGetInt(L"", &value), RTNORM);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(supplied, 1);
+    ASSERT_EQ(acedGetInt(L"", &value), RTNORM);
+    EXPECT_EQ(acedGetInt(L"", &value), RTCAN); // the supplier ran out
+    InputQueue::SetSupplier(nullptr);
+}
+
 TEST_F(EditorInput, PicksAreNoAnswerForNumbersOrTexts)
 {
     const ads_name entity = {5, 0};

@@ -17,6 +17,8 @@
 #include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
 
+#include <functional>
+
 class InputQueue {
 public:
     struct Answer {
@@ -35,8 +37,15 @@ public:
     static void QueuePick(AcDbObjectId entity, const AcGePoint3d& point);
     static void QueueMiss(const AcGePoint3d& point);
     static void QueueCancel();
+    // Puts a text before every queued answer (the rest of a line that a
+    // string prompt ended at a space).
+    static void QueueFirst(const CString& typed);
 
-    // The next answer; false when none is left.
+    // Fills the answer and answers true, or false when it has none.
+    using Supplier = std::function<bool(Answer&)>;
+    static void SetSupplier(Supplier supplier);
+
+    // The next answer, queued or supplied; false when none is left.
     static bool Take(Answer& answer);
     static int Pending();
     static void Clear();

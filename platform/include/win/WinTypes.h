@@ -27,6 +27,14 @@ using LPCSTR = const char*;
 using HRESULT = LONG;
 using HWND = struct HWND__*;
 using HINSTANCE = struct HINSTANCE__*;
+using HMODULE = HINSTANCE;
+using LPVOID = void*;
+
+// The reasons DllMain is called for.
+constexpr DWORD DLL_PROCESS_DETACH = 0;
+constexpr DWORD DLL_PROCESS_ATTACH = 1;
+constexpr DWORD DLL_THREAD_ATTACH = 2;
+constexpr DWORD DLL_THREAD_DETACH = 3;
 
 #ifndef TRUE
 #define TRUE 1

@@ -7,6 +7,7 @@ namespace {
 struct State {
     std::deque<InputQueue::Answer> answers;
     AcGePoint3d lastPoint;
+    InputQueue::Supplier supplier;
 };
 
 State& state()
@@ -65,10 +66,19 @@ void InputQueue::QueueCancel()
     push(answer);
 }
 
+void InputQueue::QueueFirst(const CString& typed)
+{
+    Answer answer;
+    answer.text = typed;
+    state().answers.push_front(answer);
+}
+
+void InputQueue::SetSupplier(Supplier supplier) { state().supplier = std::move(supplier); }
+
 bool InputQueue::Take(Answer& answer)
 {
     if (state().answers.empty())
-        return false;
+        return state().supplier && state().supplier(answer);
     answer = state().answers.front();
     state().answers.pop_front();
     return true;

@@ -47,11 +47,17 @@ public:
     // deletes it when it closes. The document becomes current.
     AcApDocument* addDocument(AcDbDatabase* database, bool owned, const CString& fileName);
 
+    // Queues the text as typed input of the document, run once the current
+    // command has ended; echoed on the command line unless echoString is false.
+    Acad::ErrorStatus sendStringToExecute(AcApDocument* doc, const wchar_t* text, bool activate = true,
+                                          bool wrapUpInactiveDoc = false, bool echoString = true);
+
     void addReactor(AcApDocManagerReactor* reactor);
     void removeReactor(AcApDocManagerReactor* reactor);
 
 private:
     friend AcApDocManager* acDocManagerPtr();
+    friend class ExecuteQueue;
     AcApDocManager() = default;
 
     bool isOpen(const AcApDocument* doc) const;
@@ -61,6 +67,11 @@ private:
     std::vector<std::unique_ptr<AcApDocument>> m_documents;   // in the order they were opened
     std::vector<AcApDocManagerReactor*> m_reactors;
     AcApDocument* m_current = nullptr;
+    struct SentString {
+        CString text;
+        bool echo;
+    };
+    std::vector<SentString> m_sent;
     int m_untitled = 0;
 };
 

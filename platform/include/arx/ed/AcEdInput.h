@@ -42,8 +42,9 @@ int acedGetReal(const ACHAR* prompt, ads_real* result);
 // An integer of the host's range, -32768 to 32767.
 int acedGetInt(const ACHAR* prompt, int* result);
 // Any text; a bare Enter answers RTNORM with an empty text. Keywords and
-// options of acedInitGet do not apply. cronly has no effect: an answer is
-// one queued entry, spaces included.
+// options of acedInitGet do not apply. With cronly nonzero an answer is one
+// queued entry, spaces included; with cronly 0 it ends at its first space,
+// as the space bar ends the entry, and the rest becomes the next answer.
 int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, std::size_t bufsize);
 int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result);
 // RTNORM with the keyword's global name, RTNONE on a bare Enter.

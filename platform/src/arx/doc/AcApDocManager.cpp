@@ -154,6 +154,16 @@ void AcApDocManager::closeAllDocuments()
         closeDocument(m_documents.back().get());
 }
 
+Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const wchar_t* text, bool activate,
+                                                      bool wrapUpInactiveDoc, bool echoString)
+{
+    (void)activate, (void)wrapUpInactiveDoc;
+    if (!isOpen(doc) || text == nullptr)
+        return Acad::eInvalidInput;
+    m_sent.push_back({CString(text), echoString});
+    return Acad::eOk;
+}
+
 void AcApDocManager::addReactor(AcApDocManagerReactor* reactor)
 {
     if (reactor != nullptr && std::find(m_reactors.begin(), m_reactors.end(), reactor) == m_reactors.end())

@@ -87,6 +87,8 @@ public:
     }
 
     bool Has(int flag) const { return (m_options.flags & flag) != 0; }
+    // A text answer ends at its first space; the rest is the next answer.
+    void EndAtSpace() { m_endAtSpace = true; }
 
     // reader answers a value's reading, or nothing when the answer holds no
     // value of the wanted kind; then keywords and the options decide.
@@ -97,6 +99,8 @@ public:
             Answer answer;
             if (!InputQueue::Take(answer))
                 answer.kind = Answer::kCancel;
+            if (m_endAtSpace)
+                splitAtSpace(answer);
             echo(answer);
             if (answer.kind == Answer::kCancel)
                 return RTCAN;
@@ -148,6 +152,15 @@ private:
         return refuse(wrongKind);
     }
 
+    static void splitAtSpace(Answer& answer)
+    {
+        const int space = answer.kind == Answer::kText ? answer.text.Find(L' ') : -1;
+        if (space < 0)
+            return;
+        InputQueue::QueueFirst(answer.text.Mid(space + 1));
+        answer.text = answer.text.Left(space);
+    }
+
     static Reading keywordReading(const CString& keyword)
     {
         state().input = keyword;
@@ -159,6 +172,7 @@ private:
     InitGet m_options;
     bool m_textual;
     int m_enterStatus;
+    bool m_endAtSpace = false;
 };
 
 // The second point of a distance or an angle given by two points.
@@ -323,8 +337,9 @@ int acedGetInt(const ACHAR* prompt, int* result)
 
 int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, std::size_t bufsize)
 {
-    (void)cronly;
     Session session(prompt, true);
+    if (cronly == 0)
+        session.EndAtSpace();
     return session.Run(
         [&](const Answer& answer) -> std::optional<Reading> {
             if (answer.kind != Answer::kText)
