@@ -9,5 +9,10 @@ public:
 
 class CInvalidArgException : public CException {};
 class CMemoryException : public CException {};
+// Thrown by a failed data exchange after the user has been told why.
+class CUserException : public CException {};
+class CResourceException : public CException {};
 
 [[noreturn]] void AfxThrowInvalidArgException();
+[[noreturn]] void AfxThrowUserException();
+[[noreturn]] void AfxThrowResourceException();

@@ -4,3 +4,13 @@ void AfxThrowInvalidArgException()
 {
     throw new CInvalidArgException();
 }
+
+void AfxThrowUserException()
+{
+    throw new CUserException();
+}
+
+void AfxThrowResourceException()
+{
+    throw new CResourceException();
+}
