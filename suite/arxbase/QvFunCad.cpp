@@ -1,5 +1,7 @@
 #include "arxbase/QvFunCad.h"
 
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/ed/AcEdInput.h"
 #include "arx/ed/AcEdSelection.h"
 #include "arxbase/ArxDbgSelSet.h"
@@ -7,6 +9,16 @@
 #include <cwchar>
 
 namespace QvFun::cad {
+
+int Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db)
+{
+    AcDbDatabase* database = db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectId found;
+    if (database == nullptr || handle.isNull() || database->getAcDbObjectId(found, false, handle) != Acad::eOk)
+        return 0;
+    id = found;
+    return 1;
+}
 
 int ChangeSS2ID(const ads_name ss, AcDbObjectIdArray& ids)
 {

@@ -6,6 +6,8 @@
 #include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
 
+class AcDbDatabase;
+
 namespace QvFun::cad {
 
 // Appends the ids of the set's members in set order: RTNORM, or RTERROR
@@ -17,6 +19,9 @@ int ChangeID2SS(const AcDbObjectIdArray& ids, ads_name ss);
 
 // 1 with the handle of a valid id, else 0 with the handle untouched.
 int Id2Handle(AcDbObjectId id, AcDbHandle& handle);
+// 1 with the id of the object that has the handle in the database (the
+// working database when null), else 0 with the id untouched.
+int Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db = nullptr);
 // The handle's hexadecimal text, upper-case ("2A"); "0" for the null handle.
 CString Handle2Str(const AcDbHandle& handle);
 

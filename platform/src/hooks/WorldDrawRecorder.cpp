@@ -56,6 +56,12 @@ public:
         return Adesk::kFalse;
     }
 
+    Adesk::Boolean circle(const AcGePoint3d& center, const double radius, const AcGeVector3d& normal) const override
+    {
+        m_owner.m_circles.push_back(Circle{center, radius, normal, m_owner.m_traits->color()});
+        return Adesk::kFalse;
+    }
+
     Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                         const double height, const double width, const double oblique,
                         const wchar_t* pMsg) const override
@@ -99,4 +105,5 @@ void WorldDrawRecorder::clear()
 {
     m_polylines.clear();
     m_texts.clear();
+    m_circles.clear();
 }

@@ -22,6 +22,10 @@ public:
     void rewind();
     std::size_t size() const { return m_bytes.size(); }
     bool atEnd() const { return m_readPos >= m_bytes.size(); }
+    // The stream written so far, to keep elsewhere (a DXF record's binary
+    // chunks), and a stream kept so to be read from its beginning.
+    const std::vector<unsigned char>& buffer() const { return m_bytes; }
+    void setBuffer(std::vector<unsigned char> bytes);
 
     Acad::ErrorStatus readBool(bool* value) override;
     Acad::ErrorStatus writeBool(bool value) override;

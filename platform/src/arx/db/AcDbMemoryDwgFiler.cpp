@@ -1,6 +1,7 @@
 #include "arx/db/AcDbMemoryDwgFiler.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,12 @@ enum Tag : unsigned char {
 AcDbMemoryDwgFiler::AcDbMemoryDwgFiler(AcDb::FilerType type, AcDbDatabase* database)
     : m_type(type), m_database(database)
 {
+}
+
+void AcDbMemoryDwgFiler::setBuffer(std::vector<unsigned char> bytes)
+{
+    m_bytes = std::move(bytes);
+    rewind();
 }
 
 void AcDbMemoryDwgFiler::rewind()

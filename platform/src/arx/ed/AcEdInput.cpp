@@ -5,6 +5,7 @@
 #include "arx/ed/InputText.h"
 #include "arx/ed/KeywordList.h"
 #include "hooks/PickTest.h"
+#include "hooks/ViewState.h"
 #include "arx/db/ResBuf.h"
 #include "arx/ge/AcGe.h"
 
@@ -418,6 +419,36 @@ namespace {
 
 bool isLastPoint(const ACHAR* sym) { return sym != nullptr && std::wcscmp(sym, L"LASTPOINT") == 0; }
 
+bool isVar(const ACHAR* sym, const wchar_t* name) { return sym != nullptr && std::wcscmp(sym, name) == 0; }
+
+void setPoint(resbuf* result, int type, double x, double y, double z)
+{
+    result->restype = static_cast<short>(type);
+    result->resval.rpoint[0] = x;
+    result->resval.rpoint[1] = y;
+    result->resval.rpoint[2] = z;
+}
+
+// The read-only variables of the current view.
+bool getViewVar(const ACHAR* sym, resbuf* result)
+{
+    if (isVar(sym, L"VIEWSIZE")) {
+        result->restype = RTREAL;
+        result->resval.rreal = ViewState::Height();
+    } else if (isVar(sym, L"VIEWCTR")) {
+        const AcGePoint3d center = ViewState::Center();
+        setPoint(result, RT3DPOINT, center.x, center.y, center.z);
+    } else if (isVar(sym, L"SCREENSIZE")) {
+        setPoint(result, RTPOINT, ViewState::ScreenWidth(), ViewState::ScreenHeight(), 0.0);
+    } else if (isVar(sym, L"CVPORT")) {
+        result->restype = RTSHORT;
+        result->resval.rint = static_cast<short>(ViewState::Viewport());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int acedSetVar(const ACHAR* sym, const resbuf* val)
@@ -431,6 +462,8 @@ int acedSetVar(const ACHAR* sym, const resbuf* val)
 
 int acedGetVar(const ACHAR* sym, resbuf* result)
 {
+    if (result != nullptr && getViewVar(sym, result))
+        return RTNORM;
     if (!isLastPoint(sym) || result == nullptr)
         return RTERROR;
     const AcGePoint3d& point = InputQueue::LastPoint();
@@ -440,3 +473,5 @@ int acedGetVar(const ACHAR* sym, resbuf* result)
     result->resval.rpoint[2] = point.z;
     return RTNORM;
 }
+
+int acedIsDragging() { return ViewState::IsDragging() ? 1 : 0; }

@@ -1,0 +1,34 @@
+#include "base/IniFile.h"
+
+namespace QvFile {
+
+bool CIniFile::GetValueB(const CString& section, const CString& key, bool defaultValue) const
+{
+    CString value = GetValue(section, key);
+    value.MakeLower();
+    if (value == L"1" || value == L"true" || value == L"yes")
+        return true;
+    if (value == L"0" || value == L"false" || value == L"no")
+        return false;
+    return defaultValue;
+}
+
+CString CIniFile::GetValue(const CString& section, const CString& key, const CString& defaultValue) const
+{
+    const auto found = m_values.find({section, key});
+    return found != m_values.end() ? found->second : defaultValue;
+}
+
+void CIniFile::SetValue(const CString& section, const CString& key, const CString& value)
+{
+    m_values[{section, key}] = value;
+}
+
+void CIniFile::SetValueB(const CString& section, const CString& key, bool value)
+{
+    SetValue(section, key, value ? L"1" : L"0");
+}
+
+void CIniFile::RemoveValue(const CString& section, const CString& key) { m_values.erase({section, key}); }
+
+} // namespace QvFile
