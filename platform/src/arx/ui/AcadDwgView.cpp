@@ -13,7 +13,8 @@ LRESULT viewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 CWnd* acedGetAcadDwgView()
 {
-    static CWnd view;
+    // Never destroyed: the window table may be gone when the program ends.
+    static CWnd& view = *new CWnd();
     if (IsWindow(view.m_hWnd))
         return &view;
     if (view.m_hWnd != nullptr)
