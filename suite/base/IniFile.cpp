@@ -2,6 +2,11 @@
 
 namespace QvFile {
 
+CIniFile::Key CIniFile::KeyOf(const CString& section, const CString& key)
+{
+    return {std::wstring(section.GetString()), std::wstring(key.GetString())};
+}
+
 bool CIniFile::GetValueB(const CString& section, const CString& key, bool defaultValue) const
 {
     CString value = GetValue(section, key);
@@ -15,13 +20,13 @@ bool CIniFile::GetValueB(const CString& section, const CString& key, bool defaul
 
 CString CIniFile::GetValue(const CString& section, const CString& key, const CString& defaultValue) const
 {
-    const auto found = m_values.find({section, key});
+    const auto found = m_values.find(KeyOf(section, key));
     return found != m_values.end() ? found->second : defaultValue;
 }
 
 void CIniFile::SetValue(const CString& section, const CString& key, const CString& value)
 {
-    m_values[{section, key}] = value;
+    m_values[KeyOf(section, key)] = value;
 }
 
 void CIniFile::SetValueB(const CString& section, const CString& key, bool value)
@@ -29,6 +34,6 @@ void CIniFile::SetValueB(const CString& section, const CString& key, bool value)
     SetValue(section, key, value ? L"1" : L"0");
 }
 
-void CIniFile::RemoveValue(const CString& section, const CString& key) { m_values.erase({section, key}); }
+void CIniFile::RemoveValue(const CString& section, const CString& key) { m_values.erase(KeyOf(section, key)); }
 
 } // namespace QvFile

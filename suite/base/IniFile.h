@@ -5,6 +5,7 @@
 #include "mfc/String.h"
 
 #include <map>
+#include <string>
 #include <utility>
 
 namespace QvFile {
@@ -22,7 +23,10 @@ public:
     void RemoveValue(const CString& section, const CString& key);
 
 private:
-    std::map<std::pair<CString, CString>, CString> m_values;
+    using Key = std::pair<std::wstring, std::wstring>;   // compared as texts
+    static Key KeyOf(const CString& section, const CString& key);
+
+    std::map<Key, CString> m_values;
 };
 
 } // namespace QvFile

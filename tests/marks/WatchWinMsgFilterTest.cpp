@@ -1,0 +1,233 @@
+// The watcher's message filter over the host's view: which messages refit,
+// the reactors that pause it, hiding, the ini switch, locks and drags, and
+// two drawings keeping their own symbols.
+
+#include "MarksFixture.h"
+
+#include "marks/QvEditorReactor.h"
+#include "marks/kwtDocManagerReactor.h"
+#include "shell/CompLogicAxis.h"
+
+#include "kernel/QvEntJig.h"
+#include "project/ProjectVar.h"
+
+#include "hooks/DragEvents.h"
+#include "hooks/EditorEvents.h"
+#include "hooks/ExecuteQueue.h"
+#include "hooks/WinMessages.h"
+
+using namespace markstest;
+
+namespace {
+
+class WatchFilterTest : public MarksTest {
+protected:
+    void SetUp() override
+    {
+        MarksTest::SetUp();
+        ExecuteQueue::Clear();
+        CQvEntJig::m_bInUpdateCommand = 0;
+        CQvEntJig::CUpdate::Instance()->SetDraging(false);
+        ViewState::SetScreenSize(1000.0, 500.0);
+        m_line = axisLine(AcGePoint3d(-3000, 2000, 0), AcGePoint3d(20000, 2000, 0), L"A");
+        ASSERT_EQ(1, watcher().AddAm2CurAmManager(new CQvDbActivityMark(L"A", m_line, 0)));
+        view(5000.0, 2500.0);   // (0, 0)-(10000, 5000)
+    }
+    void TearDown() override
+    {
+        ExecuteQueue::Clear();
+        CQvEntJig::m_bInUpdateCommand = 0;
+        CQvEntJig::CUpdate::Instance()->SetDraging(false);
+        MarksTest::TearDown();
+    }
+
+    // The view centred at (x, y), 5000 high; then the mouse moves.
+    static void view(double x, double y)
+    {
+        ViewState::Set(AcGePoint3d(x, y, 0), 5000.0);
+        WinMessages::Send(WM_MOUSEMOVE);
+    }
+    // Whether the last messages refitted (the display was updated).
+    static bool refitted()
+    {
+        const bool updated = DisplayRecord::UpdateCount() > 0;
+        DisplayRecord::Clear();
+        return updated;
+    }
+
+    AcDbObjectId m_line;
+};
+
+TEST_F(WatchFilterTest, OnlyACornerMovingMoreThanOneUnitRefits)
+{
+    ASSERT_TRUE(refitted()) << "the first view counts as a change from the zero corners";
+    EXPECT_EQ(AcGePoint3d(100, 2000, 0), symbols()[0].position);
+    WinMessages::Send(WM_MOUSEMOVE);
+    EXPECT_FALSE(refitted());
+    view(5000.5, 2500.0);
+    EXPECT_FALSE(refitted());
+    view(5002.5, 2500.0);
+    EXPECT_TRUE(refitted());
+    EXPECT_EQ(AcGePoint3d(102.5, 2000, 0), symbols()[0].position);
+    EXPECT_EQ(1, EditorEvents::WinMsgFilterCount()) << "registered again, once";
+}
+
+TEST_F(WatchFilterTest, ASingleWheelTurnWaitsForTheNextMessage)
+{
+    refitted();
+    ViewState::Set(AcGePoint3d(0, 2500, 0), 5000.0);
+    WinMessages::Send(WM_MOUSEWHEEL);
+    EXPECT_FALSE(refitted());
+    EXPECT_DOUBLE_EQ(10.0, CProjectVar::GetPixelAreaX()) << "5000 units over 500 pixels";
+    WinMessages::Send(WM_MOUSEWHEEL);
+    EXPECT_TRUE(refitted()) << "the second turn in a row checks";
+    ViewState::Set(AcGePoint3d(-5000, 2500, 0), 5000.0);
+    WinMessages::Send(WM_MOUSEWHEEL);
+    WinMessages::Send(WM_PAINT);
+    EXPECT_TRUE(refitted()) << "the first other message after the turns checks";
+}
+
+TEST_F(WatchFilterTest, AViewOfNoPixelsLeavesThePixelSize)
+{
+    CProjectVar::SetPixelArea(3.0, 3.0);
+    ViewState::SetScreenSize(0.0, 0.0);
+    WinMessages::Send(WM_MOUSEWHEEL);
+    EXPECT_EQ(3.0, CProjectVar::GetPixelAreaX());
+    EXPECT_EQ(3.0, CProjectVar::GetPixelAreaY());
+}
+
+TEST_F(WatchFilterTest, UndoSkipsOneRefitAndAreaPausesThemUntilItEnds)
+{
+    refitted();
+    CQvEditorReactor reactor;
+    ASSERT_TRUE(reactor.IsAttached());
+    EditorEvents::CommandWillStart(L"UNDOX");
+    EXPECT_EQ(0, watcher().IsSkipOnce());
+    EditorEvents::CommandWillStart(L"undo");
+    view(6000, 2500);
+    EXPECT_FALSE(refitted());
+    EXPECT_EQ(0, watcher().IsSkipOnce());
+    view(7000, 2500);
+    EXPECT_TRUE(refitted());
+
+    EditorEvents::CommandWillStart(L"Area");
+    view(8000, 2500);
+    EXPECT_FALSE(refitted());
+    EditorEvents::CommandCancelled(L"AREA");
+    view(9000, 2500);
+    EXPECT_TRUE(refitted());
+}
+
+TEST_F(WatchFilterTest, DragsPauseRefitsOnlyInDocumentsOpenedAfterTheLoad)
+{
+    kwtDocManagerReactor documents;
+    AcApDocument* before = acDocManager->curDocument();
+    EXPECT_EQ(0, DragEvents::ReactorCount(before));
+    ASSERT_EQ(Acad::eOk, acDocManager->appContextNewDocument(nullptr));
+    AcApDocument* after = acDocManager->curDocument();
+    ASSERT_EQ(1, DragEvents::ReactorCount(after));
+    DragEvents::Begin(after);
+    EXPECT_EQ(0, watcher().IsEnabled());
+    DragEvents::End(after);
+    EXPECT_EQ(1, watcher().IsEnabled());
+    acDocManager->closeDocument(after);
+    EXPECT_FALSE(CDocData::HasRecord(after));
+}
+
+TEST_F(WatchFilterTest, HiddenSymbolsAreNotRefittedUntilShown)
+{
+    refitted();
+    watcher().ToggleHideAm();
+    EXPECT_EQ(1, watcher().IsHidden());
+    view(6000, 2500);
+    EXPECT_FALSE(refitted());
+    EXPECT_EQ(AcGePoint3d(100, 2000, 0), symbols()[0].position);
+    watcher().ToggleHideAm();
+    EXPECT_EQ(AcGePoint3d(1100, 2000, 0), symbols()[0].position) << "showing refits";
+}
+
+TEST_F(WatchFilterTest, ALockThatFailsRefitsNothingButKeepsTheCorners)
+{
+    refitted();
+    DocLockFault::FailNext(1);
+    view(6000, 2500);
+    EXPECT_FALSE(refitted());
+    EXPECT_EQ(1, EditorEvents::WinMsgFilterCount());
+    WinMessages::Send(WM_MOUSEMOVE);
+    EXPECT_FALSE(refitted()) << "the corners were stored";
+    EXPECT_EQ(0, acDocManager->curDocument()->lockCount());
+}
+
+TEST_F(WatchFilterTest, AKernelDragIsUpdatedByItsCommandInsteadOfTheDisplay)
+{
+    refitted();
+    ViewState::SetDragging(true);
+    CQvEntJig::CUpdate::Instance()->SetDraging(true);
+    view(6000, 2500);
+    ViewState::SetDragging(false);
+    EXPECT_FALSE(refitted());
+    CString text;
+    bool echo = true;
+    ASSERT_TRUE(ExecuteQueue::Take(text, echo));
+    EXPECT_EQ(CString(L"P\n"), text);
+    EXPECT_FALSE(echo);
+    EXPECT_EQ(1, CQvEntJig::m_bInUpdateCommand);
+}
+
+TEST_F(WatchFilterTest, AnErasedManagerIsReplacedWhenSymbolsAreAdded)
+{
+    withManager([](CQvDbAmManager& manager) {
+        manager.SetEraseAllowed(1);
+        ASSERT_EQ(Acad::eOk, manager.erase());
+    });
+    const AcDbObjectId erased = watcher().GetAmManagerId();
+    ASSERT_EQ(1, watcher().AddAm2CurAmManager(new CQvDbActivityMark(L"A", m_line, 0)));
+    EXPECT_NE(erased, watcher().GetAmManagerId());
+    view(6000, 2500);
+    EXPECT_TRUE(refitted());
+    EXPECT_EQ(AcGePoint3d(1100, 2000, 0), symbols()[0].position);
+}
+
+TEST_F(WatchFilterTest, EachDrawingKeepsItsOwnManagerAndHiddenState)
+{
+    const AcDbObjectId first = watcher().GetAmManagerId();
+    AcApDocument* firstDoc = acDocManager->curDocument();
+    ASSERT_EQ(Acad::eOk, acDocManager->appContextNewDocument(nullptr));
+    db = acdbHostApplicationServices()->workingDatabase();
+    EXPECT_TRUE(watcher().GetAmManagerId().isNull());
+    watcher().ToggleHideAm();
+    EXPECT_EQ(1, watcher().IsHidden());
+    EXPECT_NE(first, watcher().GetAmManagerId());
+
+    acDocManager->setCurDocument(firstDoc);
+    db = acdbHostApplicationServices()->workingDatabase();
+    EXPECT_EQ(first, watcher().GetAmManagerId());
+    EXPECT_EQ(0, watcher().IsHidden());
+    DisplayRecord::Clear();
+    view(6000, 2500);
+    EXPECT_TRUE(refitted());
+    EXPECT_EQ(1u, symbols().size());
+}
+
+TEST(WatchSwitchTest, SwitchedOffThereIsNoFilterAndNoSymbol)
+{
+    acDocManager->closeAllDocuments();
+    ASSERT_EQ(Acad::eOk, acDocManager->appContextNewDocument(nullptr));
+    QvConfig::Instance()->SetValueB(QvConfig::KN_Axis, QvConfig::VN_bShowZhowFu, false);
+    CQVWatchWinMsg::DeleteInstance();
+    EXPECT_EQ(0, CQVWatchWinMsg::Instance()->IsShowOn());
+    EXPECT_EQ(0, EditorEvents::WinMsgFilterCount());
+    EXPECT_EQ(1, CQVWatchWinMsg::Instance()->ResetAmManager());
+    AcDbObjectIdArray none;
+    CCompLogicAxis::Instance()->RebuildActivityMarks(none);
+    EXPECT_TRUE(CQVWatchWinMsg::Instance()->GetAmManagerId().isNull());
+    CQVWatchWinMsg::DeleteInstance();
+    QvConfig::Instance()->RemoveValue(QvConfig::KN_Axis, QvConfig::VN_bShowZhowFu);
+    EXPECT_EQ(1, CQVWatchWinMsg::Instance()->IsShowOn());
+    EXPECT_EQ(1, EditorEvents::WinMsgFilterCount());
+    CQVWatchWinMsg::DeleteInstance();
+    EXPECT_EQ(0, EditorEvents::WinMsgFilterCount());
+    acDocManager->closeAllDocuments();
+}
+
+} // namespace
