@@ -5,12 +5,20 @@
 
 #include "marks/DocData.h"
 
+#include "acentbase/AcEnt3D.h"
+#include "acentbase/QvAcBan.h"
+#include "acentbase/QvAcLiang.h"
+#include "acentbase/QvAcLiangDerocate.h"
+#include "acentbase/QvAcWall.h"
+#include "arxbase/GUtilDb.h"
 #include "base/ErrLog.h"
 #include "base/QvCommon.h"
 #include "kernel/QvEntJig.h"
 #include "kernelbase/QVERROR.h"
 #include "project/ProjectVar.h"
 
+#include "arx/db/AcDbBlockTableRecordIterator.h"
+#include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/ResBuf.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/doc/AcAxDocLock.h"
@@ -22,10 +30,13 @@
 #include "arx/ui/AcadFrame.h"
 
 #include <exception>
+#include <memory>
 
 namespace {
 
 constexpr int kLogLevel = 1001;
+// The answer of an upgrade that ends the redraw of components.
+constexpr int kUpgradeRefused = 320;
 // How far a view corner must move before the symbols are refitted.
 constexpr double kCornerMove = 1.0;
 
@@ -158,4 +169,43 @@ void CQVWatchWinMsg::UpdatePixelArea(const AcGePoint3d& center)
     CProjectVar::SetPixelArea(1.0 / pixels.x, 1.0 / pixels.y);
 }
 
-void CQVWatchWinMsg::Refresh3DComponents() {}
+namespace {
+
+bool isRedrawnComponent(const AcDbEntity* entity)
+{
+    if (CQvAcWall::cast(entity) != nullptr || CQvAcLiang::cast(entity) != nullptr ||
+        CQvAcLiangDerocate::cast(entity) != nullptr || CQvAcBan::cast(entity) != nullptr)
+        return true;
+    const CAcEnt3D* component = CAcEnt3D::cast(entity);
+    if (component == nullptr)
+        return false;
+    const int type = component->GetComtype();
+    const int kind = type - type % 100;
+    return kind == 100 || kind == 300 || kind == 400 || type == 713;
+}
+
+} // namespace
+
+void CQVWatchWinMsg::Refresh3DComponents()
+{
+    const int show = CProjectVar::Get3DShow();
+    if (show != 1 && show != 2)
+        return;
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(
+        CGUtilDb::GetModelSpaceRecordIterator(acdbHostApplicationServices()->workingDatabase()));
+    for (; it && !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (isRedrawnComponent(entity)) {
+            const Acad::ErrorStatus status = entity->upgradeOpen();
+            if (static_cast<int>(status) == kUpgradeRefused) {
+                entity->close();
+                return;
+            }
+            if (status == Acad::eOk)
+                entity->recordGraphicsModified();
+        }
+        entity->close();
+    }
+}

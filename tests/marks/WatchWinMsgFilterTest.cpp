@@ -8,6 +8,8 @@
 #include "marks/kwtDocManagerReactor.h"
 #include "shell/CompLogicAxis.h"
 
+#include "acentbase/AcEnt3D.h"
+#include "acentbase/QvAcWall.h"
 #include "kernel/QvEntJig.h"
 #include "project/ProjectVar.h"
 
@@ -228,6 +230,81 @@ TEST(WatchSwitchTest, SwitchedOffThereIsNoFilterAndNoSymbol)
     CQVWatchWinMsg::DeleteInstance();
     EXPECT_EQ(0, EditorEvents::WinMsgFilterCount());
     acDocManager->closeAllDocuments();
+}
+
+} // namespace
+
+namespace {
+
+class WatchComponentsTest : public WatchFilterTest {
+protected:
+    void TearDown() override
+    {
+        CProjectVar::Set3DShow(0);
+        CProjectVar::SetDeal3DVariegated(0);
+        WatchFilterTest::TearDown();
+    }
+    static int redraws(AcDbObjectId id)
+    {
+        int count = -1;
+        qvaxistest::withEntity<AcDbEntity>(id, [&](const AcDbEntity& e) { count = e.graphicsModifiedCount(); });
+        return count;
+    }
+};
+
+TEST_F(WatchComponentsTest, WheelTurnsRedrawTheColouredComponentsOfA3DView)
+{
+    const AcDbObjectId wall = append(new CQvAcWall());
+    const struct {
+        int type;
+        bool redrawn;
+    } types[] = {{112, true}, {399, true}, {400, true}, {713, true}, {714, false}, {200, false}, {0, false}};
+    std::vector<AcDbObjectId> components;
+    for (const auto& t : types)
+        components.push_back(append(new CAcEnt3D(t.type)));
+    const AcDbObjectId line = axisLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), L"9");
+
+    CProjectVar::SetDeal3DVariegated(1);
+    WinMessages::Send(WM_MOUSEWHEEL);
+    EXPECT_EQ(0, redraws(wall)) << "no 3D view";
+    CProjectVar::Set3DShow(2);
+    WinMessages::Send(WM_MOUSEWHEEL);
+    EXPECT_EQ(1, redraws(wall));
+    for (std::size_t i = 0; i < components.size(); ++i)
+        EXPECT_EQ(types[i].redrawn ? 1 : 0, redraws(components[i])) << types[i].type;
+    EXPECT_EQ(0, redraws(line));
+}
+
+TEST_F(WatchFilterTest, AnAxisObjectGetsOneSymbolWhoseTextFollowsItsTag)
+{
+    const AcDbObjectId other = axisLine(AcGePoint3d(4000, -2000, 0), AcGePoint3d(4000, 9000, 0), L"1");
+    const AcDbObjectId aid = axisLine(AcGePoint3d(0, -2000, 0), AcGePoint3d(0, 9000, 0), L"QVA1");
+    const AcDbObjectId untagged = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+    auto building = [this](AcDbObjectId id) {
+        TQvAcDbOpenAcTion<AcDbObject> open;
+        AcDbObject* object = nullptr;
+        EXPECT_EQ(Acad::eOk, open.OpenObject(object, id, AcDb::kForRead));
+        return watcher().BuildingAM(object);
+    };
+    EXPECT_EQ(1, building(other));
+    EXPECT_EQ(0, building(aid));
+    EXPECT_EQ(0, building(untagged));
+    ASSERT_EQ(2u, symbols().size());
+
+    CQVEntBase tagger;
+    tagger.SetAxisInfo(0x601, L"2", L"2");
+    ASSERT_EQ(1, tagger.WriteAxisNum(other));
+    EXPECT_EQ(1, building(other));
+    EXPECT_EQ(CString(L"2"), symbols()[1].number);
+    EXPECT_EQ(2u, symbols().size());
+
+    TQvAcDbOpenAcTion<AcDbObject> open;
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(Acad::eOk, open.OpenObject(object, other, AcDb::kForRead));
+    EXPECT_EQ(1, watcher().RemoveAmOfObject(object));
+    open.CloseAction();
+    ASSERT_EQ(1u, symbols().size());
+    EXPECT_EQ(CString(L"A"), symbols()[0].number);
 }
 
 } // namespace
