@@ -308,3 +308,43 @@ TEST_F(WatchFilterTest, AnAxisObjectGetsOneSymbolWhoseTextFollowsItsTag)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WatchFilterTest, SymbolsAManagerCannotTakeStayWithTheCaller)
+{
+    const AcDbObjectId other = axisLine(AcGePoint3d(4000, -2000, 0), AcGePoint3d(4000, 9000, 0), L"1");
+    TQvAcDbOpenAcTion<CQvDbAmManager> busy;
+    CQvDbAmManager* manager = nullptr;
+    ASSERT_EQ(Acad::eOk, busy.OpenObject(manager, watcher().GetAmManagerId(), AcDb::kForWrite));
+    auto* mark = new CQvDbActivityMark(L"1", other, 0);
+    EXPECT_EQ(0, watcher().AddAm2CurAmManager(mark));
+    delete mark;
+    AcDbObjectIdArray lines;
+    lines.append(other);
+    CCompLogicAxis::Instance()->RebuildActivityMarks(lines);   // deletes what was not taken
+    const std::vector<CString>& log = QvCls::oth::CErrLog::Instance()->Messages();
+    ASSERT_EQ(2u, log.size());
+    EXPECT_EQ(0, log[0].Find(L"Error in CQVWatchWinMsg::AddAm2CurAmManager OpenObject ,ErrorNum is "));
+    EXPECT_EQ(0, log[1].Find(L"Error in CQVWatchWinMsg::AddAm2CurAmManager(Array) OpenObject ,ErrorNum is "));
+    busy.CloseAction();
+    EXPECT_EQ(1u, symbols().size());
+}
+
+TEST_F(WatchFilterTest, ARadialLineIsOfTheArcGridOnlyThroughItsTag)
+{
+    const AcDbObjectId radial = axisLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 9000, 0), L"3", 0x4001);
+    watcher().ClearAllAmFromManager();
+    AcDbObjectIdArray lines;
+    lines.append(radial);
+    CCompLogicAxis::Instance()->RebuildActivityMarks(lines);
+    CCompLogicAxis::Instance()->AddAmForAxisObj(radial, L"3");
+    std::vector<int> kinds;
+    withManager([&](CQvDbAmManager& m) {
+        for (int i = 0; i < m.MarkCount(); ++i)
+            kinds.push_back(m.MarkAt(i)->GetKind());
+    });
+    EXPECT_EQ((std::vector<int>{1, 0}), kinds);
+}
+
+} // namespace
