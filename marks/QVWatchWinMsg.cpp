@@ -34,13 +34,6 @@ AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(
 
 void logError(const CString& text) { QvCls::oth::CErrLog::Instance()->PrintErrorMsg(text, kLogLevel); }
 
-void logStatus(const wchar_t* format, Acad::ErrorStatus status)
-{
-    CString text;
-    text.Format(format, static_cast<int>(status));
-    logError(text);
-}
-
 bool containsAidMark(const CString& number) { return number.Find(L"QVA") >= 0; }
 
 int kindOf(const CQVEntBase& tag) { return (tag.kindFlags & 0x2000) != 0 || (tag.kindFlags & 0x4000) != 0 ? 1 : 0; }
@@ -116,6 +109,19 @@ bool CQVWatchWinMsg::HasManager()
     return m_idManager.isValid() && !m_idManager.isErased() && m_idManager.database() == working();
 }
 
+// The current manager for write; a failure is logged with its status.
+bool CQVWatchWinMsg::OpenManager(TQvAcDbOpenAcTion<CQvDbAmManager>& open, CQvDbAmManager*& manager,
+                                 const wchar_t* failure)
+{
+    const Acad::ErrorStatus status = open.OpenObject(manager, m_idManager, AcDb::kForWrite, false, kSource, __LINE__);
+    if (status == Acad::eOk)
+        return true;
+    CString text;
+    text.Format(failure, static_cast<int>(status));
+    logError(text);
+    return false;
+}
+
 void CQVWatchWinMsg::UpdateByScreen()
 {
     if (!HasManager())
@@ -123,11 +129,8 @@ void CQVWatchWinMsg::UpdateByScreen()
     UnlockAmLayer();
     TQvAcDbOpenAcTion<CQvDbAmManager> open;
     CQvDbAmManager* manager = nullptr;
-    const Acad::ErrorStatus status = open.OpenObject(manager, m_idManager, AcDb::kForWrite, false, kSource, __LINE__);
-    if (status != Acad::eOk) {
-        logStatus(L"Error in CQVWatchWinMsg::UpdateByScreen OpenObject ,ErrorNum is %d", status);
+    if (!OpenManager(open, manager, L"Error in CQVWatchWinMsg::UpdateByScreen OpenObject ,ErrorNum is %d"))
         return;
-    }
     try {
         manager->RefreshByScreen();
     } catch (const std::exception&) {
@@ -176,11 +179,8 @@ void CQVWatchWinMsg::ClearAllAmFromManager()
         return;
     TQvAcDbOpenAcTion<CQvDbAmManager> open;
     CQvDbAmManager* manager = nullptr;
-    const Acad::ErrorStatus status = open.OpenObject(manager, m_idManager, AcDb::kForWrite, false, kSource, __LINE__);
-    if (status != Acad::eOk) {
-        logStatus(L"Error in CQVWatchWinMsg::ClearAllAmFromManager OpenObject, ErrorNum is %d", status);
+    if (!OpenManager(open, manager, L"Error in CQVWatchWinMsg::ClearAllAmFromManager OpenObject, ErrorNum is %d"))
         return;
-    }
     manager->setLayer(kAmLayer);
     if (manager->GetHideAm() != 0 && manager->GetHideAm() != 1) {
         logError(L"Error in CQVWatchWinMsg::ClearAllAmFromManager IsValueTrue, False");
@@ -216,11 +216,8 @@ int CQVWatchWinMsg::AddToManager(const AcArray<CQvDbActivityMark*>& marks, const
         return 0;
     TQvAcDbOpenAcTion<CQvDbAmManager> open;
     CQvDbAmManager* manager = nullptr;
-    const Acad::ErrorStatus status = open.OpenObject(manager, m_idManager, AcDb::kForWrite, false, kSource, __LINE__);
-    if (status != Acad::eOk) {
-        logStatus(failure, status);
+    if (!OpenManager(open, manager, failure))
         return 0;
-    }
     manager->setLayer(kAmLayer);
     return manager->AddMarks(std::vector<CQvDbActivityMark*>(marks.begin(), marks.end()));
 }

@@ -17,6 +17,9 @@
 
 class AcDbObject;
 class CQvDbActivityMark;
+class CQvDbAmManager;
+template <class T>
+class TQvAcDbOpenAcTion;
 
 class CQVWatchWinMsg {
 public:
@@ -81,6 +84,7 @@ private:
     void SetManagerId(AcDbObjectId id);
     void SetHiddenState(int hidden);
     bool HasManager();
+    bool OpenManager(TQvAcDbOpenAcTion<CQvDbAmManager>& open, CQvDbAmManager*& manager, const wchar_t* failure);
     int FindAmManager();
     int CollectAmObjects(AcDbObjectIdArray& managers);
     void EraseStrayMarks();

@@ -78,8 +78,6 @@ CQvDbActivityMark* CQvDbActivityMark::CreateFromRecord(const CQvActivityMarkData
     return mark;
 }
 
-AcRxObject* CQvDbActivityMark::clone() const { return nullptr; }
-
 Adesk::Boolean CQvDbActivityMark::subWorldDraw(AcGiWorldDraw* mode)
 {
     if (m_bVisible == 0 || mode == nullptr)
@@ -156,29 +154,6 @@ Acad::ErrorStatus CQvDbActivityMark::dwgInFields(AcDbDwgFiler* filer)
     filer->readBool(&eraseAllowed);
     m_bEraseAllowed = eraseAllowed ? 1 : 0;
     return filer->filerStatus();
-}
-
-Acad::ErrorStatus CQvDbActivityMark::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
-
-Acad::ErrorStatus CQvDbActivityMark::subGetGripPoints(AcDbGripDataPtrArray&, const double, const int,
-                                                      const AcGeVector3d&, const int) const
-{
-    return Acad::eNotImplementedYet;
-}
-
-Acad::ErrorStatus CQvDbActivityMark::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const
-{
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus CQvDbActivityMark::subMoveGripPointsAt(const AcDbVoidPtrArray&, const AcGeVector3d&, const int)
-{
-    return Acad::eNotImplementedYet;
-}
-
-Acad::ErrorStatus CQvDbActivityMark::subMoveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&)
-{
-    return Acad::eOk;
 }
 
 void CQvDbActivityMark::GetOwnerId(AcDbObjectId& id) const

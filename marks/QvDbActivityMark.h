@@ -4,14 +4,14 @@
 // symbol manager, which draws, files and refits them; they never live in
 // the database themselves.
 
-#include "arx/db/AcDbEntity.h"
+#include "marks/FixedAmEntity.h"
 #include "arx/db/AcDbHandle.h"
 #include "mfc/String.h"
 
 class CQvActivityMarkData;
 class CQvDbAmManager;
 
-class CQvDbActivityMark : public AcDbEntity {
+class CQvDbActivityMark : public CFixedAmEntity {
     ACRX_DECLARE_MEMBERS(CQvDbActivityMark)
 
 public:
@@ -62,22 +62,12 @@ public:
                    const AcGePoint3d& start, double x0, double x1, double y0, double y1);
     static int SectorOf(const AcGeVector3d& direction);
 
-    AcRxObject* clone() const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     Acad::ErrorStatus subErase(bool erasing) override;
-    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize,
-                                       const int gripSize, const AcGeVector3d& curViewDir,
-                                       const int bitflags) const override;
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
-                                          const int bitflags) override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     void DrawMark(AcGiWorldDraw* mode) const;

@@ -122,8 +122,6 @@ void CQvDbAmManager::DropDuplicates(const std::vector<AcDbObjectId>& owners)
     m_arrMarks.resize(kept);
 }
 
-AcRxObject* CQvDbAmManager::clone() const { return nullptr; }
-
 Adesk::Boolean CQvDbAmManager::subWorldDraw(AcGiWorldDraw* mode)
 {
     if (m_bHideAm == 1)
@@ -279,24 +277,5 @@ Acad::ErrorStatus CQvDbAmManager::dxfInFields(AcDbDxfFiler* filer)
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus CQvDbAmManager::subTransformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
-
 Acad::ErrorStatus CQvDbAmManager::subExplode(AcDbVoidPtrArray&) const { return Acad::eOk; }
 
-Acad::ErrorStatus CQvDbAmManager::subGetGripPoints(AcDbGripDataPtrArray&, const double, const int,
-                                                   const AcGeVector3d&, const int) const
-{
-    return Acad::eNotImplementedYet;
-}
-
-Acad::ErrorStatus CQvDbAmManager::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const
-{
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus CQvDbAmManager::subMoveGripPointsAt(const AcDbVoidPtrArray&, const AcGeVector3d&, const int)
-{
-    return Acad::eNotImplementedYet;
-}
-
-Acad::ErrorStatus CQvDbAmManager::subMoveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&) { return Acad::eOk; }

@@ -7,13 +7,13 @@
 // Its DWG record: version (2), symbol count, hidden flag, then one value
 // record per symbol. In DXF the same stream is kept as binary chunks.
 
-#include "arx/db/AcDbEntity.h"
+#include "marks/FixedAmEntity.h"
 
 #include <vector>
 
 class CQvDbActivityMark;
 
-class CQvDbAmManager : public AcDbEntity {
+class CQvDbAmManager : public CFixedAmEntity {
     ACRX_DECLARE_MEMBERS(CQvDbAmManager)
 
 public:
@@ -45,7 +45,6 @@ public:
     // hidden, else 1.
     int RefreshByScreen();
 
-    AcRxObject* clone() const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
@@ -54,16 +53,7 @@ public:
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
     Acad::ErrorStatus subErase(bool erasing) override;
-    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
-    Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize,
-                                       const int gripSize, const AcGeVector3d& curViewDir,
-                                       const int bitflags) const override;
-    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                       AcDbIntArray& geomIds) const override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
-                                          const int bitflags) override;
-    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 private:
     void WriteOwnFields(AcDbDwgFiler* filer) const;
