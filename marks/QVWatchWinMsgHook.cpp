@@ -105,7 +105,7 @@ bool CQVWatchWinMsg::WinHook(MSG* message)
         Instance()->CheckView(lowerLeft, upperRight);
     if (wheel) {
         UpdatePixelArea(lowerLeft + (upperRight - lowerLeft) / 2.0);
-        if (CProjectVar::IsDeal3DVariegated() != 0)
+        if (CProjectVar::Instance()->IsDeal3DVariegated() != 0)
             Refresh3DComponents();
     } else {
         s_wheelCount = -1;
@@ -140,7 +140,7 @@ void CQVWatchWinMsg::RefitUnderLock()
     if (lock.lockStatus() != Acad::eOk)
         return;
     try {
-        [[maybe_unused]] CProjectVar::CDbReactorHide quiet;
+        CProjectVar::CDbReactorHide quiet;
         UpdateByScreen();
         AcApDocument* doc = acDocManager->curDocument();
         if (acedIsDragging() != 0 && CQvEntJig::CUpdate::Instance()->IsDraging() &&
@@ -166,7 +166,7 @@ void CQVWatchWinMsg::UpdatePixelArea(const AcGePoint3d& center)
     AcGePoint2d pixels;
     if (!view->getNumPixelsInUnitSquare(center, pixels, true) || pixels.x == 0.0 || pixels.y == 0.0)
         return;
-    CProjectVar::SetPixelArea(1.0 / pixels.x, 1.0 / pixels.y);
+    CProjectVar::Instance()->SetPixelArea(1.0 / pixels.x, 1.0 / pixels.y);
 }
 
 namespace {
@@ -188,7 +188,7 @@ bool isRedrawnComponent(const AcDbEntity* entity)
 
 void CQVWatchWinMsg::Refresh3DComponents()
 {
-    const int show = CProjectVar::Get3DShow();
+    const int show = CProjectVar::Instance()->Get3DShow();
     if (show != 1 && show != 2)
         return;
     std::unique_ptr<AcDbBlockTableRecordIterator> it(

@@ -160,7 +160,7 @@ void CQvDbActivityMark::GetOwnerId(AcDbObjectId& id) const
 {
     id.setNull();
     if (m_pManager != nullptr)
-        QvFun::cad::Handle2Id(m_hOwner, id, m_pManager->database());
+        QvFun::cad::Handle2Id(m_pManager->database(), m_hOwner, id);
 }
 
 int CQvDbActivityMark::IsOwnerCurve() const

@@ -1,7 +1,6 @@
 #include "arxbase/QvFunCad.h"
 
 #include "arx/db/AcDbDatabase.h"
-#include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/ed/AcEdInput.h"
 #include "arx/ed/AcEdSelection.h"
 #include "arxbase/ArxDbgSelSet.h"
@@ -10,14 +9,16 @@
 
 namespace QvFun::cad {
 
-int Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db)
+int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id)
 {
-    AcDbDatabase* database = db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
+    id = AcDbObjectId();
+    if (db == nullptr || handle.isNull())
+        return 0;
     AcDbObjectId found;
-    if (database == nullptr || handle.isNull() || database->getAcDbObjectId(found, false, handle) != Acad::eOk)
+    if (db->getAcDbObjectId(found, false, handle) != Acad::eOk)
         return 0;
     id = found;
-    return 1;
+    return id.isNull() ? 0 : 1;
 }
 
 int ChangeSS2ID(const ads_name ss, AcDbObjectIdArray& ids)

@@ -19,9 +19,10 @@ int ChangeID2SS(const AcDbObjectIdArray& ids, ads_name ss);
 
 // 1 with the handle of a valid id, else 0 with the handle untouched.
 int Id2Handle(AcDbObjectId id, AcDbHandle& handle);
-// 1 with the id of the object that has the handle in the database (the
-// working database when null), else 0 with the id untouched.
-int Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db = nullptr);
+// The id of the handle in the database; the null id (answer 0) for a null
+// handle, a null database or a handle the database does not hold.
+int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id);
+
 // The handle's hexadecimal text, upper-case ("2A"); "0" for the null handle.
 CString Handle2Str(const AcDbHandle& handle);
 

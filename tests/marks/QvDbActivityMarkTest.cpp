@@ -216,12 +216,16 @@ protected:
         answer = mark->UpdateMarkForView(AcGePoint3d(0, 0, 0), AcGePoint3d(10000, 5000, 0), 100.0);
         return mark;
     }
+    // The drawing's manager, in whose database owners are resolved.
     CQvDbAmManager* holder()
     {
-        m_holder.setDatabaseDefaults(db);
-        return &m_holder;
+        if (m_holder == nullptr) {
+            m_holder = new CQvDbAmManager();
+            append(m_holder);
+        }
+        return m_holder;
     }
-    CQvDbAmManager m_holder;
+    CQvDbAmManager* m_holder = nullptr;   // owned by the drawing
 };
 
 TEST_F(ActivityMarkPlacementTest, KindsEnterALongLineFromOppositeEnds)

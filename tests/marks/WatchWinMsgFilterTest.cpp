@@ -80,7 +80,7 @@ TEST_F(WatchFilterTest, ASingleWheelTurnWaitsForTheNextMessage)
     ViewState::Set(AcGePoint3d(0, 2500, 0), 5000.0);
     WinMessages::Send(WM_MOUSEWHEEL);
     EXPECT_FALSE(refitted());
-    EXPECT_DOUBLE_EQ(10.0, CProjectVar::GetPixelAreaX()) << "5000 units over 500 pixels";
+    EXPECT_DOUBLE_EQ(10.0, CProjectVar::Instance()->GetPixelAreaX()) << "5000 units over 500 pixels";
     WinMessages::Send(WM_MOUSEWHEEL);
     EXPECT_TRUE(refitted()) << "the second turn in a row checks";
     ViewState::Set(AcGePoint3d(-5000, 2500, 0), 5000.0);
@@ -91,11 +91,11 @@ TEST_F(WatchFilterTest, ASingleWheelTurnWaitsForTheNextMessage)
 
 TEST_F(WatchFilterTest, AViewOfNoPixelsLeavesThePixelSize)
 {
-    CProjectVar::SetPixelArea(3.0, 3.0);
+    CProjectVar::Instance()->SetPixelArea(3.0, 3.0);
     ViewState::SetScreenSize(0.0, 0.0);
     WinMessages::Send(WM_MOUSEWHEEL);
-    EXPECT_EQ(3.0, CProjectVar::GetPixelAreaX());
-    EXPECT_EQ(3.0, CProjectVar::GetPixelAreaY());
+    EXPECT_EQ(3.0, CProjectVar::Instance()->GetPixelAreaX());
+    EXPECT_EQ(3.0, CProjectVar::Instance()->GetPixelAreaY());
 }
 
 TEST_F(WatchFilterTest, UndoSkipsOneRefitAndAreaPausesThemUntilItEnds)
@@ -240,8 +240,8 @@ class WatchComponentsTest : public WatchFilterTest {
 protected:
     void TearDown() override
     {
-        CProjectVar::Set3DShow(0);
-        CProjectVar::SetDeal3DVariegated(0);
+        CProjectVar::Instance()->Set3DShow(0);
+        CProjectVar::Instance()->SetDeal3DVariegated(0);
         WatchFilterTest::TearDown();
     }
     static int redraws(AcDbObjectId id)
@@ -264,10 +264,10 @@ TEST_F(WatchComponentsTest, WheelTurnsRedrawTheColouredComponentsOfA3DView)
         components.push_back(append(new CAcEnt3D(t.type)));
     const AcDbObjectId line = axisLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), L"9");
 
-    CProjectVar::SetDeal3DVariegated(1);
+    CProjectVar::Instance()->SetDeal3DVariegated(1);
     WinMessages::Send(WM_MOUSEWHEEL);
     EXPECT_EQ(0, redraws(wall)) << "no 3D view";
-    CProjectVar::Set3DShow(2);
+    CProjectVar::Instance()->Set3DShow(2);
     WinMessages::Send(WM_MOUSEWHEEL);
     EXPECT_EQ(1, redraws(wall));
     for (std::size_t i = 0; i < components.size(); ++i)
