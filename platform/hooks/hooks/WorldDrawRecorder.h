@@ -48,6 +48,12 @@ public:
     const std::vector<Circle>& circles() const { return m_circles; }
     bool isEmpty() const { return m_polylines.empty() && m_texts.empty() && m_circles.empty(); }
     void clear();
+    // Writes the record as lines of text (UTF-8), for a renderer to draw:
+    //   circle CX CY RADIUS COLOR
+    //   text X Y HEIGHT COLOR STRING
+    //   polyline COLOR X1 Y1 X2 Y2 ...   (bulges left out)
+    // false when the file cannot be written.
+    bool writeTo(const CString& path) const;
 
 private:
     class Geometry;

@@ -2,6 +2,8 @@
 
 #include "arx/db/AcDbPolyline.h"
 
+#include <fstream>
+
 class WorldDrawRecorder::Traits : public AcGiSubEntityTraits {
 public:
     void setColor(const Adesk::UInt16 color) override { m_color = color; }
@@ -106,4 +108,24 @@ void WorldDrawRecorder::clear()
     m_polylines.clear();
     m_texts.clear();
     m_circles.clear();
+}
+
+bool WorldDrawRecorder::writeTo(const CString& path) const
+{
+    std::ofstream out(path.ToUtf8());
+    if (!out)
+        return false;
+    out.precision(12);
+    for (const Circle& c : m_circles)
+        out << "circle " << c.center.x << ' ' << c.center.y << ' ' << c.radius << ' ' << c.color << '\n';
+    for (const Text& t : m_texts)
+        out << "text " << t.position.x << ' ' << t.position.y << ' ' << t.height << ' ' << t.color << ' '
+            << t.text.ToUtf8() << '\n';
+    for (const Polyline& p : m_polylines) {
+        out << "polyline " << p.color;
+        for (const AcGePoint3d& point : p.points)
+            out << ' ' << point.x << ' ' << point.y;
+        out << '\n';
+    }
+    return static_cast<bool>(out);
 }
