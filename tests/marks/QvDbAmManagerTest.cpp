@@ -13,6 +13,11 @@
 #include "support/ScratchDir.h"
 #include "hooks/WorldDrawRecorder.h"
 #include "arx/db/AcDbMemoryDwgFiler.h"
+#include "arx/db/AcDbProxyEntity.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace markstest;
 
@@ -315,6 +320,34 @@ TEST_F(AmManagerFilingTest, ADxfDrawingKeepsTheSymbolsAndTheHiddenState)
     EXPECT_EQ(AcGePoint3d(100, 2000, 0), manager->MarkAt(0)->GetPosition());
     EXPECT_EQ(m_first.handle(), manager->MarkAt(0)->GetOwnerHandle());
     EXPECT_EQ(1, manager->MarkAt(1)->GetKind());
+}
+
+TEST_F(AmManagerFilingTest, ANewerManagerInADxfFileIsKeptAsAProxy)
+{
+    add(m_first);
+    ScratchDir dir;
+    const CString path = dir.file(L"marks.dxf");
+    ASSERT_EQ(Acad::eOk, db->dxfOut(path.GetString()));
+    std::ifstream in(path.ToUtf8(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The stream starts with its version, a tagged 16-bit 2: make it 3.
+    const std::size_t record = text.find("\nQVDBAMMANAGER\n", text.find("ENTITIES"));
+    const std::size_t chunk = text.find("\n310\n", record);
+    ASSERT_NE(std::string::npos, chunk);
+    ASSERT_EQ("050200", text.substr(chunk + 5, 6));
+    text.replace(chunk + 5, 6, "050300");
+    const CString newer = dir.file(L"newer.dxf");
+    std::ofstream(newer.ToUtf8(), std::ios::binary) << text;
+
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(Acad::eOk, back.dxfIn(newer.GetString()));
+    int proxies = 0, managers = 0;
+    for (const AcDbObjectId& id : qvaxistest::modelSpace(&back)) {
+        proxies += id.objectClass() == AcDbProxyEntity::desc() ? 1 : 0;
+        managers += id.objectClass() == CQvDbAmManager::desc() ? 1 : 0;
+    }
+    EXPECT_EQ(1, proxies);
+    EXPECT_EQ(0, managers);
 }
 
 } // namespace

@@ -74,6 +74,17 @@ TEST_F(WatchFilterTest, OnlyACornerMovingMoreThanOneUnitRefits)
     EXPECT_EQ(1, EditorEvents::WinMsgFilterCount()) << "registered again, once";
 }
 
+TEST_F(WatchFilterTest, NothingIsCheckedWhileAnotherWindowIsInFront)
+{
+    refitted();
+    SetForegroundWindow(acedGetAcadDwgView()->m_hWnd);
+    view(6000, 2500);
+    EXPECT_FALSE(refitted());
+    SetForegroundWindow(acedGetAcadFrame()->m_hWnd);
+    WinMessages::Send(WM_MOUSEMOVE);
+    EXPECT_TRUE(refitted());
+}
+
 TEST_F(WatchFilterTest, ASingleWheelTurnWaitsForTheNextMessage)
 {
     refitted();
