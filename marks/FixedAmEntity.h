@@ -12,6 +12,10 @@ public:
 protected:
     CFixedAmEntity() = default;
 
+    // The host's entity fields, read for write; a failure is shown in the
+    // message box with the text and answered.
+    Acad::ErrorStatus ReadEntityFields(AcDbDwgFiler* filer, const wchar_t* failureText);
+
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d&) override { return Acad::eNotApplicable; }
     // The grip-data forms are not offered, so the host asks the point forms,
     // which have no grips and move nothing.

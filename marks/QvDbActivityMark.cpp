@@ -10,7 +10,6 @@
 
 #include "arxbase/QvFunCad.h"
 #include "arxbase/QvFunEnt.h"
-#include "logicdata/UIFunction.h"
 
 #include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbCurve.h"
@@ -126,12 +125,9 @@ Acad::ErrorStatus CQvDbActivityMark::dwgOutFields(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus CQvDbActivityMark::dwgInFields(AcDbDwgFiler* filer)
 {
-    assertWriteEnabled();
-    const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer);
-    if (status != Acad::eOk) {
-        UIFunction::QVMessageBox(L"error dwginfields a1", L"", 0);
+    const Acad::ErrorStatus status = ReadEntityFields(filer, L"error dwginfields a1");
+    if (status != Acad::eOk)
         return status;
-    }
     bool visible = false, kind = false, suppressed = false;
     filer->readBool(&visible);
     filer->readBool(&kind);

@@ -7,7 +7,6 @@
 #include "acentdata/QvDwgFilter.h"
 #include "arxbase/QvFunEnt.h"
 #include "base/ErrLog.h"
-#include "logicdata/UIFunction.h"
 
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
@@ -169,12 +168,9 @@ Acad::ErrorStatus CQvDbAmManager::dwgOutFields(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus CQvDbAmManager::dwgInFields(AcDbDwgFiler* filer)
 {
-    assertWriteEnabled();
-    const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer);
-    if (status != Acad::eOk) {
-        UIFunction::QVMessageBox(L"error dwginfields a2", L"", 0);
+    const Acad::ErrorStatus status = ReadEntityFields(filer, L"error dwginfields a2");
+    if (status != Acad::eOk)
         return status;
-    }
     return ReadOwnFields(filer);
 }
 

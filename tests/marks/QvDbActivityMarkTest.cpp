@@ -6,6 +6,7 @@
 #include "marks/QvActivityMarkData.h"
 
 #include "acentdata/QvDwgFilter.h"
+#include "logicdata/UIFunction.h"
 
 #include "hooks/WorldDrawRecorder.h"
 #include "arx/db/AcDbMemoryDwgFiler.h"
@@ -150,6 +151,22 @@ TEST(ActivityMarkTest, AnOlderRecordEndsAfterItsSeventhField)
         filer.readInt32(&next);
         EXPECT_EQ(777, next) << "exactly seven fields consumed";
     }
+}
+
+TEST(ActivityMarkTest, EntityFieldsThatDoNotReadAreShownAndAnswered)
+{
+    MessageBoxLog::Clear();
+    AcDbMemoryDwgFiler empty;
+    CQvDbActivityMark mark;
+    EXPECT_NE(Acad::eOk, mark.dwgInFields(&empty));
+    CQvDbAmManager manager;
+    AcDbMemoryDwgFiler alsoEmpty;
+    EXPECT_NE(Acad::eOk, manager.dwgInFields(&alsoEmpty));
+    ASSERT_EQ(2u, MessageBoxLog::Boxes().size());
+    EXPECT_EQ(CString(L"error dwginfields a1"), MessageBoxLog::Boxes()[0].text);
+    EXPECT_EQ(CString(L"error dwginfields a2"), MessageBoxLog::Boxes()[1].text);
+    EXPECT_EQ(CString(), MessageBoxLog::Boxes()[1].caption);
+    MessageBoxLog::Clear();
 }
 
 TEST(ActivityMarkTest, ValueRecordsRoundTripAndRefuseOtherVersions)
