@@ -4,6 +4,7 @@
 
 #include "hooks/DocLockFault.h"
 #include "hooks/DragEvents.h"
+#include "hooks/InputQueue.h"
 #include "hooks/ViewState.h"
 #include "hooks/WinMessages.h"
 #include "hooks/WorldDrawRecorder.h"
@@ -157,6 +158,34 @@ TEST(WorldDrawRecorderCircle, CirclesAreKeptWithTheirColour)
     EXPECT_FALSE(drawn.isEmpty());
     drawn.clear();
     EXPECT_TRUE(drawn.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class DragWatch : public AcEdInputContextReactor {
+public:
+    void beginDragSequence(const ACHAR*) override { draggingAtBegin = acedIsDragging(); }
+    void endDragSequence(int) override { ++ended; }
+    int draggingAtBegin = -1, ended = 0;
+};
+
+TEST(HostDrag, DraggingASelectionIsADragSequence)
+{
+    acDocManager->closeAllDocuments();
+    ASSERT_EQ(Acad::eOk, acDocManager->appContextNewDocument(nullptr));
+    DragWatch watch;
+    acDocManager->curDocument()->inputPointManager()->addInputContextReactor(&watch);
+    InputQueue::Clear();
+    InputQueue::QueuePoint(AcGePoint3d(1, 2, 0));
+    ads_name none = {0, 0};
+    ads_point to;
+    EXPECT_EQ(RTNORM, acedDragGen(none, L"\nTo: ", 0, nullptr, to));
+    EXPECT_EQ(1, watch.draggingAtBegin);
+    EXPECT_EQ(1, watch.ended);
+    EXPECT_EQ(0, acedIsDragging());
+    acDocManager->closeAllDocuments();
 }
 
 } // namespace

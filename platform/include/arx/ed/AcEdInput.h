@@ -62,7 +62,9 @@ int acedGetInput(ACHAR* str);
 int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
 
 // The destination point of a drag of the selection set. scnf, when given,
-// is called once with the chosen point; its RTERROR ends the drag.
+// is called once with the chosen point; its RTERROR ends the drag. The
+// current document's input-context reactors hear the drag sequence begin
+// and end, and acedIsDragging answers 1 meanwhile.
 int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
                 ads_point p);
 

@@ -4,9 +4,11 @@
 #include "hooks/InputQueue.h"
 #include "arx/ed/InputText.h"
 #include "arx/ed/KeywordList.h"
+#include "hooks/DragEvents.h"
 #include "hooks/PickTest.h"
 #include "hooks/ViewState.h"
 #include "arx/db/ResBuf.h"
+#include "arx/doc/AcApDocManager.h"
 #include "arx/ge/AcGe.h"
 
 #include <cmath>
@@ -408,7 +410,14 @@ int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads
 {
     (void)ss;
     (void)cursor;
+    // The drag runs while the point is asked; the document's input-context
+    // reactors hear it begin and end.
+    AcApDocument* doc = acDocManager->curDocument();
+    ViewState::SetDragging(true);
+    DragEvents::Begin(doc);
     const int status = askPoint(pmt, p);
+    DragEvents::End(doc);
+    ViewState::SetDragging(false);
     if (status != RTNORM || scnf == nullptr)
         return status;
     ads_matrix matrix = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
