@@ -1,35 +1,54 @@
 #pragma once
-// The watcher of the floating axis symbols: one per module. It finds or
-// makes the drawing's symbol manager, hands it new symbols, empties it, and
-// hides or shows the symbols.
+// The watcher of the floating axis symbols: one per module. Its window-
+// message filter refits the symbols of the current drawing after each pan
+// and zoom; it finds or makes the drawing's symbol manager, hands it new
+// symbols, empties it, and hides or shows the symbols.
+//
+// The manager and its hidden state belong to a drawing: they are kept in
+// the drawing's record (CDocData), and the watcher's fields mirror those of
+// the current document at every operation.
 
 #include "arx/AcArray.h"
 #include "arx/db/AcDbObjectId.h"
-#include "arx/ed/AcEdWinMsgFilter.h"
+#include "arx/ge/AcGePoint3d.h"
+#include "win/WinUser.h"
 
+#include <map>
+
+class AcDbObject;
 class CQvDbActivityMark;
+class CQvDbAmManager;
+template <class T>
+class TQvAcDbOpenAcTion;
 
 class CQVWatchWinMsg {
 public:
     // The single watcher, made on the first call.
     static CQVWatchWinMsg* Instance();
-    // Deletes the single watcher, removing its window-message filter; the
-    // next Instance() makes a new one.
+    // Deletes the single watcher; the next Instance() makes a new one.
     static void DeleteInstance();
-    // The single watcher when it exists, without making it.
-    static CQVWatchWinMsg* Existing() { return s_instance; }
-    // The window-message filter the watcher installs while its show switch
-    // is on; it lets every message pass.
+    virtual ~CQVWatchWinMsg();
+
+    // The filter of the host's messages; always false: every message goes on.
     static bool WinHook(MSG* message);
-    virtual ~CQVWatchWinMsg() = default;
+    // Install and remove the filter (idempotent); true when it changed.
+    static bool InstallFilter();
+    static bool RemoveFilter();
+    // The corners of the current view.
+    static void GetViewCorners(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight);
 
     // 1 while the symbols are hidden.
-    int IsHidden() const { return m_bHidden; }
-    // The on switch of the floating symbols: the suite's ini value
-    // Axis/bShowZhowFu (1 when not set), read when the watcher is made.
+    int IsHidden();
+    // The on switch of the floating symbols (the ini value).
     int IsShowOn() const { return m_bShow; }
-    AcDbObjectId GetAmManagerId() const { return m_idManager; }
+    int IsEnabled() const { return m_bEnabled; }
+    int IsSkipOnce() const { return m_bSkipOnce; }
+    void SetEnabled(int enabled) { m_bEnabled = enabled; }
+    void SetSkipOnce(int skip) { m_bSkipOnce = skip; }
+    AcDbObjectId GetAmManagerId();
 
+    // Refits the symbols of the current manager.
+    void UpdateByScreen();
     // Hides shown symbols or shows hidden ones; the hidden flag keeps its
     // value when the drawing's manager cannot be had.
     void ToggleHideAm();
@@ -45,9 +64,14 @@ public:
     int AddAm2CurAmManager(const AcArray<CQvDbActivityMark*>& marks);
     // 1 when the working drawing has a current manager afterwards.
     int EnsureAmManager();
+    // The symbol of an axis object: made, or its text renewed; 1 when done.
+    int BuildingAM(AcDbObject* object);
+    // Drops the symbol of an erased axis object; 1 when one was dropped.
+    int RemoveAmOfObject(AcDbObject* object);
+    // 1 for an object with a readable axis tag of an axis line.
+    static int IsAxisObject(AcDbObject* object);
 
 protected:
-    // Installs the window-message filter when the show switch is on.
     CQVWatchWinMsg();
 
 private:
@@ -55,11 +79,22 @@ private:
     CQVWatchWinMsg& operator=(const CQVWatchWinMsg&) = delete;
 
     static void UnlockAmLayer();
-    bool HasManager() const;
+    // The current document's manager and hidden state into the fields.
+    void LoadDocState();
+    void SetManagerId(AcDbObjectId id);
+    void SetHiddenState(int hidden);
+    bool HasManager();
+    bool OpenManager(TQvAcDbOpenAcTion<CQvDbAmManager>& open, CQvDbAmManager*& manager, const wchar_t* failure);
     int FindAmManager();
     int CollectAmObjects(AcDbObjectIdArray& managers);
     void EraseStrayMarks();
-    int AddToManager(const AcArray<CQvDbActivityMark*>& marks);
+    int EraseStrayMark(AcDbObjectId id);
+    int AddToManager(const AcArray<CQvDbActivityMark*>& marks, const wchar_t* failure);
+    // The view check of the filter: refits when a corner moved.
+    void CheckView(const AcGePoint3d& lowerLeft, const AcGePoint3d& upperRight);
+    void RefitUnderLock();
+    static void UpdatePixelArea(const AcGePoint3d& center);
+    static void Refresh3DComponents();
 
     AcDbObjectIdArray m_arrStrayMarks;
     int m_bEnabled = 1;
@@ -67,6 +102,8 @@ private:
     int m_bSkipOnce = 0;
     int m_bShow = 1;
     AcDbObjectId m_idManager;
+    std::map<const AcDbObject*, CQvDbActivityMark*> m_mapObjToMark;
 
     static CQVWatchWinMsg* s_instance;
+    static int s_wheelCount;
 };

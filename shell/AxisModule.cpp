@@ -10,6 +10,8 @@
 #include "marks/QVWatchWinMsg.h"
 #include "marks/QvDbActivityMark.h"
 #include "marks/QvDbAmManager.h"
+#include "marks/QvEditorReactor.h"
+#include "marks/kwtDocManagerReactor.h"
 #include "query/AxisExport.h"
 #include "query/AxisPosition.h"
 
@@ -29,6 +31,10 @@ namespace {
 
 constexpr int kDetachTracking = 2002;
 constexpr int kUnloadTracking = 1001;
+
+// The editor and document-manager reactors of the floating symbols.
+CQvEditorReactor* g_editorReactor = nullptr;
+kwtDocManagerReactor* g_docManagerReactor = nullptr;
 
 } // namespace
 
@@ -106,7 +112,13 @@ void CAxisModule::RegisterActivityMarkClass() { CQvDbActivityMark::rxInit(); }
 void CAxisModule::CreateWatcher() { CQVWatchWinMsg::Instance(); }
 
 // The editor and document-manager reactors of the floating symbols are made here.
-void CAxisModule::CreateReactors() {}
+void CAxisModule::CreateReactors()
+{
+    if (g_editorReactor == nullptr)
+        g_editorReactor = new CQvEditorReactor(true);
+    if (g_docManagerReactor == nullptr)
+        g_docManagerReactor = new kwtDocManagerReactor(true);
+}
 
 void CAxisModule::CreateAxisOperation() { CAxisOpBase::Create(); }
 
@@ -156,7 +168,13 @@ void CAxisModule::WithdrawPoleCallbacks() { CAxisExport::UnRegister(); }
 void CAxisModule::ReleaseWatcher() { CQVWatchWinMsg::DeleteInstance(); }
 
 // The editor reactor, then the document-manager reactor, are deleted here.
-void CAxisModule::ReleaseReactors() {}
+void CAxisModule::ReleaseReactors()
+{
+    delete g_editorReactor;
+    g_editorReactor = nullptr;
+    delete g_docManagerReactor;
+    g_docManagerReactor = nullptr;
+}
 
 void CAxisModule::ReleaseAxisOperation() { CAxisOpBase::Release(); }
 
@@ -171,14 +189,8 @@ void CAxisModule::RemoveCommandGroups() { CAxisCommandTable::RemoveGroups(); }
 
 void CAxisModule::OnLoadMarks()
 {
-    const CQVWatchWinMsg* watcher = CQVWatchWinMsg::Existing();
-    if (watcher != nullptr && watcher->IsShowOn() != 0)
-        acedRegisterFilterWinMsg(CQVWatchWinMsg::WinHook);
+    if (CQVWatchWinMsg::Instance()->IsShowOn() != 0)
+        CQVWatchWinMsg::InstallFilter();
 }
 
-void CAxisModule::OnUnloadMarks()
-{
-    const CQVWatchWinMsg* watcher = CQVWatchWinMsg::Existing();
-    if (watcher != nullptr && watcher->IsShowOn() != 0)
-        acedRemoveFilterWinMsg(CQVWatchWinMsg::WinHook);
-}
+void CAxisModule::OnUnloadMarks() { CQVWatchWinMsg::RemoveFilter(); }

@@ -10,6 +10,18 @@
 
 namespace QvFun::cad {
 
+int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id)
+{
+    id = AcDbObjectId();
+    if (db == nullptr || handle.isNull())
+        return 0;
+    AcDbObjectId found;
+    if (db->getAcDbObjectId(found, false, handle) != Acad::eOk)
+        return 0;
+    id = found;
+    return id.isNull() ? 0 : 1;
+}
+
 int ChangeSS2ID(const ads_name ss, AcDbObjectIdArray& ids)
 {
     Adesk::Int32 length = 0;
@@ -107,18 +119,6 @@ int OneSel(AcDbObjectIdArray& ids, const CString& prompt)
         return RTNONE;
     set.asArray(ids);
     return RTNORM;
-}
-
-int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id)
-{
-    id = AcDbObjectId();
-    if (db == nullptr || handle.isNull())
-        return 0;
-    AcDbObjectId found;
-    if (db->getAcDbObjectId(found, false, handle) != Acad::eOk)
-        return 0;
-    id = found;
-    return id.isNull() ? 0 : 1;
 }
 
 namespace {

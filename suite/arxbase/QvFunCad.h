@@ -20,6 +20,10 @@ int ChangeID2SS(const AcDbObjectIdArray& ids, ads_name ss);
 
 // 1 with the handle of a valid id, else 0 with the handle untouched.
 int Id2Handle(AcDbObjectId id, AcDbHandle& handle);
+// The id of the handle in the database; the null id (answer 0) for a null
+// handle, a null database or a handle the database does not hold.
+int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id);
+
 // The handle's hexadecimal text, upper-case ("2A"); "0" for the null handle.
 CString Handle2Str(const AcDbHandle& handle);
 
@@ -41,9 +45,6 @@ int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids);
 // appended, 5000 when Enter came before anything was picked, -5002 on Esc.
 int OneSel(AcDbObjectIdArray& ids, const CString& prompt);
 
-// The id of the handle in the database; the null id (answer 0) for a null
-// handle, a null database or a handle the database does not hold.
-int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id);
 
 // A point: 5100 with it, else the host's status (5000 on Enter, -5002 Esc).
 int QvAcedGetPoint(const CString& prompt, AcGePoint3d& point);

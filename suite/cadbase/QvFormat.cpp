@@ -18,3 +18,10 @@ CString QvFormat::ToCStr(const AcDbPolyline& polyline)
     }
     return text;
 }
+
+CString QvFormat::ToCStr(const AcGePoint3d& point)
+{
+    CString text;
+    text.Format(L"(%.3f,%.3f,%.3f)", point.x, point.y, point.z);
+    return text;
+}

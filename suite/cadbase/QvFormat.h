@@ -1,6 +1,7 @@
 #pragma once
 // The suite's text forms of geometry.
 
+#include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
 
 class AcDbPolyline;
@@ -10,5 +11,7 @@ namespace QvFormat {
 // The vertices as "x,y" with the bulge after each when it is not 0
 // ("x,y,b"), joined by ";" ("0,0;10,0,0.5;10,10"); "" for none.
 CString ToCStr(const AcDbPolyline& polyline);
+// "(x,y,z)" with three decimals.
+CString ToCStr(const AcGePoint3d& point);
 
 } // namespace QvFormat

@@ -16,7 +16,7 @@
 
 #include "arxbase/QvFunOth.h"
 #include "base/QVTryCatch.h"
-#include "base/QvIni.h"
+#include "logicdata/QvConfig.h"
 #include "kernel/RegisterForCmd.h"
 #include "kernel/SubAxis.h"
 #include "kernel/SubPole.h"
@@ -154,7 +154,7 @@ TEST_F(ModuleLoad, TheWindowMessageFilterFollowsTheShowSwitch)
 {
     for (const int show : {1, 0}) {
         SCOPED_TRACE(show);
-        CQvIni::SetInt(L"Axis", L"bShowZhowFu", show);
+        QvConfig::Instance()->SetValueB(QvConfig::KN_Axis, QvConfig::VN_bShowZhowFu, show != 0);
         const int before = EditorEvents::WinMsgFilterCount();
         Load();
         EXPECT_EQ(EditorEvents::WinMsgFilterCount(), before + show);
@@ -165,7 +165,7 @@ TEST_F(ModuleLoad, TheWindowMessageFilterFollowsTheShowSwitch)
         Unload();
         EXPECT_EQ(EditorEvents::WinMsgFilterCount(), before);
     }
-    CQvIni::Reset();
+    QvConfig::Instance()->RemoveValue(QvConfig::KN_Axis, QvConfig::VN_bShowZhowFu);
 }
 
 TEST_F(ModuleLoad, ALoadOnTopOfALoadRegistersNothingTwice)

@@ -1,17 +1,17 @@
 #include "base/ModuleTracker.h"
-#include "base/QvIni.h"
+#include "base/IniFile.h"
 #include "wqui/ManageAxisControl.h"
 
 #include <gtest/gtest.h>
 
-TEST(QvIni, AValueNeverSetAnswersItsDefaultAndKeysIgnoreCase)
+TEST(IniFile, AValueNeverSetAnswersItsDefaultAndKeysIgnoreCase)
 {
-    CQvIni::Reset();
-    EXPECT_EQ(CQvIni::GetInt(L"Axis", L"bShowZhowFu", 1), 1);
-    CQvIni::SetInt(L"axis", L"BSHOWZHOWFU", 0);
-    EXPECT_EQ(CQvIni::GetInt(L"Axis", L"bShowZhowFu", 1), 0);
-    CQvIni::Reset();
-    EXPECT_EQ(CQvIni::GetInt(L"Axis", L"bShowZhowFu", 1), 1);
+    QvFile::CIniFile ini;
+    EXPECT_TRUE(ini.GetValueB(L"Axis", L"bShowZhowFu", true));
+    ini.SetValueB(L"axis", L"BSHOWZHOWFU", false);
+    EXPECT_FALSE(ini.GetValueB(L"Axis", L"bShowZhowFu", true));
+    ini.RemoveValue(L"AXIS", L"bshowzhowfu");
+    EXPECT_TRUE(ini.GetValueB(L"Axis", L"bShowZhowFu", true));
 }
 
 TEST(ModuleTracker, TrackersNestAndRestoreTheOuterCode)

@@ -1,6 +1,6 @@
 #pragma once
 // A world-draw context that keeps what is drawn into it instead of showing
-// it: polylines (world points, one bulge per vertex) and texts, each with
+// it: polylines (world points, one bulge per vertex), circles and texts, each with
 // the colour the traits held when it was drawn. Tests check an entity's
 // graphics through it; the host can render from the record.
 
@@ -28,6 +28,13 @@ public:
         Adesk::UInt16 color = 256;
     };
 
+    struct Circle {
+        AcGePoint3d center;
+        double radius = 0.0;
+        AcGeVector3d normal;
+        Adesk::UInt16 color = 256;
+    };
+
     WorldDrawRecorder();
     ~WorldDrawRecorder() override;
     WorldDrawRecorder(const WorldDrawRecorder&) = delete;
@@ -38,8 +45,15 @@ public:
 
     const std::vector<Polyline>& polylines() const { return m_polylines; }
     const std::vector<Text>& texts() const { return m_texts; }
-    bool isEmpty() const { return m_polylines.empty() && m_texts.empty(); }
+    const std::vector<Circle>& circles() const { return m_circles; }
+    bool isEmpty() const { return m_polylines.empty() && m_texts.empty() && m_circles.empty(); }
     void clear();
+    // Writes the record as lines of text (UTF-8), for a renderer to draw:
+    //   circle CX CY RADIUS COLOR
+    //   text X Y HEIGHT COLOR STRING
+    //   polyline COLOR X1 Y1 X2 Y2 ...   (bulges left out)
+    // false when the file cannot be written.
+    bool writeTo(const CString& path) const;
 
 private:
     class Geometry;
@@ -48,6 +62,7 @@ private:
 
     std::vector<Polyline> m_polylines;
     std::vector<Text> m_texts;
+    std::vector<Circle> m_circles;
     Traits* m_traits;
     Geometry* m_geometry;
 };

@@ -21,6 +21,9 @@ public:
     virtual ~CObject() = default;
     virtual CRuntimeClass* GetRuntimeClass() const;
     BOOL IsKindOf(const CRuntimeClass* rtClass) const;
+    virtual void Serialize() {}
+    virtual void AssertValid() const {}
+    virtual void Dump() const {}
 
 protected:
     CObject() = default;

@@ -105,6 +105,7 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_MOUSELAST = 0x020E;
 constexpr UINT WM_USER = 0x0400;
 
@@ -210,6 +211,9 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
                      int height, HWND parent, HMENU idOrMenu, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
+// The window the user works in; null until one is brought to the front.
+HWND GetForegroundWindow();
+BOOL SetForegroundWindow(HWND window);
 
 // Window classes. A registered class's procedure runs every window made of it.
 ATOM RegisterClassW(const WNDCLASSW* wndClass);

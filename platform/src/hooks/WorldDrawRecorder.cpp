@@ -2,6 +2,8 @@
 
 #include "arx/db/AcDbPolyline.h"
 
+#include <fstream>
+
 class WorldDrawRecorder::Traits : public AcGiSubEntityTraits {
 public:
     void setColor(const Adesk::UInt16 color) override { m_color = color; }
@@ -56,6 +58,12 @@ public:
         return Adesk::kFalse;
     }
 
+    Adesk::Boolean circle(const AcGePoint3d& center, const double radius, const AcGeVector3d& normal) const override
+    {
+        m_owner.m_circles.push_back(Circle{center, radius, normal, m_owner.m_traits->color()});
+        return Adesk::kFalse;
+    }
+
     Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                         const double height, const double width, const double oblique,
                         const wchar_t* pMsg) const override
@@ -99,4 +107,25 @@ void WorldDrawRecorder::clear()
 {
     m_polylines.clear();
     m_texts.clear();
+    m_circles.clear();
+}
+
+bool WorldDrawRecorder::writeTo(const CString& path) const
+{
+    std::ofstream out(path.ToUtf8());
+    if (!out)
+        return false;
+    out.precision(12);
+    for (const Circle& c : m_circles)
+        out << "circle " << c.center.x << ' ' << c.center.y << ' ' << c.radius << ' ' << c.color << '\n';
+    for (const Text& t : m_texts)
+        out << "text " << t.position.x << ' ' << t.position.y << ' ' << t.height << ' ' << t.color << ' '
+            << t.text.ToUtf8() << '\n';
+    for (const Polyline& p : m_polylines) {
+        out << "polyline " << p.color;
+        for (const AcGePoint3d& point : p.points)
+            out << ' ' << point.x << ' ' << point.y;
+        out << '\n';
+    }
+    return static_cast<bool>(out);
 }

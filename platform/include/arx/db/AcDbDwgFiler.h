@@ -24,6 +24,12 @@ public:
 
     virtual Acad::ErrorStatus readBool(bool* value) = 0;
     virtual Acad::ErrorStatus writeBool(bool value) = 0;
+    Acad::ErrorStatus readBoolean(Adesk::Boolean* value) { return readBool(value); }
+    Acad::ErrorStatus writeBoolean(Adesk::Boolean value) { return writeBool(value); }
+    virtual Acad::ErrorStatus readInt8(Adesk::Int8* value) = 0;
+    virtual Acad::ErrorStatus writeInt8(Adesk::Int8 value) = 0;
+    virtual Acad::ErrorStatus readUInt8(Adesk::UInt8* value) = 0;
+    virtual Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) = 0;
     virtual Acad::ErrorStatus readInt16(Adesk::Int16* value) = 0;
     virtual Acad::ErrorStatus writeInt16(Adesk::Int16 value) = 0;
     virtual Acad::ErrorStatus readUInt16(Adesk::UInt16* value) = 0;
@@ -34,6 +40,8 @@ public:
     virtual Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) = 0;
     virtual Acad::ErrorStatus readInt64(Adesk::Int64* value) = 0;
     virtual Acad::ErrorStatus writeInt64(Adesk::Int64 value) = 0;
+    virtual Acad::ErrorStatus readUInt64(Adesk::UInt64* value) = 0;
+    virtual Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) = 0;
     virtual Acad::ErrorStatus readDouble(double* value) = 0;
     virtual Acad::ErrorStatus writeDouble(double value) = 0;
     virtual Acad::ErrorStatus readPoint2d(AcGePoint2d* value) = 0;
@@ -48,6 +56,8 @@ public:
     virtual Acad::ErrorStatus writeString(const wchar_t* value) = 0;
     virtual Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 length) = 0;
     virtual Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 length) = 0;
+    virtual Acad::ErrorStatus readHandle(AcDbHandle* value) = 0;
+    virtual Acad::ErrorStatus writeHandle(const AcDbHandle& value) = 0;
 
     // Object references by kind. A copy filer's hard-owned objects are
     // copied along with their owner.
@@ -55,6 +65,8 @@ public:
     virtual Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) = 0;
     virtual Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) = 0;
     virtual Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) = 0;
+    virtual Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) = 0;
+    virtual Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) = 0;
     virtual Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) = 0;
     virtual Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) = 0;
 };

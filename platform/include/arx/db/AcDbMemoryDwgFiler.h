@@ -22,9 +22,17 @@ public:
     void rewind();
     std::size_t size() const { return m_bytes.size(); }
     bool atEnd() const { return m_readPos >= m_bytes.size(); }
+    // The stream written so far, to keep elsewhere (a DXF record's binary
+    // chunks), and a stream kept so to be read from its beginning.
+    const std::vector<unsigned char>& buffer() const { return m_bytes; }
+    void setBuffer(std::vector<unsigned char> bytes);
 
     Acad::ErrorStatus readBool(bool* value) override;
     Acad::ErrorStatus writeBool(bool value) override;
+    Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
+    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
+    Acad::ErrorStatus readUInt8(Adesk::UInt8* value) override;
+    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
     Acad::ErrorStatus readInt16(Adesk::Int16* value) override;
     Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
     Acad::ErrorStatus readUInt16(Adesk::UInt16* value) override;
@@ -35,6 +43,8 @@ public:
     Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
     Acad::ErrorStatus readInt64(Adesk::Int64* value) override;
     Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
+    Acad::ErrorStatus readUInt64(Adesk::UInt64* value) override;
+    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
     Acad::ErrorStatus readDouble(double* value) override;
     Acad::ErrorStatus writeDouble(double value) override;
     Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
@@ -48,10 +58,14 @@ public:
     Acad::ErrorStatus writeString(const wchar_t* value) override;
     Acad::ErrorStatus readBytes(void* buffer, Adesk::UInt32 length) override;
     Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 length) override;
+    Acad::ErrorStatus readHandle(AcDbHandle* value) override;
+    Acad::ErrorStatus writeHandle(const AcDbHandle& value) override;
     Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) override;
     Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) override;
     Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) override;
     Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) override;
+    Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) override;
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) override;
     Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) override;
     Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) override;
 

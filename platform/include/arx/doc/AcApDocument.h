@@ -5,9 +5,11 @@
 #include "arx/doc/AcAp.h"
 #include "mfc/String.h"
 
+#include <memory>
 #include <vector>
 
 class AcDbDatabase;
+class AcEdInputPointManager;
 
 class AcApDocument {
 public:
@@ -27,6 +29,8 @@ public:
     int lockCount() const { return static_cast<int>(m_locks.size()); }
 
     AcTransactionManager* transactionManager() { return &m_transactionManager; }
+    // Where the document's input-context reactors are added (DragEvents.h).
+    AcEdInputPointManager* inputPointManager();
 
 private:
     friend class AcApDocManager;
@@ -41,4 +45,5 @@ private:
     CString m_fileName;
     std::vector<AcAp::DocLockMode> m_locks;
     AcTransactionManager m_transactionManager;
+    std::unique_ptr<AcEdInputPointManager> m_inputPointManager;
 };

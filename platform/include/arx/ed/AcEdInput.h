@@ -62,12 +62,19 @@ int acedGetInput(ACHAR* str);
 int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
 
 // The destination point of a drag of the selection set. scnf, when given,
-// is called once with the chosen point; its RTERROR ends the drag.
+// is called once with the chosen point; its RTERROR ends the drag. The
+// current document's input-context reactors hear the drag sequence begin
+// and end, and acedIsDragging answers 1 meanwhile.
 int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
                 ads_point p);
 
-// System variables. Only "LASTPOINT", the base of "@" answers, is kept:
-// set and read as RT3DPOINT (RTPOINT is taken too). RTERROR for any other
+// System variables. "LASTPOINT", the base of "@" answers, is kept: set
+// and read as RT3DPOINT (RTPOINT is taken too). The view's "VIEWSIZE"
+// (RTREAL), "VIEWCTR" (RT3DPOINT), "SCREENSIZE" (RTPOINT, pixels) and
+// "CVPORT" (RTSHORT) are read only (ViewState.h). RTERROR for any other
 // name or a value of the wrong type.
 int acedSetVar(const ACHAR* sym, const resbuf* val);
 int acedGetVar(const ACHAR* sym, resbuf* result);
+
+// Whether the host is dragging objects now.
+int acedIsDragging();

@@ -1,6 +1,7 @@
 #include "arx/db/AcDbMemoryDwgFiler.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,12 @@ enum Tag : unsigned char {
 AcDbMemoryDwgFiler::AcDbMemoryDwgFiler(AcDb::FilerType type, AcDbDatabase* database)
     : m_type(type), m_database(database)
 {
+}
+
+void AcDbMemoryDwgFiler::setBuffer(std::vector<unsigned char> bytes)
+{
+    m_bytes = std::move(bytes);
+    rewind();
 }
 
 void AcDbMemoryDwgFiler::rewind()
@@ -62,11 +69,14 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::get(unsigned char tag, void* data, std::si
     Acad::ErrorStatus AcDbMemoryDwgFiler::write##NAME(TYPE value) { return put(TAG, &value, sizeof value); }
 
 QV_FILER_SCALAR(Bool, bool, kBool)
+QV_FILER_SCALAR(Int8, Adesk::Int8, kInt8)
+QV_FILER_SCALAR(UInt8, Adesk::UInt8, kUInt8)
 QV_FILER_SCALAR(Int16, Adesk::Int16, kInt16)
 QV_FILER_SCALAR(UInt16, Adesk::UInt16, kUInt16)
 QV_FILER_SCALAR(Int32, Adesk::Int32, kInt32)
 QV_FILER_SCALAR(UInt32, Adesk::UInt32, kUInt32)
 QV_FILER_SCALAR(Int64, Adesk::Int64, kInt64)
+QV_FILER_SCALAR(UInt64, Adesk::UInt64, kUInt64)
 QV_FILER_SCALAR(Double, double, kDouble)
 #undef QV_FILER_SCALAR
 
@@ -191,6 +201,21 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::writeBytes(const void* buffer, Adesk::UInt
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbMemoryDwgFiler::readHandle(AcDbHandle* value)
+{
+    Adesk::UInt64 v = 0;
+    const Acad::ErrorStatus status = get(kHandle, &v, sizeof v);
+    if (value != nullptr)
+        *value = AcDbHandle(v);
+    return status;
+}
+
+Acad::ErrorStatus AcDbMemoryDwgFiler::writeHandle(const AcDbHandle& value)
+{
+    const Adesk::UInt64 v = value.value();
+    return put(kHandle, &v, sizeof v);
+}
+
 Acad::ErrorStatus AcDbMemoryDwgFiler::putId(unsigned char tag, const AcDbObjectId& id)
 {
     const Adesk::Int64 v = static_cast<Adesk::Int64>(id.asOldId());
@@ -210,5 +235,7 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::readSoftPointerId(AcDbObjectId* id) { retu
 Acad::ErrorStatus AcDbMemoryDwgFiler::writeSoftPointerId(const AcDbObjectId& id) { return putId(kSoftPointer, id); }
 Acad::ErrorStatus AcDbMemoryDwgFiler::readHardPointerId(AcDbObjectId* id) { return getId(kHardPointer, id); }
 Acad::ErrorStatus AcDbMemoryDwgFiler::writeHardPointerId(const AcDbObjectId& id) { return putId(kHardPointer, id); }
+Acad::ErrorStatus AcDbMemoryDwgFiler::readSoftOwnershipId(AcDbObjectId* id) { return getId(kSoftOwnership, id); }
+Acad::ErrorStatus AcDbMemoryDwgFiler::writeSoftOwnershipId(const AcDbObjectId& id) { return putId(kSoftOwnership, id); }
 Acad::ErrorStatus AcDbMemoryDwgFiler::readHardOwnershipId(AcDbObjectId* id) { return getId(kHardOwnership, id); }
 Acad::ErrorStatus AcDbMemoryDwgFiler::writeHardOwnershipId(const AcDbObjectId& id) { return putId(kHardOwnership, id); }

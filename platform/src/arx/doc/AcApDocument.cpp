@@ -1,6 +1,7 @@
 #include "arx/doc/AcApDocument.h"
 
 #include "arx/db/AcDbDatabase.h"
+#include "arx/ed/AcEdInputContextReactor.h"
 
 #include <algorithm>
 
@@ -13,6 +14,13 @@ AcApDocument::~AcApDocument()
 {
     if (m_owned)
         delete m_database;
+}
+
+AcEdInputPointManager* AcApDocument::inputPointManager()
+{
+    if (m_inputPointManager == nullptr)
+        m_inputPointManager = std::make_unique<AcEdInputPointManager>();
+    return m_inputPointManager.get();
 }
 
 CString AcApDocument::docTitle() const

@@ -4,8 +4,11 @@
 #include "hooks/InputQueue.h"
 #include "arx/ed/InputText.h"
 #include "arx/ed/KeywordList.h"
+#include "hooks/DragEvents.h"
 #include "hooks/PickTest.h"
+#include "hooks/ViewState.h"
 #include "arx/db/ResBuf.h"
+#include "arx/doc/AcApDocManager.h"
 #include "arx/ge/AcGe.h"
 
 #include <cmath>
@@ -407,7 +410,14 @@ int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads
 {
     (void)ss;
     (void)cursor;
+    // The drag runs while the point is asked; the document's input-context
+    // reactors hear it begin and end.
+    AcApDocument* doc = acDocManager->curDocument();
+    ViewState::SetDragging(true);
+    DragEvents::Begin(doc);
     const int status = askPoint(pmt, p);
+    DragEvents::End(doc);
+    ViewState::SetDragging(false);
     if (status != RTNORM || scnf == nullptr)
         return status;
     ads_matrix matrix = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
@@ -417,6 +427,36 @@ int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads
 namespace {
 
 bool isLastPoint(const ACHAR* sym) { return sym != nullptr && std::wcscmp(sym, L"LASTPOINT") == 0; }
+
+bool isVar(const ACHAR* sym, const wchar_t* name) { return sym != nullptr && std::wcscmp(sym, name) == 0; }
+
+void setPoint(resbuf* result, int type, double x, double y, double z)
+{
+    result->restype = static_cast<short>(type);
+    result->resval.rpoint[0] = x;
+    result->resval.rpoint[1] = y;
+    result->resval.rpoint[2] = z;
+}
+
+// The read-only variables of the current view.
+bool getViewVar(const ACHAR* sym, resbuf* result)
+{
+    if (isVar(sym, L"VIEWSIZE")) {
+        result->restype = RTREAL;
+        result->resval.rreal = ViewState::Height();
+    } else if (isVar(sym, L"VIEWCTR")) {
+        const AcGePoint3d center = ViewState::Center();
+        setPoint(result, RT3DPOINT, center.x, center.y, center.z);
+    } else if (isVar(sym, L"SCREENSIZE")) {
+        setPoint(result, RTPOINT, ViewState::ScreenWidth(), ViewState::ScreenHeight(), 0.0);
+    } else if (isVar(sym, L"CVPORT")) {
+        result->restype = RTSHORT;
+        result->resval.rint = static_cast<short>(ViewState::Viewport());
+    } else {
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -431,6 +471,8 @@ int acedSetVar(const ACHAR* sym, const resbuf* val)
 
 int acedGetVar(const ACHAR* sym, resbuf* result)
 {
+    if (result != nullptr && getViewVar(sym, result))
+        return RTNORM;
     if (!isLastPoint(sym) || result == nullptr)
         return RTERROR;
     const AcGePoint3d& point = InputQueue::LastPoint();
@@ -440,3 +482,5 @@ int acedGetVar(const ACHAR* sym, resbuf* result)
     result->resval.rpoint[2] = point.z;
     return RTNORM;
 }
+
+int acedIsDragging() { return ViewState::IsDragging() ? 1 : 0; }

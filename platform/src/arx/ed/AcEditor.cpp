@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+ACRX_NO_CONS_DEFINE_MEMBERS(AcEditor, AcRxObject)
+
 AcEditor* acedEditorPtr()
 {
     static AcEditor* const editor = new AcEditor(); // reachable until the program ends

@@ -13,7 +13,8 @@ LRESULT frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 CWnd* acedGetAcadFrame()
 {
-    static CWnd frame;
+    // Never destroyed: the window table may be gone when the program ends.
+    static CWnd& frame = *new CWnd();
     if (IsWindow(frame.m_hWnd))
         return &frame;
     if (frame.m_hWnd != nullptr)
