@@ -63,10 +63,19 @@ int changeLayer(AcDbDatabase* db, const CString& name, const std::function<Acad:
     return status == Acad::eOk ? 1 : 0;
 }
 
+int& unlockRefused()
+{
+    static int refused = 0;
+    return refused;
+}
+
 int lock(AcDbDatabase* db, const CString& name, int state)
 {
     return changeLayer(db, name, [state](AcDbLayerTableRecord* layer) {
-        layer->setIsLocked(state == -1 ? !layer->isLocked() : state != 0);
+        const bool locked = state == -1 ? !layer->isLocked() : state != 0;
+        if (!locked && layer->isLocked() && unlockRefused() != 0)
+            return Acad::eNotApplicable;
+        layer->setIsLocked(locked);
         return Acad::eOk;
     });
 }
@@ -151,6 +160,8 @@ int IsLayerLocked(AcDbDatabase* db, const CString& layerName)
     layer->close();
     return locked;
 }
+
+void SetUnlockRefused(int refused) { unlockRefused() = refused; }
 
 int LockLayer(const CString& layerName, int state) { return lock(working(), layerName, state); }
 

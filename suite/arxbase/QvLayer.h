@@ -36,6 +36,9 @@ int IsLayerLocked(AcDbDatabase* db, const CString& layerName);
 // layer exists and was set, else 0 (the others are still set).
 int LockLayer(const CString& layerName, int state);
 int LockLayer(AcDbDatabase* db, const CStringArray& layerNames, int state);
+// The stand-in's fault for tests: while refused is nonzero, no locked layer
+// can be unlocked (LockLayer leaves it locked and answers 0).
+void SetUnlockRefused(int refused);
 // Gives the layer the colour; 1 when it exists and took it.
 int SetLayerColor(const CString& layerName, const AcCmColor& color);
 int SetLayerColor(AcDbDatabase* db, const CString& layerName, const AcCmColor& color);
