@@ -20,6 +20,7 @@
 #include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbCircle.h"
 #include "arx/db/AcDbCurve.h"
+#include "arx/db/AcDbEllipse.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/ed/AcEdInput.h"
@@ -359,5 +360,7 @@ void CCADInterCmnAxis::FlattenToAuxiliaryAxis(AcDbObjectId id)
     } else if (AcDbCircle* circle = AcDbCircle::cast(entity)) {
         circle->setCenter(flat(circle->center()));
         circle->setNormal(AcGeVector3d(0, 0, 1));
+    } else if (AcDbEllipse* ellipse = AcDbEllipse::cast(entity)) {
+        ellipse->setCenter(flat(ellipse->center()));
     }
 }

@@ -40,7 +40,8 @@ public:
     // QV_AXIS_GEN_AID: the picked objects that may become auxiliary lines,
     // laid flat and highlighted; 5100 also after a cancel.
     int AskAuxiliaryAxisObjects(AcDbObjectIdArray& objects);
-    // Lays a line, polyline, arc or circle flat at z = 0 with normal +Z.
+    // Lays a line, polyline, arc or circle flat at z = 0 with normal +Z; an
+    // ellipse gets its centre at z = 0.
     void FlattenToAuxiliaryAxis(AcDbObjectId id);
 
 private:
