@@ -5,6 +5,7 @@
 #include "arx/AcUt.h"
 #include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbCircle.h"
+#include "arx/db/AcDbEllipse.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/ed/AcEdCommandStack.h"
@@ -48,6 +49,7 @@ void DrawCommands::Register(const wchar_t* group)
     stack->addCommand(group, L"PLINE", L"PLINE", ACRX_CMD::MODAL, Pline);
     stack->addCommand(group, L"ARC", L"ARC", ACRX_CMD::MODAL, Arc);
     stack->addCommand(group, L"CIRCLE", L"CIRCLE", ACRX_CMD::MODAL, Circle);
+    stack->addCommand(group, L"ELLIPSE", L"ELLIPSE", ACRX_CMD::MODAL, Ellipse);
     stack->addCommand(group, L"ERASE", L"ERASE", ACRX_CMD::MODAL, Erase);
 }
 
@@ -128,6 +130,32 @@ void DrawCommands::Circle()
         return;
     }
     append(new AcDbCircle(pointOf(centre), AcGeVector3d(0, 0, 1), radius));
+}
+
+void DrawCommands::Ellipse()
+{
+    ads_point centre, axisEnd;
+    if (askPoint(nullptr, L"\nSpecify center of ellipse: ", centre) != RTNORM ||
+        askPoint(centre, L"\nSpecify endpoint of axis: ", axisEnd) != RTNORM)
+        return;
+    const AcGeVector3d axis(axisEnd[0] - centre[0], axisEnd[1] - centre[1], 0.0);
+    double other = 0.0;
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+    const int status = acedGetDist(centre, L"\nSpecify distance to other axis: ", &other);
+    if (status != RTNORM) {
+        if (status == RTCAN)
+            HostSession::Instance().MarkCancelled();
+        return;
+    }
+    if (axis.isZeroLength()) {
+        acutPrintf(L"\nThe axis has no length.");
+        return;
+    }
+    // The longer of the two is the major axis.
+    const AcGeVector3d across = AcGeVector3d(-axis.y, axis.x, 0.0).normal() * other;
+    const AcGeVector3d major = axis.length() >= other ? axis : across;
+    const double ratio = axis.length() >= other ? other / axis.length() : axis.length() / other;
+    append(new AcDbEllipse(pointOf(centre), AcGeVector3d(0, 0, 1), major, ratio));
 }
 
 void DrawCommands::Erase()

@@ -1,7 +1,8 @@
 #pragma once
 // The host's minimal drawing commands, enough to build the fixtures of the
 // module's commands: LINE, PLINE, ARC (three points), CIRCLE (centre,
-// radius) and ERASE (picks until Enter).
+// radius), ELLIPSE (centre, end of one axis, half the other) and ERASE
+// (picks until Enter).
 
 class DrawCommands {
 public:
@@ -12,5 +13,6 @@ private:
     static void Pline();
     static void Arc();
     static void Circle();
+    static void Ellipse();
     static void Erase();
 };

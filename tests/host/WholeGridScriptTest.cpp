@@ -205,6 +205,20 @@ TEST_F(WholeGridScript, CancelAtAnyPromptLeavesTheDrawingAsItWas)
     }
 }
 
+TEST_F(WholeGridScript, AxisGenAidTakesAnEllipseLaidFlat)
+{
+    const EzdxfReport report = RunAndRead("ELLIPSE\n2000,2000,0.5\n3000,2000\n400\n"
+                                          "QV_AXIS_GEN_AID\n2000,2400\n\n");
+    ASSERT_EQ(1, report.count("ELLIPSE", L"QV_轴网Aid"));
+    const JsonValue& all = report.modelSpace();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all[i]["type"].utf8() != "ELLIPSE")
+            continue;
+        EXPECT_TRUE(near(all[i]["center"], 2000, 2000)) << show(all[i]["center"]);
+        EXPECT_EQ(gridOf(report.entity(kLine2)), gridOf(all[i]));
+    }
+}
+
 TEST_F(WholeGridScript, AxisGenAidLaysPickedObjectsFlatOnTheAuxiliaryLayerAndTagsThem)
 {
     const EzdxfReport report = RunAndRead("LINE\n1000,1000,7\n2000,1000,9\n\n"
