@@ -40,6 +40,16 @@ int askPoint(const ads_point base, const wchar_t* prompt, ads_point point)
     return status;
 }
 
+// RTNORM with a positive distance from base; Esc marks the command cancelled.
+int askDistance(const ads_point base, const wchar_t* prompt, double& distance)
+{
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+    const int status = acedGetDist(base, prompt, &distance);
+    if (status == RTCAN)
+        HostSession::Instance().MarkCancelled();
+    return status;
+}
+
 } // namespace
 
 void DrawCommands::Register(const wchar_t* group)
@@ -122,13 +132,8 @@ void DrawCommands::Circle()
     if (askPoint(nullptr, L"\nSpecify center point for circle: ", centre) != RTNORM)
         return;
     double radius = 0.0;
-    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
-    const int status = acedGetDist(centre, L"\nSpecify radius of circle: ", &radius);
-    if (status != RTNORM) {
-        if (status == RTCAN)
-            HostSession::Instance().MarkCancelled();
+    if (askDistance(centre, L"\nSpecify radius of circle: ", radius) != RTNORM)
         return;
-    }
     append(new AcDbCircle(pointOf(centre), AcGeVector3d(0, 0, 1), radius));
 }
 
@@ -140,13 +145,8 @@ void DrawCommands::Ellipse()
         return;
     const AcGeVector3d axis(axisEnd[0] - centre[0], axisEnd[1] - centre[1], 0.0);
     double other = 0.0;
-    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
-    const int status = acedGetDist(centre, L"\nSpecify distance to other axis: ", &other);
-    if (status != RTNORM) {
-        if (status == RTCAN)
-            HostSession::Instance().MarkCancelled();
+    if (askDistance(centre, L"\nSpecify distance to other axis: ", other) != RTNORM)
         return;
-    }
     if (axis.isZeroLength()) {
         acutPrintf(L"\nThe axis has no length.");
         return;

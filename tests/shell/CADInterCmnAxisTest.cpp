@@ -2,6 +2,7 @@
 // 5100 and every other status they pass on.
 
 #include "drawing/QVAxisTestFixture.h"
+#include "shell/PlainLine.h"
 
 #include "shell/CADInterCmnAxis.h"
 
@@ -59,13 +60,7 @@ protected:
     }
     AcDbObjectId plainLine(const CString& layer, const AcGePoint3d& from, const AcGePoint3d& to)
     {
-        CQVAxis().CreateLayer(layer, 3, 0);
-        auto* line = new AcDbLine(from, to);
-        line->setLayer(layer);
-        AcDbObjectId id;
-        EXPECT_EQ(1, CGUtilDb::append(db, line, id));
-        line->close();
-        return id;
+        return ::plainLine(db, layer, from, to);
     }
     static int snapMode()
     {

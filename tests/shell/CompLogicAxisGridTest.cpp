@@ -3,6 +3,7 @@
 // the grid an object belongs to.
 
 #include "drawing/QVAxisTestFixture.h"
+#include "shell/PlainLine.h"
 
 #include "shell/CmdsAxisCommands.h"
 #include "shell/CompLogicAxis.h"
@@ -33,13 +34,7 @@ protected:
 
     AcDbObjectId plainLine(const CString& layer, const AcGePoint3d& from, const AcGePoint3d& to)
     {
-        CQVAxis().CreateLayer(layer, 3, 0);
-        auto* line = new AcDbLine(from, to);
-        line->setLayer(layer);
-        AcDbObjectId id;
-        EXPECT_EQ(1, CGUtilDb::append(db, line, id));
-        line->close();
-        return id;
+        return ::plainLine(db, layer, from, to);
     }
     AcDbObjectIdArray ofNumber(const CString& number)
     {
@@ -111,7 +106,13 @@ TEST_F(GridLogicTest, AnUntaggedPickHasNoGridAndMoveAndDeleteTakeTheAuxiliaryLay
     const AcDbObjectId aid = plainLine(L"QV_轴网Aid", AcGePoint3d(0, 5, 0), AcGePoint3d(1, 5, 0));
     AcDbObjectIdArray ids;
     EXPECT_EQ(RTERROR, logic.CollectGridOfEntity(plain, ids));
+    ads_name name = {0, 0};
+    ASSERT_EQ(Acad::eOk, acdbGetAdsName(name, plain));
+    EXPECT_EQ(RTERROR, logic.CollectGridOfEntityName(name, ids));
     EXPECT_TRUE(ids.isEmpty());
+    ASSERT_EQ(Acad::eOk, acdbGetAdsName(name, grid.first()));
+    EXPECT_EQ(RTNORM, logic.CollectGridOfEntityName(name, ids));
+    EXPECT_EQ(grid.length(), ids.length());
     InputQueue::QueueText(L"@10,0");
     EXPECT_EQ(RTNORM, logic.MoveGrid(plain, AcGePoint3d()));
     expectPoint(AcGePoint3d(10, 5, 0), startOf(aid));
