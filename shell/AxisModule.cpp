@@ -7,9 +7,12 @@
 #include "shell/CompLogicAxis.h"
 
 #include "marks/QVWatchWinMsg.h"
+#include "query/AxisExport.h"
+#include "query/AxisPosition.h"
 
 #include "arxbase/QvFunOth.h"
 #include "base/ModuleTracker.h"
+#include "kernel/SubAxis.h"
 #include "wqui/ManageAxisControl.h"
 
 #include "arx/rx/AcRxDynamicLinker.h"
@@ -89,9 +92,7 @@ void CAxisModule::UnlockApplication(void* appId)
     linker->registerAppMDIAware(appId);
 }
 
-// The facade's segment-crossing and axis-direction services join the
-// suite's pole callbacks here (CAxisExport::Register).
-void CAxisModule::RegisterPoleCallbacks() {}
+void CAxisModule::RegisterPoleCallbacks() { CAxisExport::Register(); }
 
 // The floating symbol's entity class registers here (CQvDbActivityMark).
 void CAxisModule::RegisterActivityMarkClass() {}
@@ -119,9 +120,11 @@ void CAxisModule::RegisterAxisControlCallbacks()
     CManageAxisControl::Instance()->RegistUnLoadAmCallBack(OnUnloadMarks);
 }
 
-// The position service's database re-read and position text join the
-// suite's axis callbacks here (CAxisPosition::RegenDbAxis, GetGJAxisPos).
-void CAxisModule::RegisterAxisCallbacks() {}
+void CAxisModule::RegisterAxisCallbacks()
+{
+    SubCallBack::SubAxis::RegistForRegenDbAxis(CAxisPosition::RegenDbAxis);
+    SubCallBack::SubAxis::RegistForGJAxisPos(static_cast<CString (*)(AcDbObjectId)>(CAxisPosition::GetGJAxisPos));
+}
 
 void CAxisModule::AddCommands() { CAxisCommandTable::AddAll(); }
 
@@ -135,11 +138,13 @@ void CAxisModule::WithdrawAxisControlCallbacks()
     control->UnRegistUnLoadAmCallBack();
 }
 
-// The two axis callbacks are withdrawn here, the database re-read first.
-void CAxisModule::WithdrawAxisCallbacks() {}
+void CAxisModule::WithdrawAxisCallbacks()
+{
+    SubCallBack::SubAxis::UnRegistForRegenDbAxis();
+    SubCallBack::SubAxis::UnRegistForGJAxisPos();
+}
 
-// The pole callbacks are withdrawn here (CAxisExport::UnRegister).
-void CAxisModule::WithdrawPoleCallbacks() {}
+void CAxisModule::WithdrawPoleCallbacks() { CAxisExport::UnRegister(); }
 
 // The watcher's window-message filter is removed before it is deleted.
 void CAxisModule::ReleaseWatcher() { CQVWatchWinMsg::DeleteInstance(); }
@@ -151,8 +156,7 @@ void CAxisModule::ReleaseAxisOperation() { CAxisOpBase::Release(); }
 
 void CAxisModule::ReleaseEditingLogic() { CCompLogicAxis::DeleteInstance(); }
 
-// The position singleton is released here (CAxisPosition::Release).
-void CAxisModule::ReleasePositionService() {}
+void CAxisModule::ReleasePositionService() { CAxisPosition::Release(); }
 
 void CAxisModule::ReleaseCommandObjects()
 {

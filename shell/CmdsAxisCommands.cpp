@@ -5,15 +5,24 @@
 
 #include "drawing/QVAxis.h"
 #include "marks/QVWatchWinMsg.h"
+#include "query/AxisExport.h"
+#include "query/AxisPosition.h"
 
+#include "arxbase/GUtilDb.h"
 #include "arxbase/HideQVOsnap.h"
 #include "arxbase/ManageQVOsnap.h"
 #include "arxbase/QvLayer.h"
+#include "cadbase/QvFormat.h"
+#include "kernel/GjOp.h"
+#include "kernel/GjSelBase.h"
+#include "kernel/RegisterForCmd.h"
+#include "kernel/WQPubFun.h"
 #include "logicdata/UIFunction.h"
 
 #include "arx/AcUt.h"
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/db/AcDbPolyline.h"
 #include "arx/doc/AcApDocManager.h"
 
 namespace {
@@ -123,9 +132,23 @@ void CCmdsAxisCommands::LockAxis()
     acDocManager->sendStringToExecute(curDoc(), L"REGEN\n", false, true, true);
     RefreshAxisSnaps();
 }
-void CCmdsAxisCommands::BoundaryAxis() { NotAvailable(L"BOUNDARYAXIS"); }
-void CCmdsAxisCommands::SelectLineAxis() { NotAvailable(L"SELECTLINEAXIS"); }
-void CCmdsAxisCommands::SelectLinesAxis() { NotAvailable(L"SELECTLINESAXIS"); }
+void CCmdsAxisCommands::BoundaryAxis()
+{
+    AcDbObjectIdArray lines;
+    CAxisExport().GetLine_Around(lines, L"\n输入点:");
+}
+
+void CCmdsAxisCommands::SelectLineAxis()
+{
+    AcDbObjectIdArray lines;
+    CAxisExport().GetLine_Select(lines, L"\n选择轴网线:", 1);
+}
+
+void CCmdsAxisCommands::SelectLinesAxis()
+{
+    AcDbObjectIdArray lines;
+    CAxisExport().GetLine_All(lines, L"\n单击所选轴网轴线:", 1);
+}
 void CCmdsAxisCommands::AxisGenAid()
 {
     CHideQVOsnap snapsHidden;
@@ -135,7 +158,53 @@ void CCmdsAxisCommands::AxisGenAid()
         CCompLogicAxis::Instance()->MakeAuxiliaryAxisLines(objects);
     QvLayer::SetCurLayer(L"0");
 }
-void CCmdsAxisCommands::TestGJPos() { NotAvailable(L"TESTGJPOS"); }
+void CCmdsAxisCommands::TestGJPos()
+{
+    CArray<CGjOp*> ops;
+    CRegisterForCmd::GetAllSingleForCmd(ops);
+    CGjSelBase selector;
+    selector.SetGjOp(ops);
+    selector.SetOnlyForOneGj(1);
+    AcDbObjectIdArray picked;
+    while (selector.DoUserMultiSel() == RTNORM) {
+        AcDbObjectIdArray round;
+        if (selector.GetSelIdArr(round) != 1)
+            return;
+        picked.append(round);
+    }
+    if (picked.isEmpty())
+        return;
+    CAxisPosition* position = CAxisPosition::Instance();
+    position->RegetAllAxis(acdbHostApplicationServices()->workingDatabase());
+    CAxisPosition::PosInfo info;
+    const CString text = position->GetGJAxisPos(picked, info);
+    UIFunction::QVMessageBox(L"位置：" + text + L"\r\n" + BoundaryText(picked[0]), L"", 0);
+}
+
+CString CCmdsAxisCommands::BoundaryText(AcDbObjectId component)
+{
+    CGjOp* op = WQPubFun::GetGJOpSuitable(component);
+    if (op == nullptr)
+        return CString();
+    auto* outline = new AcDbPolyline();
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    if (op->GetBoundary(component, points, bulges) == 0) {
+        delete outline;
+        return CString();
+    }
+    for (int i = 0; i < points.length(); ++i)
+        outline->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y), bulges[i]);
+    outline->setClosed(true);
+    const CString text = QvFormat::ToCStr(*outline);
+    AcDbObjectId id;
+    if (CGUtilDb::append(outline, id) == 0) {
+        delete outline;
+        return text;
+    }
+    outline->close();
+    return text;
+}
 void CCmdsAxisCommands::AmShow()
 {
     if (CQVWatchWinMsg::Instance()->IsHidden() == 1)
@@ -143,5 +212,5 @@ void CCmdsAxisCommands::AmShow()
 }
 
 void CCmdsAxisCommands::AmHide() { CQVWatchWinMsg::Instance()->ToggleHideAm(); }
-void CCmdsAxisCommands::AmRebuild() { NotAvailable(L"CMD_AM_REBUILD"); }
+void CCmdsAxisCommands::AmRebuild() { CAxisExport::ReBuildAM(); }
 void CCmdsAxisCommands::AmErase() { NotAvailable(L"CMD_AM_ERASE"); }

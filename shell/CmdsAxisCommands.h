@@ -2,6 +2,9 @@
 // The command object: one method per command of the module's command
 // table. One object exists, made on first use and deleted at unload.
 
+#include "arx/db/AcDbObjectId.h"
+#include "mfc/String.h"
+
 #include <functional>
 
 class CCmdsAxisCommands {
@@ -58,6 +61,10 @@ private:
     static void NotAvailable(const wchar_t* command);
     // The suite's snap points on the axis lines of the working drawing, anew.
     static void RefreshAxisSnaps();
+    // The outline of the component through the operation that suits it, as
+    // text, after appending it to the drawing as a closed polyline; "" when
+    // no operation suits or it gives no outline.
+    static CString BoundaryText(AcDbObjectId component);
 
     int m_dlgShown = 0;
 

@@ -14,7 +14,14 @@
 #include "logicdata/UIFunction.h"
 #include "marks/QVWatchWinMsg.h"
 
+#include "grid/AxisXMLFile.h"
+#include "grid/AxisXML_Line.h"
+#include "kernel/WQPubFun.h"
+#include "project/WQComponentManager.h"
+
 #include "arx/db/AcDbIdMapping.h"
+#include "arx/db/AcDbPolyline.h"
+#include "arx/db/AcDbText.h"
 #include "arx/db/AcDbLine.h"
 #include "hooks/ExecuteQueue.h"
 
@@ -154,4 +161,89 @@ TEST_F(CmdsAxisCommandsTest, AfterACloneTheDestinationsAxisLayersAreLockedAgain)
     EXPECT_EQ(op->AfterCloneToDb(intoWorking), 1);
     EXPECT_TRUE(allLocked());
     CAxisOpBase::Release();
+}
+
+namespace {
+
+// A closed rectangle in model space registered as a component.
+AcDbObjectId areaComponent(AcDbDatabase* db, double x0, double y0, double x1, double y1)
+{
+    auto* outline = new AcDbPolyline();
+    outline->addVertexAt(0, AcGePoint2d(x0, y0));
+    outline->addVertexAt(1, AcGePoint2d(x1, y0));
+    outline->addVertexAt(2, AcGePoint2d(x1, y1));
+    outline->addVertexAt(3, AcGePoint2d(x0, y1));
+    outline->setClosed(true);
+    AcDbObjectId id;
+    EXPECT_EQ(1, CGUtilDb::append(db, outline, id));
+    outline->close();
+    WQPubFun::SetComIdOfObj(id, 1);
+    CWQComponentManager::Instance()->SetComType(1, 507);
+    return id;
+}
+
+std::vector<AcDbObjectId> closedPolylines(AcDbDatabase* db)
+{
+    std::vector<AcDbObjectId> found;
+    AcDbObjectIdArray all;
+    CStringArray layers;
+    layers.Add(L"0");
+    WQPubFun::GetObjsOnLayer(db, layers, all);
+    for (const AcDbObjectId& id : all) {
+        AcDbPolyline* polyline = nullptr;
+        if (acdbOpenObject(polyline, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (polyline->isClosed())
+            found.push_back(id);
+        polyline->close();
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(CmdsAxisCommandsTest, TestGJPosShowsThePositionAndAppendsTheClosedBoundary)
+{
+    WQPubFun::ClearComIds();
+    CString text;
+    ASSERT_EQ(CAxisXMLFile::Read(QV_EXAMPLES_DIR L"/straight.axis", text), 1);
+    CAxisXML_Line definition;
+    definition.LoadFromXML(text);
+    CCompLogicAxis::Instance()->LockAxisLayers(0);
+    draw(definition);
+    const AcDbObjectId wall = areaComponent(db, 100, 100, 900, 300);
+    InputQueue::QueuePick(wall, AcGePoint3d(100, 200, 0));
+    InputQueue::QueueEnter();
+    commands().TestGJPos();
+    ASSERT_EQ(MessageBoxLog::Boxes().size(), 1u);
+    const CString shown = MessageBoxLog::Boxes()[0].text;
+    EXPECT_EQ(shown.Left(3), L"位置：");
+    EXPECT_EQ(shown.Mid(shown.Find(L"\r\n")), L"\r\n100,100;900,100;900,300;100,300");
+    EXPECT_EQ(closedPolylines(db).size(), 2u); // the component and its appended boundary
+    WQPubFun::ClearComIds();
+}
+
+TEST_F(CmdsAxisCommandsTest, TestGJPosWithoutAnOutlineShowsThePositionAlone)
+{
+    WQPubFun::ClearComIds();
+    auto* label = new AcDbText(AcGePoint3d(0, 0, 0), L"墙", AcDbObjectId(), 100.0, 0.0);
+    AcDbObjectId id;
+    ASSERT_EQ(1, CGUtilDb::append(db, label, id));
+    label->close();
+    WQPubFun::SetComIdOfObj(id, 1);
+    InputQueue::QueuePick(id, AcGePoint3d(0, 0, 0));
+    InputQueue::QueueEnter();
+    commands().TestGJPos();
+    ASSERT_EQ(MessageBoxLog::Boxes().size(), 1u);
+    const CString shown = MessageBoxLog::Boxes()[0].text;
+    EXPECT_EQ(shown.Right(2), L"\r\n");
+    EXPECT_TRUE(closedPolylines(db).empty());
+    WQPubFun::ClearComIds();
+}
+
+TEST_F(CmdsAxisCommandsTest, TestGJPosEndsWhenNothingIsPicked)
+{
+    InputQueue::QueueEnter();
+    commands().TestGJPos();
+    EXPECT_TRUE(MessageBoxLog::Boxes().empty());
 }

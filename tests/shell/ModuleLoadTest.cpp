@@ -8,9 +8,17 @@
 #include "shell/CmdsAxisCommands.h"
 #include "shell/ModuleEntry.h"
 
+#include "drawing/QVAxis.h"
+#include "grid/AxisXMLFile.h"
+#include "grid/AxisXML_Line.h"
+#include "marks/QVWatchWinMsg.h"
+#include "marks/QvDbAmManager.h"
+
 #include "arxbase/QvFunOth.h"
 #include "base/QVTryCatch.h"
 #include "kernel/RegisterForCmd.h"
+#include "kernel/SubAxis.h"
+#include "kernel/SubPole.h"
 #include "kernel/RegistOpSingle.h"
 #include "logicdata/UIFunction.h"
 #include "wqui/ManageAxisControl.h"
@@ -114,6 +122,10 @@ TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
         EXPECT_EQ(CRegistOpSingle::GetOp(-3), CAxisOpBase::Get());
         EXPECT_EQ(axisParticipations(CAxisOpBase::Get()), 1);
         EXPECT_EQ(CManageAxisControl::Instance()->RegisteredCount(), 3);
+        EXPECT_NE(SubCallBack::SubPole::GetZhouJdbz(), nullptr);
+        EXPECT_NE(SubCallBack::SubPole::GetGjDjbz(SubCallBack::SubPole::strZhou), nullptr);
+        EXPECT_NE(SubCallBack::SubAxis::GetRegenDbAxis(), nullptr);
+        EXPECT_NE(SubCallBack::SubAxis::GetGJAxisPos(), nullptr);
 
         CGjOp* op = CAxisOpBase::Get();
         Unload();
@@ -123,6 +135,10 @@ TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
         EXPECT_EQ(axisParticipations(op), 0);
         EXPECT_EQ(CManageAxisControl::Instance()->RegisteredCount(), 0);
         EXPECT_EQ(CCmdsAxisCommands::Existing(), nullptr);
+        EXPECT_EQ(SubCallBack::SubPole::GetZhouJdbz(), nullptr); // withdrawn too, so nothing points into the module
+        EXPECT_EQ(SubCallBack::SubPole::GetGjDjbz(SubCallBack::SubPole::strZhou), nullptr);
+        EXPECT_EQ(SubCallBack::SubAxis::GetRegenDbAxis(), nullptr);
+        EXPECT_EQ(SubCallBack::SubAxis::GetGJAxisPos(), nullptr);
     }
 }
 
@@ -160,13 +176,27 @@ TEST_F(ModuleLoad, TestBoostShowsItsTextWithoutMakingTheCommandObject)
 
 TEST_F(ModuleLoad, TheRebuildRunsTheSameFromTheCommandLineAndTheAxisControl)
 {
+    CString text;
+    ASSERT_EQ(CAxisXMLFile::Read(QV_EXAMPLES_DIR L"/straight.axis", text), 1);
+    CAxisXML_Line definition;
+    definition.LoadFromXML(text);
+    AcDbObjectIdArray drawn;
+    ASSERT_EQ(CQVAxis(&definition).DrawGrid(drawn, 1), 1);
     Load();
+
+    auto symbols = [] {
+        CQvDbAmManager* manager = nullptr;
+        if (acdbOpenObject(manager, CQVWatchWinMsg::Instance()->GetAmManagerId(), AcDb::kForRead) != Acad::eOk)
+            return -1;
+        const int count = manager->MarkCount();
+        manager->close();
+        return count;
+    };
     acedRegCmds->lookupGlobalCmd(L"CMD_AM_REBUILD")->functionAddr()();
-    const CString fromCommand = CommandLine::Transcript();
-    CommandLine::Clear();
+    const int fromCommand = symbols();
+    EXPECT_GT(fromCommand, 0);
     EXPECT_EQ(CManageAxisControl::Instance()->ReBuildAm(), 1);
-    EXPECT_EQ(CommandLine::Transcript(), fromCommand);
-    EXPECT_FALSE(fromCommand.IsEmpty());
+    EXPECT_EQ(symbols(), fromCommand);
 }
 
 TEST_F(ModuleLoad, TheGuardSavesARecoveryFileBesideTheDrawingAndEndsTheCommand)
