@@ -7,6 +7,8 @@
 #include "shell/CompLogicAxis.h"
 
 #include "marks/QVWatchWinMsg.h"
+#include "marks/QvDbActivityMark.h"
+#include "marks/QvDbAmManager.h"
 #include "query/AxisExport.h"
 #include "query/AxisPosition.h"
 
@@ -94,8 +96,8 @@ void CAxisModule::UnlockApplication(void* appId)
 
 void CAxisModule::RegisterPoleCallbacks() { CAxisExport::Register(); }
 
-// The floating symbol's entity class registers here (CQvDbActivityMark).
-void CAxisModule::RegisterActivityMarkClass() {}
+// The custom classes register once: a second load finds them registered.
+void CAxisModule::RegisterActivityMarkClass() { CQvDbActivityMark::rxInit(); }
 
 // The watcher installs its window-message filter itself when its show
 // switch is on.
@@ -106,8 +108,7 @@ void CAxisModule::CreateReactors() {}
 
 void CAxisModule::CreateAxisOperation() { CAxisOpBase::Create(); }
 
-// The symbol manager's entity class registers here (CQvDbAmManager).
-void CAxisModule::RegisterAmManagerClass() {}
+void CAxisModule::RegisterAmManagerClass() { CQvDbAmManager::rxInit(); }
 
 // The custom dimension's class registers here, beside the module's other
 // custom classes (CAxisDim::rxInit).

@@ -27,6 +27,7 @@
 #include "arx/db/ResBuf.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/ed/AcEdCommandStack.h"
+#include "arx/rx/AcRxClass.h"
 #include "arx/rx/AcRxDynamicLinker.h"
 #include "hooks/CommandLine.h"
 #include "support/ScratchDir.h"
@@ -126,6 +127,8 @@ TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
         EXPECT_NE(SubCallBack::SubPole::GetGjDjbz(SubCallBack::SubPole::strZhou), nullptr);
         EXPECT_NE(SubCallBack::SubAxis::GetRegenDbAxis(), nullptr);
         EXPECT_NE(SubCallBack::SubAxis::GetGJAxisPos(), nullptr);
+        EXPECT_NE(acrxFindClassByDxfName(L"QVDBACTIVITYMARK"), nullptr);
+        EXPECT_NE(acrxFindClassByDxfName(L"QVDBAMMANAGER"), nullptr);
 
         CGjOp* op = CAxisOpBase::Get();
         Unload();
@@ -139,6 +142,7 @@ TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
         EXPECT_EQ(SubCallBack::SubPole::GetGjDjbz(SubCallBack::SubPole::strZhou), nullptr);
         EXPECT_EQ(SubCallBack::SubAxis::GetRegenDbAxis(), nullptr);
         EXPECT_EQ(SubCallBack::SubAxis::GetGJAxisPos(), nullptr);
+        EXPECT_NE(acrxFindClassByDxfName(L"QVDBAMMANAGER"), nullptr); // the custom classes stay
     }
 }
 
