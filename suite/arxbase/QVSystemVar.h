@@ -1,28 +1,25 @@
 #pragma once
-// A scope over the host's integer system variables: what it sets takes
-// effect now and gets its old value back when the scope ends.
+// The suite's scoped system variables: a value set through the guard is
+// put back when the guard ends. The snap mode and the current viewport are
+// held here (there is one model-space viewport, number 2).
 
 #include "mfc/String.h"
 
-#include <vector>
-
 class CQVSystemVar {
 public:
+    static constexpr int kModelViewport = 2;
+
     CQVSystemVar() = default;
     ~CQVSystemVar();
     CQVSystemVar(const CQVSystemVar&) = delete;
     CQVSystemVar& operator=(const CQVSystemVar&) = delete;
 
-    // 1 when the host took the value; the old one is restored at the end.
-    int SetVar(const CString& name, int value);
-    int SetSnapMode(int mode) { return SetVar(L"SNAPMODE", mode); }
-    // 1 with the variable's value, 0 when the host has no such integer.
+    // SNAPMODE for the guard's life; 1 on success.
+    int SetSnapMode(int mode);
+    // 1 with the value of "SNAPMODE" or "CVPORT" (any case); 0 for another name.
     static int GetVar(const CString& name, int& value);
 
 private:
-    struct Saved {
-        CString name;
-        int value = 0;
-    };
-    std::vector<Saved> m_saved;
+    bool m_snapSet = false;
+    int m_snapBefore = 0;
 };

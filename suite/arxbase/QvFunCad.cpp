@@ -1,9 +1,10 @@
 #include "arxbase/QvFunCad.h"
 
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/ResBuf.h"
 #include "arx/ed/AcEdInput.h"
 #include "arx/ed/AcEdSelection.h"
 #include "arxbase/ArxDbgSelSet.h"
-#include "arx/db/ResBuf.h"
 
 #include <cwchar>
 
@@ -79,57 +80,6 @@ int SingleSel(AcDbObjectId& id, AcGePoint3d& pick, const CString& prompt)
     return RTNORM;
 }
 
-int OneSel(AcDbObjectIdArray& ids, const CString& prompt)
-{
-    constexpr short kNullInput = 52;
-    for (;;) {
-        ads_name name = {0, 0};
-        ads_point point = {0, 0, 0};
-        const int status = acedEntSel(prompt.GetString(), name, point);
-        AcDbObjectId id;
-        if (status == RTNORM && acdbGetObjectId(id, name) == Acad::eOk) {
-            ids.append(id);
-            return RTNORM;
-        }
-        if (status != RTNORM && status != RTERROR)
-            return RTCAN;
-        resbuf errorNumber{};
-        if (status == RTERROR && acedGetVar(L"ERRNO", &errorNumber) == RTNORM && errorNumber.resval.rint == kNullInput)
-            return RTNONE;
-    }
-}
-
-namespace {
-
-int askPoint(const ads_real* base, const CString& prompt, AcGePoint3d& point)
-{
-    ads_point picked = {0, 0, 0};
-    const int status = acedGetPoint(base, prompt.GetString(), picked);
-    if (status == RTNORM)
-        point.set(picked[0], picked[1], picked[2]);
-    return status;
-}
-
-} // namespace
-
-int QvAcedGetPoint(const AcGePoint3d& base, const CString& prompt, AcGePoint3d& point)
-{
-    const ads_point from = {base.x, base.y, base.z};
-    return askPoint(from, prompt, point);
-}
-
-int QvAcedGetPoint(const CString& prompt, AcGePoint3d& point) { return askPoint(nullptr, prompt, point); }
-
-int QvAcedGetKWord(const CString& prompt, const CString& keywords, CString& keyword)
-{
-    acedInitGet(0, keywords.GetString());
-    wchar_t answer[kAcEdInputMax] = L"";
-    const int status = acedGetKword(prompt.GetString(), answer);
-    if (status == RTNORM)
-        keyword = answer;
-    return status;
-}
-
 int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids)
 {
     const ads_point base = {first.x, first.y, first.z};
@@ -143,6 +93,82 @@ int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids)
         second.x >= first.x ? set.windowSelect(first, second) : set.crossingSelect(first, second);
     if (selected != ArxDbgSelSet::kSelected)
         return RTNONE;
+    set.asArray(ids);
+    return RTNORM;
+}
+
+int OneSel(AcDbObjectIdArray& ids, const CString& prompt)
+{
+    ArxDbgSelSet set;
+    const ArxDbgSelSet::SelSetStatus status = set.userSelect(prompt, CString());
+    if (status == ArxDbgSelSet::kCanceled)
+        return RTCAN;
+    if (status != ArxDbgSelSet::kSelected)
+        return RTNONE;
+    set.asArray(ids);
+    return RTNORM;
+}
+
+int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id)
+{
+    id = AcDbObjectId();
+    if (db == nullptr || handle.isNull())
+        return 0;
+    AcDbObjectId found;
+    if (db->getAcDbObjectId(found, false, handle) != Acad::eOk)
+        return 0;
+    id = found;
+    return id.isNull() ? 0 : 1;
+}
+
+namespace {
+
+int askPoint(const ads_point base, const CString& prompt, AcGePoint3d& point)
+{
+    ads_point picked = {0, 0, 0};
+    const int status = acedGetPoint(base, prompt.GetString(), picked);
+    if (status == RTNORM)
+        point.set(picked[0], picked[1], picked[2]);
+    return status;
+}
+
+} // namespace
+
+int QvAcedGetPoint(const CString& prompt, AcGePoint3d& point) { return askPoint(nullptr, prompt, point); }
+
+int QvAcedGetPoint(const AcGePoint3d& base, const CString& prompt, AcGePoint3d& point)
+{
+    const ads_point from = {base.x, base.y, base.z};
+    return askPoint(from, prompt, point);
+}
+
+int QvAcedGetKWord(const CString& prompt, const CString& keywords, CString& keyword)
+{
+    acedInitGet(0, keywords.GetString());
+    wchar_t answer[kAcEdInputMax] = L"";
+    const int status = acedGetKword(prompt.GetString(), answer);
+    if (status == RTNORM)
+        keyword = answer;
+    return status;
+}
+
+int SelectOnLayers(const CString& layerList, AcDbObjectIdArray& ids)
+{
+    CString names;
+    int start = 0;
+    for (CString layer = layerList.Tokenize(L"|", start); start >= 0; layer = layerList.Tokenize(L"|", start)) {
+        if (!names.IsEmpty())
+            names += L",";
+        names += EscapeFilterName(layer);
+    }
+    if (names.IsEmpty())
+        return RTERROR;
+    resbuf* filter = acutBuildList(8, names.GetString(), 0);
+    ArxDbgSelSet set;
+    const ArxDbgSelSet::SelSetStatus status = set.allSelect(filter);
+    acutRelRb(filter);
+    if (status != ArxDbgSelSet::kSelected)
+        return RTERROR;
     set.asArray(ids);
     return RTNORM;
 }

@@ -4,7 +4,10 @@
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbObjectId.h"
 #include "arx/ge/AcGePoint3d.h"
+#include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
+
+class AcDbDatabase;
 
 namespace QvFun::cad {
 
@@ -29,20 +32,29 @@ CString EscapeFilterName(const CString& name);
 // RTERROR with the pick point when nothing lies under the pick; RTCAN when
 // cancelled.
 int SingleSel(AcDbObjectId& id, AcGePoint3d& pick, const CString& prompt);
-// One entity per call picked with the prompt, a miss asked again: 5100 with
-// its id appended, 5000 on Enter, -5002 when cancelled.
-int OneSel(AcDbObjectIdArray& ids, const CString& prompt);
-// A point, with a rubber band from base in the first form: 5100 with the
-// point, 5000 on Enter, the host's status otherwise (point unchanged).
-int QvAcedGetPoint(const AcGePoint3d& base, const CString& prompt, AcGePoint3d& point);
-int QvAcedGetPoint(const CString& prompt, AcGePoint3d& point);
-// One of the keywords (separated by spaces): 5100 with its canonical name,
-// 5000 on Enter, the host's status otherwise (keyword unchanged).
-int QvAcedGetKWord(const CString& prompt, const CString& keywords, CString& keyword);
-
 // A window (other corner to the right of the first) or a crossing (to its
 // left) from the first corner, the other asked for: RTNORM with the ids
 // appended, RTNONE when it caught nothing, RTCAN when cancelled.
 int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids);
+
+// The user's selection (picks and windows until Enter): 5100 with the ids
+// appended, 5000 when Enter came before anything was picked, -5002 on Esc.
+int OneSel(AcDbObjectIdArray& ids, const CString& prompt);
+
+// The id of the handle in the database; the null id (answer 0) for a null
+// handle, a null database or a handle the database does not hold.
+int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id);
+
+// A point: 5100 with it, else the host's status (5000 on Enter, -5002 Esc).
+int QvAcedGetPoint(const CString& prompt, AcGePoint3d& point);
+int QvAcedGetPoint(const AcGePoint3d& base, const CString& prompt, AcGePoint3d& point);
+// One of the keywords (a list as acedInitGet takes it, "Yes No"): 5100 with
+// the canonical keyword, 5000 on Enter, -5002 on Esc.
+int QvAcedGetKWord(const CString& prompt, const CString& keywords, CString& keyword);
+
+// Every entity of the working drawing on any layer of the list, names
+// joined by "|" ("QV_轴网|QV_轴网Aid"), each matched as itself: RTNORM with
+// the ids appended, RTERROR when nothing lies there.
+int SelectOnLayers(const CString& layerList, AcDbObjectIdArray& ids);
 
 } // namespace QvFun::cad

@@ -61,23 +61,24 @@ int Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double radians
 
 int Zoom(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double factor)
 {
+    if (!(factor > 0.0))
+        return 0;
     return transform(ids, AcGeMatrix3d::scaling(factor, base));
 }
 
 int Erase(const AcDbObjectIdArray& ids)
 {
-    return forEach(ids, AcDb::kForWrite, [](AcDbEntity* e) { return e->erase(true); });
+    return forEach(ids, AcDb::kForWrite, [](AcDbEntity* e) { return e->erase(); });
 }
 
 int Erase(AcDbObjectId id, bool erase)
 {
     AcDbEntity* entity = nullptr;
-    // An erased entity opens only when asked for (to unerase it).
     if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite, !erase) != Acad::eOk)
         return 0;
-    const Acad::ErrorStatus status = entity->erase(erase);
+    const bool done = entity->erase(erase) == Acad::eOk;
     entity->close();
-    return status == Acad::eOk ? 1 : 0;
+    return done ? 1 : 0;
 }
 
 int HighLight(const AcDbObjectIdArray& ids)

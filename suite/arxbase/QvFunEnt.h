@@ -19,11 +19,12 @@ int Rotate(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);
 // About the base point in the XY plane, counter-clockwise positive.
 int Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double radians);
 
-// Scales the entities uniformly about the base point; 1 when every entity
-// was transformed.
+// About the base point by the factor (greater than 0).
 int Zoom(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double factor);
-// Erases (erase true) or unerases the entities; 1 when every one answered.
+
+// Erases every entity; 1 when all were erased.
 int Erase(const AcDbObjectIdArray& ids);
+// Erases the entity when erase is true, else unerases it.
 int Erase(AcDbObjectId id, bool erase);
 
 // Highlighting on or off; 1 when every entity answered.

@@ -107,16 +107,6 @@ int SetLayer(AcDbObjectId entityId, const CString& layerName, const AcCmColor& c
     return status == Acad::eOk ? 1 : 0;
 }
 
-CString GetEntLayer(AcDbObjectId entityId)
-{
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, entityId, AcDb::kForRead) != Acad::eOk)
-        return CString();
-    const CString layer = entity->layer();
-    entity->close();
-    return layer;
-}
-
 AcDbObjectId GetLayerId(AcDbDatabase* db, const CString& layerName)
 {
     AcDbObjectId id;
@@ -217,6 +207,16 @@ int GetObjectsOnLayer(const CStringArray& layerNames, AcDbDatabase* db, AcDbObje
             }
         }
     }
+    return 1;
+}
+
+int GetEntLayer(AcDbObjectId id, CString& name)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    name = entity->layer();
+    entity->close();
     return 1;
 }
 

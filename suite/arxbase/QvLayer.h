@@ -16,8 +16,6 @@ namespace QvLayer {
 int SetLayer(AcDbObjectId entityId, const CString& layerName);
 // The same, and the entity takes the colour.
 int SetLayer(AcDbObjectId entityId, const CString& layerName, const AcCmColor& color);
-// The name of the entity's layer; empty when it cannot be opened.
-CString GetEntLayer(AcDbObjectId entityId);
 // The layer's id, null when the database (or the name) has none.
 AcDbObjectId GetLayerId(AcDbDatabase* db, const CString& layerName);
 // Makes the layer exist with the colour and linetype (a null linetype id
@@ -48,6 +46,9 @@ int SetCurLayer(AcDbDatabase* db, const CString& layerName);
 // Appends the ids of model space entities on the layers (names compared
 // without regard to case), in drawing order.
 int GetObjectsOnLayer(const CString& layerName, AcDbObjectIdArray& ids);
+// 1 with the entity's layer name, 0 with it untouched when the id names no
+// entity that opens.
+int GetEntLayer(AcDbObjectId id, CString& name);
 int GetObjectsOnLayer(const CStringArray& layerNames, AcDbDatabase* db, AcDbObjectIdArray& ids);
 
 } // namespace QvLayer

@@ -97,3 +97,25 @@ int CQvRegex::checkValue(const CString& pattern, const CString& text, qvboost::m
         return 0;
     }
 }
+
+int CQvRegex::searchValue(const CString& pattern, const CString& text, CStringArray& parts, qvboost::match_flag_type)
+{
+    parts.RemoveAll();
+    if (text.GetLength() > kMaxValueTextLength)
+        return 0;
+    const auto regex = CompiledPattern(pattern.str());
+    if (!regex)
+        return 0;
+    const std::wstring subject = text.str();
+    try {
+        if (!std::regex_search(subject, *regex))
+            return 0;
+        std::wsregex_token_iterator piece(subject.begin(), subject.end(), *regex, -1), end;
+        for (; piece != end; ++piece)
+            parts.Add(CString(piece->str().c_str()));
+    } catch (const std::regex_error&) {
+        parts.RemoveAll();
+        return 0;
+    }
+    return 1;
+}

@@ -2,6 +2,7 @@
 // The suite's regular-expression checks, in Perl syntax.
 
 #include "mfc/String.h"
+#include "mfc/StringArray.h"
 
 #include <vector>
 
@@ -42,4 +43,10 @@ public:
     // matches the same for patterns whose groups cannot give back.
     static int getValue(const CString& pattern, const CString& text, CQvWhat& what,
                         qvboost::match_flag_type flags = qvboost::match_default);
+    // The pieces of the text between the matches of the pattern, in order
+    // (empty pieces kept), replacing parts; 1 when the pattern matched
+    // anywhere, 0 with parts emptied for no match, a pattern that does not
+    // compile or a text longer than kMaxValueTextLength.
+    static int searchValue(const CString& pattern, const CString& text, CStringArray& parts,
+                           qvboost::match_flag_type flags = qvboost::match_default);
 };

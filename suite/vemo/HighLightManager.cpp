@@ -2,20 +2,23 @@
 
 #include "arxbase/QvFunEnt.h"
 
-CHighLightManager::CHighLightManager(AcDbObjectId id) { Append(id); }
+CHighLightManager::CHighLightManager(const AcDbObjectIdArray& ids) { Add(ids); }
 
-CHighLightManager::CHighLightManager(const AcDbObjectIdArray& ids) { Append(ids); }
+CHighLightManager::~CHighLightManager() { Clear(); }
 
-CHighLightManager::~CHighLightManager() { QvFun::ent::UnHighLight(m_ids); }
-
-void CHighLightManager::Append(AcDbObjectId id)
+void CHighLightManager::Add(const AcDbObjectIdArray& ids)
 {
-    QvFun::ent::HighLight(id);
-    m_ids.append(id);
+    AcDbObjectIdArray added;
+    for (const AcDbObjectId& id : ids) {
+        if (!m_ids.contains(id) && !added.contains(id))
+            added.append(id);
+    }
+    QvFun::ent::HighLight(added);
+    m_ids.append(added);
 }
 
-void CHighLightManager::Append(const AcDbObjectIdArray& ids)
+void CHighLightManager::Clear()
 {
-    QvFun::ent::HighLight(ids);
-    m_ids.append(ids);
+    QvFun::ent::UnHighLight(m_ids);
+    m_ids.setLogicalLength(0);
 }
