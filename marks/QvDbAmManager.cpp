@@ -12,6 +12,12 @@ void CQvDbAmManager::SetHideAm(int hide)
     m_bHideAm = hide != 0 ? 1 : 0;
 }
 
+void CQvDbAmManager::SetEraseAllowed(int allowed)
+{
+    assertWriteEnabled();
+    m_bEraseAllowed = allowed != 0 ? 1 : 0;
+}
+
 void CQvDbAmManager::AddMark(CQvDbActivityMark* mark)
 {
     assertWriteEnabled();

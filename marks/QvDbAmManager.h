@@ -18,6 +18,9 @@ public:
     CQvDbAmManager& operator=(const CQvDbAmManager&) = delete;
 
     int GetHideAm() const { return m_bHideAm; }
+    // Allows the manager's own erasure (CMD_AM_ERASE sets it before erasing).
+    void SetEraseAllowed(int allowed);
+    int IsEraseAllowed() const { return m_bEraseAllowed; }
     void SetHideAm(int hide);
     // The manager owns the symbol from then on.
     void AddMark(CQvDbActivityMark* mark);

@@ -4,12 +4,15 @@
 #include "shell/CompLogicAxis.h"
 
 #include "drawing/QVAxis.h"
+#include "drawing/QvAcDbOpenAcTion.h"
 #include "marks/QVWatchWinMsg.h"
+#include "marks/QvDbAmManager.h"
 #include "query/AxisExport.h"
 #include "query/AxisPosition.h"
 
 #include "arxbase/GUtilDb.h"
 #include "arxbase/HideQVOsnap.h"
+#include "arxbase/QvFunCad.h"
 #include "arxbase/ManageQVOsnap.h"
 #include "arxbase/QvLayer.h"
 #include "cadbase/QvFormat.h"
@@ -18,6 +21,7 @@
 #include "kernel/RegisterForCmd.h"
 #include "kernel/WQPubFun.h"
 #include "logicdata/UIFunction.h"
+#include "regex/QvRegex.h"
 
 #include "arx/AcUt.h"
 #include "arx/AdsTypes.h"
@@ -213,4 +217,27 @@ void CCmdsAxisCommands::AmShow()
 
 void CCmdsAxisCommands::AmHide() { CQVWatchWinMsg::Instance()->ToggleHideAm(); }
 void CCmdsAxisCommands::AmRebuild() { CAxisExport::ReBuildAM(); }
-void CCmdsAxisCommands::AmErase() { NotAvailable(L"CMD_AM_ERASE"); }
+void CCmdsAxisCommands::AmErase()
+{
+    AcDbObjectIdArray picked;
+    if (QvFun::cad::OneSel(picked, L"\n 请选择要删除的浮动轴符:") != RTNORM)
+        return;
+    for (const AcDbObjectId& id : picked) {
+        TQvAcDbOpenAcTion<CQvDbAmManager> open;
+        CQvDbAmManager* manager = nullptr;
+        if (open.OpenObject(manager, id, AcDb::kForWrite, false, L".\\CmdsAxisCommands", 737) != Acad::eOk)
+            continue; // no symbol manager, or one that cannot be opened
+        manager->SetEraseAllowed(1);
+        manager->erase();
+        open.CloseAction();
+    }
+}
+
+void CCmdsAxisCommands::RegexSelfTest()
+{
+    CQvRegex::checkValue(L"^(\\d+)$", L"100");
+    CQvWhat groups;
+    CQvRegex::getValue(L"^(\\d+)$", L"100", groups);
+    CStringArray parts;
+    CQvRegex::searchValue(L"\\+", L"100", parts);
+}

@@ -51,6 +51,8 @@ public:
     void AmHide();
     void AmRebuild();
     void AmErase();
+    // Checks the suite's regular expressions on a number; no caller.
+    void RegexSelfTest();
 
 private:
     CCmdsAxisCommands() = default;

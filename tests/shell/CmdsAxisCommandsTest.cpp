@@ -9,6 +9,7 @@
 #include "shell/CompLogicAxis.h"
 
 #include "arxbase/HideQVOsnap.h"
+#include "arxbase/QvFunEnt.h"
 #include "arxbase/ManageQVOsnap.h"
 #include "arxbase/QvLayer.h"
 #include "logicdata/UIFunction.h"
@@ -246,4 +247,26 @@ TEST_F(CmdsAxisCommandsTest, TestGJPosEndsWhenNothingIsPicked)
     InputQueue::QueueEnter();
     commands().TestGJPos();
     EXPECT_TRUE(MessageBoxLog::Boxes().empty());
+}
+
+TEST_F(CmdsAxisCommandsTest, AmEraseErasesThePickedManagersAndSkipsEverythingElse)
+{
+    CQVWatchWinMsg* watcher = CQVWatchWinMsg::Instance();
+    ASSERT_EQ(watcher->EnsureAmManager(), 1);
+    const AcDbObjectId manager = watcher->GetAmManagerId();
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    AcDbObjectId plain;
+    ASSERT_EQ(1, CGUtilDb::append(db, line, plain));
+    line->close();
+
+    InputQueue::QueuePick(plain, AcGePoint3d(5, 0, 0));
+    InputQueue::QueuePick(manager, AcGePoint3d(0, 0, 0));
+    InputQueue::QueueEnter();
+    commands().AmErase();
+    EXPECT_EQ(QvFun::ent::IsObjectValid(manager), 0);
+    EXPECT_NE(QvFun::ent::IsObjectValid(plain), 0);
+
+    InputQueue::QueueCancel();
+    commands().AmErase(); // nothing picked: nothing happens
+    EXPECT_NE(QvFun::ent::IsObjectValid(plain), 0);
 }
