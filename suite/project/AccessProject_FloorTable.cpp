@@ -42,32 +42,34 @@ int CAccessProject_FloorTable::GetFloorIds(CArray<int>& ids)
     return 1;
 }
 
-int CAccessProject_FloorTable::GetFloorName(int floorId, CString& name)
+int CAccessProject_FloorTable::ReadText(const char* sql, int floorId, CString& text)
 {
     if (EnsureTable() == 0)
         return 0;
-    CSqlStatement query(m_db, "SELECT name FROM Floor WHERE id = ?1");
+    CSqlStatement query(m_db, sql);
     query.Bind(1, floorId);
     if (query.Step() != CSqlStatement::kRow)
         return 0;
-    name = query.ColumnText(0);
+    text = query.ColumnText(0);
     return 1;
+}
+
+int CAccessProject_FloorTable::GetFloorName(int floorId, CString& name)
+{
+    return ReadText("SELECT name FROM Floor WHERE id = ?1", floorId, name);
 }
 
 int CAccessProject_FloorTable::GetFloorDrawingPath(int floorId, CString& path)
 {
-    if (EnsureTable() == 0)
-        return 0;
-    CSqlStatement query(m_db, "SELECT drawing FROM Floor WHERE id = ?1");
-    query.Bind(1, floorId);
-    if (query.Step() != CSqlStatement::kRow)
+    CString drawing;
+    if (ReadText("SELECT drawing FROM Floor WHERE id = ?1", floorId, drawing) == 0)
         return 0;
     namespace fs = std::filesystem;
     const CString project = m_db.Path();
     std::error_code error;
     const fs::path folder =
         project.IsEmpty() ? fs::current_path(error) : fs::absolute(fs::path(project.ToUtf8()), error).parent_path();
-    path = CString::FromUtf8((folder / query.ColumnText(0).ToUtf8()).string());
+    path = CString::FromUtf8((folder / drawing.ToUtf8()).string());
     return 1;
 }
 

@@ -28,6 +28,8 @@ public:
 
 private:
     int EnsureTable();
+    // 1 with the first column of the floor's row of the query (?1 the floor).
+    int ReadText(const char* sql, int floorId, CString& text);
     int Write(int floorId, const CString& name, const CString& fileName);
 
     CProjectDatabase& m_db;
