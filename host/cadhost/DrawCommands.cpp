@@ -40,16 +40,6 @@ int askPoint(const ads_point base, const wchar_t* prompt, ads_point point)
     return status;
 }
 
-// RTNORM with a positive distance from base; Esc marks the command cancelled.
-int askDistance(const ads_point base, const wchar_t* prompt, double& distance)
-{
-    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
-    const int status = acedGetDist(base, prompt, &distance);
-    if (status == RTCAN)
-        HostSession::Instance().MarkCancelled();
-    return status;
-}
-
 } // namespace
 
 void DrawCommands::Register(const wchar_t* group)
@@ -132,8 +122,13 @@ void DrawCommands::Circle()
     if (askPoint(nullptr, L"\nSpecify center point for circle: ", centre) != RTNORM)
         return;
     double radius = 0.0;
-    if (askDistance(centre, L"\nSpecify radius of circle: ", radius) != RTNORM)
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+    const int status = acedGetDist(centre, L"\nSpecify radius of circle: ", &radius);
+    if (status != RTNORM) {
+        if (status == RTCAN)
+            HostSession::Instance().MarkCancelled();
         return;
+    }
     append(new AcDbCircle(pointOf(centre), AcGeVector3d(0, 0, 1), radius));
 }
 
@@ -144,18 +139,25 @@ void DrawCommands::Ellipse()
         askPoint(centre, L"\nSpecify endpoint of axis: ", axisEnd) != RTNORM)
         return;
     const AcGeVector3d axis(axisEnd[0] - centre[0], axisEnd[1] - centre[1], 0.0);
-    double other = 0.0;
-    if (askDistance(centre, L"\nSpecify distance to other axis: ", other) != RTNORM)
-        return;
     if (axis.isZeroLength()) {
-        acutPrintf(L"\nThe axis has no length.");
+        acutPrintf(L"\nThe axis has no length: no ellipse.");
+        HostSession::Instance().MarkCancelled();
         return;
     }
-    // The longer of the two is the major axis.
-    const AcGeVector3d across = AcGeVector3d(-axis.y, axis.x, 0.0).normal() * other;
-    const AcGeVector3d major = axis.length() >= other ? axis : across;
-    const double ratio = axis.length() >= other ? other / axis.length() : axis.length() / other;
-    append(new AcDbEllipse(pointOf(centre), AcGeVector3d(0, 0, 1), major, ratio));
+    double other = 0.0;
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+    const int status = acedGetDist(centre, L"\nSpecify distance to other axis: ", &other);
+    if (status != RTNORM) {
+        if (status == RTCAN)
+            HostSession::Instance().MarkCancelled();
+        return;
+    }
+    // The longer of the two half axes is the major one.
+    const AcGeVector3d normal(0, 0, 1);
+    const double half = axis.length();
+    const AcGeVector3d major = other <= half ? axis : normal.crossProduct(axis).normal() * other;
+    const double ratio = other <= half ? other / half : half / other;
+    append(new AcDbEllipse(pointOf(centre), normal, major, ratio));
 }
 
 void DrawCommands::Erase()

@@ -1,8 +1,8 @@
 #pragma once
 // The host's minimal drawing commands, enough to build the fixtures of the
 // module's commands: LINE, PLINE, ARC (three points), CIRCLE (centre,
-// radius), ELLIPSE (centre, end of one axis, half the other) and ERASE
-// (picks until Enter).
+// radius), ELLIPSE (centre, axis end, other half axis) and ERASE (picks
+// until Enter).
 
 class DrawCommands {
 public:

@@ -153,3 +153,15 @@ TEST_F(CadHostScript, TextAModuleCommandSendsRunsBeforeTheNextScriptLine)
               std::string::npos)
         << run.out;
 }
+
+TEST_F(CadHostScript, AnEllipseIsDrawnAndPickedOnItsOutline)
+{
+    const HostRun run = Run("ELLIPSE\n0,0\n10,0\n4\nERASE\n0,4\n\nSAVEAS\ne.dxf\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nSpecify center of ellipse: 0,0"
+                           "\nSpecify endpoint of axis: 10,0"
+                           "\nSpecify distance to other axis: 4"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\n1 erased."), std::string::npos) << run.out;
+}

@@ -1,9 +1,8 @@
 #pragma once
-// An ellipse entity, or an elliptical arc: its centre, unit normal, major
-// axis (a vector from the centre, world coordinates) and the ratio of the
-// minor to the major radius. The parameter t of a point names
-// centre + majorAxis cos t + minorAxis sin t, from startAngle to endAngle
-// (0 and 2pi for the whole ellipse).
+// An ellipse or elliptical arc: centre, normal and major axis (world
+// coordinates), the ratio of the minor to the major radius, and the start
+// and end parameters. The point of parameter t is centre + major * cos t +
+// minor * sin t, the minor axis being normal x major scaled by the ratio.
 
 #include "arx/db/AcDbCurve.h"
 
@@ -17,29 +16,26 @@ public:
     ~AcDbEllipse() override;
 
     AcGePoint3d center() const;
-    Acad::ErrorStatus setCenter(const AcGePoint3d& center);
     AcGeVector3d normal() const;
     AcGeVector3d majorAxis() const;
-    // The minor axis: normal x majorAxis, of the length of the minor radius.
     AcGeVector3d minorAxis() const;
     double radiusRatio() const;
-    double startAngle() const;
-    double endAngle() const;
-    // eInvalidInput for a zero normal or major axis, one not perpendicular
-    // to the normal, or a ratio outside (0, 1].
+    // eInvalidInput for a zero major axis, one not square to the normal, or
+    // a ratio outside (0, 1].
     Acad::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
                           double radiusRatio, double startAngle = 0.0, double endAngle = 6.28318530717958647692);
 
     Adesk::Boolean isClosed() const override;
+    Adesk::Boolean isPeriodic() const override { return isClosed(); }
     Acad::ErrorStatus getStartParam(double& param) const override;
     Acad::ErrorStatus getEndParam(double& param) const override;
     Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
     Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-    // The point on the ellipse nearest to the given one (a fine search over
-    // the parameter range; extend is not offered).
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                         Adesk::Boolean extend = false) const override;
+    // Of a closed ellipse only.
+    Acad::ErrorStatus getArea(double& area) const override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -55,9 +51,9 @@ private:
     AcGePoint3d pointAt(double param) const;
 
     AcGePoint3d m_center;
-    AcGeVector3d m_normal{0.0, 0.0, 1.0};
-    AcGeVector3d m_majorAxis{1.0, 0.0, 0.0};
-    double m_ratio = 1.0;
-    double m_start = 0.0;
-    double m_end = 6.28318530717958647692;
+    AcGeVector3d m_normal = AcGeVector3d::kZAxis;
+    AcGeVector3d m_majorAxis = AcGeVector3d::kXAxis;
+    double m_radiusRatio = 1.0;
+    double m_startParam = 0.0;
+    double m_endParam = 6.28318530717958647692;
 };
