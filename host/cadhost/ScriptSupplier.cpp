@@ -64,6 +64,8 @@ bool ScriptSupplier::ReadLine(CString& text)
     std::string line;
     while (std::getline(m_in, line)) {
         ++m_line;
+        if (m_line == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+            line.erase(0, 3); // a byte-order mark
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         text = CString::FromUtf8(line);

@@ -165,3 +165,11 @@ TEST_F(CadHostScript, AnEllipseIsDrawnAndPickedOnItsOutline)
         << run.out;
     EXPECT_NE(run.out.find("\n1 erased."), std::string::npos) << run.out;
 }
+
+TEST_F(CadHostScript, AByteOrderMarkAndWindowsLineEndsAreRead)
+{
+    const HostRun run = Run("\xEF\xBB\xBFTESTBOOST\r\n; 注释\r\nREGEN\r\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("\nCommand: TESTBOOST\n[] PS2"), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nCommand: REGEN\nRegenerating model."), std::string::npos) << run.out;
+}
