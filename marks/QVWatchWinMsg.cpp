@@ -6,6 +6,7 @@
 #include "arxbase/GUtilDb.h"
 #include "arxbase/QvLayer.h"
 #include "arxbase/SetMyLayer.h"
+#include "base/QvIni.h"
 #include "drawing/QvAcDbOpenAcTion.h"
 
 #include "arx/db/AcDbBlockTableRecordIterator.h"
@@ -27,6 +28,18 @@ constexpr const wchar_t* kSource = L".\\QVWatchWinMsg";
 
 CQVWatchWinMsg* CQVWatchWinMsg::s_instance = nullptr;
 
+CQVWatchWinMsg::CQVWatchWinMsg() : m_bShow(CQvIni::GetInt(L"Axis", L"bShowZhowFu", 1) != 0 ? 1 : 0)
+{
+    if (m_bShow != 0)
+        acedRegisterFilterWinMsg(WinHook);
+}
+
+bool CQVWatchWinMsg::WinHook(MSG* message)
+{
+    (void)message;
+    return false;
+}
+
 CQVWatchWinMsg* CQVWatchWinMsg::Instance()
 {
     if (s_instance == nullptr)
@@ -36,6 +49,8 @@ CQVWatchWinMsg* CQVWatchWinMsg::Instance()
 
 void CQVWatchWinMsg::DeleteInstance()
 {
+    if (s_instance != nullptr && s_instance->m_bShow != 0)
+        acedRemoveFilterWinMsg(WinHook);
     delete s_instance;
     s_instance = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "arx/AcArray.h"
 #include "arx/db/AcDbObjectId.h"
+#include "arx/ed/AcEdWinMsgFilter.h"
 
 class CQvDbActivityMark;
 
@@ -12,13 +13,20 @@ class CQVWatchWinMsg {
 public:
     // The single watcher, made on the first call.
     static CQVWatchWinMsg* Instance();
-    // Deletes the single watcher; the next Instance() makes a new one.
+    // Deletes the single watcher, removing its window-message filter; the
+    // next Instance() makes a new one.
     static void DeleteInstance();
+    // The single watcher when it exists, without making it.
+    static CQVWatchWinMsg* Existing() { return s_instance; }
+    // The window-message filter the watcher installs while its show switch
+    // is on; it lets every message pass.
+    static bool WinHook(MSG* message);
     virtual ~CQVWatchWinMsg() = default;
 
     // 1 while the symbols are hidden.
     int IsHidden() const { return m_bHidden; }
-    // The on switch of the floating symbols.
+    // The on switch of the floating symbols: the suite's ini value
+    // Axis/bShowZhowFu (1 when not set), read when the watcher is made.
     int IsShowOn() const { return m_bShow; }
     AcDbObjectId GetAmManagerId() const { return m_idManager; }
 
@@ -39,7 +47,8 @@ public:
     int EnsureAmManager();
 
 protected:
-    CQVWatchWinMsg() = default;
+    // Installs the window-message filter when the show switch is on.
+    CQVWatchWinMsg();
 
 private:
     CQVWatchWinMsg(const CQVWatchWinMsg&) = delete;

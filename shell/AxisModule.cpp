@@ -17,6 +17,7 @@
 #include "kernel/SubAxis.h"
 #include "wqui/ManageAxisControl.h"
 
+#include "arx/ed/AcEdWinMsgFilter.h"
 #include "arx/rx/AcRxDynamicLinker.h"
 
 HINSTANCE CAxisModule::s_instance = nullptr;
@@ -100,7 +101,7 @@ void CAxisModule::RegisterPoleCallbacks() { CAxisExport::Register(); }
 void CAxisModule::RegisterActivityMarkClass() { CQvDbActivityMark::rxInit(); }
 
 // The watcher installs its window-message filter itself when its show
-// switch is on.
+// switch is on, and removes it when it is deleted.
 void CAxisModule::CreateWatcher() { CQVWatchWinMsg::Instance(); }
 
 // The editor and document-manager reactors of the floating symbols are made here.
@@ -147,7 +148,6 @@ void CAxisModule::WithdrawAxisCallbacks()
 
 void CAxisModule::WithdrawPoleCallbacks() { CAxisExport::UnRegister(); }
 
-// The watcher's window-message filter is removed before it is deleted.
 void CAxisModule::ReleaseWatcher() { CQVWatchWinMsg::DeleteInstance(); }
 
 // The editor reactor, then the document-manager reactor, are deleted here.
@@ -167,8 +167,16 @@ void CAxisModule::ReleaseCommandObjects()
 
 void CAxisModule::RemoveCommandGroups() { CAxisCommandTable::RemoveGroups(); }
 
-// Installs the watcher's window-message filter when its show switch is on.
-void CAxisModule::OnLoadMarks() {}
+void CAxisModule::OnLoadMarks()
+{
+    const CQVWatchWinMsg* watcher = CQVWatchWinMsg::Existing();
+    if (watcher != nullptr && watcher->IsShowOn() != 0)
+        acedRegisterFilterWinMsg(CQVWatchWinMsg::WinHook);
+}
 
-// Removes the watcher's window-message filter when its show switch is on.
-void CAxisModule::OnUnloadMarks() {}
+void CAxisModule::OnUnloadMarks()
+{
+    const CQVWatchWinMsg* watcher = CQVWatchWinMsg::Existing();
+    if (watcher != nullptr && watcher->IsShowOn() != 0)
+        acedRemoveFilterWinMsg(CQVWatchWinMsg::WinHook);
+}

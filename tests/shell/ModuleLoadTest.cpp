@@ -16,6 +16,7 @@
 
 #include "arxbase/QvFunOth.h"
 #include "base/QVTryCatch.h"
+#include "base/QvIni.h"
 #include "kernel/RegisterForCmd.h"
 #include "kernel/SubAxis.h"
 #include "kernel/SubPole.h"
@@ -30,6 +31,7 @@
 #include "arx/rx/AcRxClass.h"
 #include "arx/rx/AcRxDynamicLinker.h"
 #include "hooks/CommandLine.h"
+#include "hooks/EditorEvents.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,24 @@ TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
         EXPECT_EQ(SubCallBack::SubAxis::GetGJAxisPos(), nullptr);
         EXPECT_NE(acrxFindClassByDxfName(L"QVDBAMMANAGER"), nullptr); // the custom classes stay
     }
+}
+
+TEST_F(ModuleLoad, TheWindowMessageFilterFollowsTheShowSwitch)
+{
+    for (const int show : {1, 0}) {
+        SCOPED_TRACE(show);
+        CQvIni::SetInt(L"Axis", L"bShowZhowFu", show);
+        const int before = EditorEvents::WinMsgFilterCount();
+        Load();
+        EXPECT_EQ(EditorEvents::WinMsgFilterCount(), before + show);
+        CManageAxisControl::Instance()->UnLoadAm();
+        EXPECT_EQ(EditorEvents::WinMsgFilterCount(), before);
+        CManageAxisControl::Instance()->LoadAm();
+        EXPECT_EQ(EditorEvents::WinMsgFilterCount(), before + show);
+        Unload();
+        EXPECT_EQ(EditorEvents::WinMsgFilterCount(), before);
+    }
+    CQvIni::Reset();
 }
 
 TEST_F(ModuleLoad, ALoadOnTopOfALoadRegistersNothingTwice)
