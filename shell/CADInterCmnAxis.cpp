@@ -51,6 +51,13 @@ AcDbObjectIdArray gridOf(AcDbObjectId picked)
     return ids;
 }
 
+CString layerOf(AcDbObjectId id)
+{
+    CString layer;
+    QvLayer::GetEntLayer(id, layer);
+    return layer;
+}
+
 int kindOf(AcDbObjectId id)
 {
     CQVEntBase reader;
@@ -100,7 +107,7 @@ int CCADInterCmnAxis::AskMoveGrid(AcDbObjectId& line, AcGePoint3d& base)
     CHighLightManager highlight(gridOf(picked));
     AcDbObjectIdArray auxiliary;
     QvLayer::GetObjectsOnLayer(names.GetAidLayer(), auxiliary);
-    highlight.Append(auxiliary);
+    highlight.Add(auxiliary);
     AcGePoint3d point;
     const int answer = askPoint(L"\n请选择基准点：", point);
     if (answer == RTNORM) {
@@ -214,7 +221,7 @@ int CCADInterCmnAxis::AskDeleteAxisLine(AcDbObjectId& line)
         QvFun::user::AskGetObjsOnLayer(picked, layers({names.GetAxisLayer(), names.GetAidLayer()}), kPickReference);
     if (status != RTNORM)
         return status;
-    if (QvLayer::GetEntLayer(picked).CompareNoCase(names.GetAidLayer()) == 0) {
+    if (layerOf(picked).CompareNoCase(names.GetAidLayer()) == 0) {
         QvFun::ent::Erase(picked, true);
         return RTNONE;
     }
@@ -237,7 +244,7 @@ int CCADInterCmnAxis::AskStretchAxisLine(AcDbObjectIdArray& lines, AcGePoint3d& 
         if (status != RTNORM)
             break;
         for (const AcDbObjectId& id : picked) {
-            if (QvLayer::GetEntLayer(id).CompareNoCase(axisLayer) != 0 || lines.contains(id))
+            if (layerOf(id).CompareNoCase(axisLayer) != 0 || lines.contains(id))
                 continue;
             lines.append(id);
             QvFun::ent::HighLight(id);

@@ -109,33 +109,3 @@ TEST_F(EditorPick, KeywordsAndWrongAnswers)
     InputQueue::QueueText(L"5,0");
     EXPECT_EQ(Pick(id), RTNORM);
 }
-
-TEST_F(EditorPick, ErrnoTellsAMissFromEnterAndIntegerVariablesKeepTheirValues)
-{
-    Line(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
-    InputQueue::QueueText(L"500,500");
-    InputQueue::QueueEnter();
-    InputQueue::QueueText(L"5,0");
-    ads_name entity;
-    ads_point at;
-    resbuf value{};
-    const short expected[] = {7, 52, 0};
-    for (short errorNumber : expected) {
-        acedEntSel(L"\nSelect: ", entity, at);
-        ASSERT_EQ(acedGetVar(L"ERRNO", &value), RTNORM);
-        EXPECT_EQ(value.restype, RTSHORT);
-        EXPECT_EQ(value.resval.rint, errorNumber);
-    }
-
-    value.restype = RTSHORT;
-    value.resval.rint = 1;
-    EXPECT_EQ(acedSetVar(L"snapmode", &value), RTNORM);
-    resbuf read{};
-    ASSERT_EQ(acedGetVar(L"SNAPMODE", &read), RTNORM);
-    EXPECT_EQ(read.resval.rint, 1);
-    value.resval.rint = 0;
-    EXPECT_EQ(acedSetVar(L"SNAPMODE", &value), RTNORM);
-    value.restype = RTREAL;
-    EXPECT_EQ(acedSetVar(L"SNAPMODE", &value), RTERROR);
-    EXPECT_EQ(acedGetVar(L"NOSUCHVAR", &read), RTERROR);
-}

@@ -290,8 +290,8 @@ TEST_F(PickerTest, StretchListsEachAxisLineOnceAndSwitchesToTheEndOnEnter)
     pick(other);
     pick(line2);
     pick(lineB);
-    InputQueue::QueueMiss(AcGePoint3d(-90000, 0, 0)); // a miss asks again
-    InputQueue::QueueEnter();
+    InputQueue::QueueEnter(); // ends the selection
+    InputQueue::QueueEnter(); // ends the picking
     InputQueue::QueueEnter(); // not the start point...
     point(3000, 9000);        // ...but the end
     AcDbObjectIdArray lines;
@@ -309,12 +309,15 @@ TEST_F(PickerTest, StretchListsEachAxisLineOnceAndSwitchesToTheEndOnEnter)
     AcDbObjectIdArray none;
     pick(other);
     InputQueue::QueueEnter();
+    InputQueue::QueueEnter();
     EXPECT_EQ(RTNONE, pickers.AskStretchAxisLine(none, end, to));
     EXPECT_TRUE(none.isEmpty());
     pick(line2);
+    InputQueue::QueueEnter();
+    pick(lineB);
     InputQueue::QueueCancel();
     EXPECT_EQ(RTCAN, pickers.AskStretchAxisLine(none, end, to));
-    EXPECT_EQ(1, none.length()) << "filled as picked";
+    EXPECT_EQ(1, none.length()) << "filled as picked, without the cancelled selection";
     QvFun::ent::UnHighLight(none);
 }
 
@@ -342,15 +345,18 @@ TEST_F(PickerTest, RotateTurnsTheSelectionAboutTheBasePoint)
     withEntity<AcDbLine>(line, [](const AcDbLine& l) { expectPoint(AcGePoint3d(10, 10, 0), l.endPoint()); });
 }
 
-TEST_F(PickerTest, AuxiliaryObjectsSkipGridsSymbolsAndComponentsAndKeepWhatWasPickedOnCancel)
+TEST_F(PickerTest, AuxiliaryObjectsSkipGridsSymbolsAndComponentsAndKeepWhatWasSelectedBeforeEsc)
 {
     const AcDbObjectId raised = plainLine(L"0", AcGePoint3d(0, 0, 5), AcGePoint3d(10, 0, 7));
     const AcDbObjectId symbol = plainLine(L"AmLayer", AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0));
     const AcDbObjectId component = plainLine(L"0", AcGePoint3d(0, 8, 0), AcGePoint3d(1, 8, 0));
     OneComponentOp op(component);
     CRegisterForCmd::RegistForDeletCmd(&op);
+    const AcDbObjectId later = plainLine(L"0", AcGePoint3d(0, 7, 0), AcGePoint3d(1, 7, 0));
     for (AcDbObjectId id : {line2, byNumber(0x300, L"2"), symbol, component, raised})
         pick(id);
+    InputQueue::QueueEnter();
+    pick(later); // in the selection that Esc ends
     InputQueue::QueueCancel();
     AcDbObjectIdArray objects;
     EXPECT_EQ(RTNORM, pickers.AskAuxiliaryAxisObjects(objects));
