@@ -1,5 +1,5 @@
 // The whole-grid commands' work on a 100 x 100 grid drawn with its bubbles
-// and dimensions (about 10,000 entities): MOVEAXIS's collection, highlight
+// and dimensions (2,222 entities): MOVEAXIS's collection, highlight
 // and drag, DELAXIS's collection and erase; and the auxiliary-line
 // conversion of 100 objects in a drawing of 20 grids. Each collection
 // selects "X" over the drawing and reads every tag.
