@@ -96,7 +96,7 @@ script runs out while a prompt waits, the prompt is cancelled. Message boxes
 to the command line runs before the next line of the script.
 
 Host commands: NEW, OPEN, SAVE, SAVEAS (DXF), QUIT, ZOOM, PAN, REGEN,
-ERASE, LINE, PLINE, ARC, CIRCLE, -LAYER (Lock/Unlock/Color/Set), AREA,
+ERASE, LINE, PLINE, ARC, CIRCLE, ELLIPSE, -LAYER (Lock/Unlock/Color/Set), AREA,
 UNDO (nothing is undone), ARXLOAD, ARXUNLOAD, and AXISFILE: the path of an
 ".axis" file, then an insertion point; it inserts the file's grid there.
 )";

@@ -63,10 +63,19 @@ int changeLayer(AcDbDatabase* db, const CString& name, const std::function<Acad:
     return status == Acad::eOk ? 1 : 0;
 }
 
+int& unlockRefused()
+{
+    static int refused = 0;
+    return refused;
+}
+
 int lock(AcDbDatabase* db, const CString& name, int state)
 {
     return changeLayer(db, name, [state](AcDbLayerTableRecord* layer) {
-        layer->setIsLocked(state == -1 ? !layer->isLocked() : state != 0);
+        const bool locked = state == -1 ? !layer->isLocked() : state != 0;
+        if (!locked && layer->isLocked() && unlockRefused() != 0)
+            return Acad::eNotApplicable;
+        layer->setIsLocked(locked);
         return Acad::eOk;
     });
 }
@@ -82,6 +91,18 @@ int SetLayer(AcDbObjectId entityId, const CString& layerName)
         return 0;
     const AcDbObjectId layerId = GetLayerId(entity->database(), layerName);
     const Acad::ErrorStatus status = layerId.isNull() ? Acad::eKeyNotFound : entity->setLayer(layerId);
+    entity->close();
+    return status == Acad::eOk ? 1 : 0;
+}
+
+int SetLayer(AcDbObjectId entityId, const CString& layerName, const AcCmColor& color)
+{
+    if (SetLayer(entityId, layerName) == 0)
+        return 0;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, entityId, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const Acad::ErrorStatus status = entity->setColor(color);
     entity->close();
     return status == Acad::eOk ? 1 : 0;
 }
@@ -129,6 +150,8 @@ int IsLayerLocked(AcDbDatabase* db, const CString& layerName)
     layer->close();
     return locked;
 }
+
+void SetUnlockRefused(int refused) { unlockRefused() = refused; }
 
 int LockLayer(const CString& layerName, int state) { return lock(working(), layerName, state); }
 

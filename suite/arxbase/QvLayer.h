@@ -14,6 +14,8 @@ namespace QvLayer {
 // Puts the entity on the layer of its own database; 1 on success, 0 when
 // the entity cannot be opened for write or its database has no such layer.
 int SetLayer(AcDbObjectId entityId, const CString& layerName);
+// The same, and the entity takes the colour.
+int SetLayer(AcDbObjectId entityId, const CString& layerName, const AcCmColor& color);
 // The layer's id, null when the database (or the name) has none.
 AcDbObjectId GetLayerId(AcDbDatabase* db, const CString& layerName);
 // Makes the layer exist with the colour and linetype (a null linetype id
@@ -32,6 +34,9 @@ int IsLayerLocked(AcDbDatabase* db, const CString& layerName);
 // layer exists and was set, else 0 (the others are still set).
 int LockLayer(const CString& layerName, int state);
 int LockLayer(AcDbDatabase* db, const CStringArray& layerNames, int state);
+// The stand-in's fault for tests: while refused is nonzero, no locked layer
+// can be unlocked (LockLayer leaves it locked and answers 0).
+void SetUnlockRefused(int refused);
 // Gives the layer the colour; 1 when it exists and took it.
 int SetLayerColor(const CString& layerName, const AcCmColor& color);
 int SetLayerColor(AcDbDatabase* db, const CString& layerName, const AcCmColor& color);

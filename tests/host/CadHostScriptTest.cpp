@@ -135,7 +135,7 @@ TEST_F(CadHostScript, TheDemoScriptInsertsBothExampleGridsAndSavesTheDrawing)
 {
     namespace fs = std::filesystem;
     fs::create_directories(File("examples"));
-    for (const char* name : {"straight.axis", "arc.axis"})
+    for (const char* name : {"straight.axis", "arc.axis", "grid3x3.axis"})
         fs::copy_file(fs::path(QV_EXAMPLES_DIR) / name, File("examples") + "/" + name);
     const HostRun run = Run(readText(QV_EXAMPLES_DIR "/demo.scr"), "--project demo.qvp");
     ASSERT_EQ(run.status, 0) << run.err << run.out;

@@ -84,6 +84,9 @@ GEOMETRY = {
     "MTEXT": lambda e: {"text": e.text, "insert": point(e.dxf.insert)},
     "LWPOLYLINE": lambda e: {"points": [list(p) for p in e.get_points("xyseb")], "closed": e.closed},
     "INSERT": lambda e: {"name": e.dxf.name, "insert": point(e.dxf.insert)},
+    "ELLIPSE": lambda e: {"center": point(e.dxf.center), "major_axis": point(e.dxf.major_axis),
+                          "ratio": e.dxf.ratio, "start_param": e.dxf.start_param, "end_param": e.dxf.end_param,
+                          "extrusion": point(e.dxf.extrusion)},
     "SOLID": lambda e: {"vertices": [point(e.dxf.get(n)) for n in ("vtx0", "vtx1", "vtx2", "vtx3")]},
 }
 

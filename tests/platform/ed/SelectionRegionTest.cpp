@@ -155,3 +155,21 @@ TEST_F(SelectionRegionTest, UserSelectionCancelsOnEscOrNoInputAndFindsNothingOnA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SelectionRegionTest, UserSelectionTakesTypedPointsAsPicksAndShowsEachAnswer)
+{
+    CommandLine::Clear();
+    InputQueue::QueueText(L"nonsense");
+    InputQueue::QueueText(L"35,0");
+    InputQueue::QueueEnter();
+    AcDbObjectIdArray ids;
+    ASSERT_EQ(RTNORM, Select(nullptr, nullptr, nullptr, ids));
+    ASSERT_EQ(1, ids.length());
+    EXPECT_EQ(outside, ids[0]);
+    EXPECT_EQ("\nSelect objects: nonsense\n*Invalid selection*\nSelect objects: 35,0\nSelect objects: ",
+              CommandLine::Transcript().ToUtf8());
+}
+
+} // namespace

@@ -16,6 +16,7 @@ public:
     ~AcDbEllipse() override;
 
     AcGePoint3d center() const;
+    Acad::ErrorStatus setCenter(const AcGePoint3d& center);
     AcGeVector3d normal() const;
     AcGeVector3d majorAxis() const;
     AcGeVector3d minorAxis() const;

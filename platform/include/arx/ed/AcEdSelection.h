@@ -11,8 +11,8 @@
 //   what lies inside the polygon or crosses it;
 // - null, or ":$" (pt1 an array of two prompts, select and remove): the
 //   user's selection from the input queue. The prompt goes to the command
-//   line before every answer; a pick adds the entity it hits when the
-//   filter passes it; a point on empty space is the first corner of a
+//   line before every answer, the answer after it; a pick (or a typed
+//   point) adds the entity it hits when the filter passes it; a point on empty space is the first corner of a
 //   window (opposite corner to its right) or a crossing (to its left);
 //   Enter ends (RTERROR when nothing was selected); Esc or an empty queue
 //   cancels (RTCAN).

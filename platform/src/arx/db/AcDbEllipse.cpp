@@ -39,6 +39,13 @@ AcGePoint3d AcDbEllipse::center() const
     return m_center;
 }
 
+Acad::ErrorStatus AcDbEllipse::setCenter(const AcGePoint3d& center)
+{
+    assertWriteEnabled();
+    m_center = center;
+    return Acad::eOk;
+}
+
 AcGeVector3d AcDbEllipse::normal() const
 {
     assertReadEnabled();

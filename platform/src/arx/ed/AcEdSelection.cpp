@@ -8,6 +8,8 @@
 #include "arx/ed/SelectionFilter.h"
 #include "arx/ed/SelectionRegion.h"
 #include "arx/ed/SelectionSetTable.h"
+#include "arx/ed/InputText.h"
+#include "hooks/CommandLine.h"
 #include "hooks/InputQueue.h"
 #include "hooks/PickTest.h"
 
@@ -118,11 +120,16 @@ public:
             InputQueue::Answer answer;
             if (!InputQueue::Take(answer) || answer.kind == InputQueue::Answer::kCancel)
                 return cancel();
+            echo(answer);
             if (answer.kind == InputQueue::Answer::kText) {
                 if (answer.text.IsEmpty())
                     return makeSet(m_ids, ss);
-                acutPrintf(L"\n*Invalid selection*");
-                continue;
+                // A typed point picks there, as a click would.
+                if (!InputText::ReadPoint(answer.text, InputQueue::LastPoint(), answer.point)) {
+                    acutPrintf(L"\n*Invalid selection*");
+                    continue;
+                }
+                answer.kind = InputQueue::Answer::kPoint;
             }
             AcDbObjectId id;
             if (answer.kind == InputQueue::Answer::kPick)
@@ -136,6 +143,15 @@ public:
     }
 
 private:
+    // The answer on the command line after the prompt, as the other prompts show it.
+    static void echo(const InputQueue::Answer& answer)
+    {
+        if (answer.kind == InputQueue::Answer::kText || !answer.text.IsEmpty())
+            CommandLine::Write(answer.text);
+        else
+            CommandLine::Write(InputText::Show(answer.point));
+    }
+
     int cancel()
     {
         acutPrintf(L"\n*Cancel*");
