@@ -2,6 +2,7 @@
 
 #include "shell/AxisCommandTable.h"
 #include "shell/AxisOpBase.h"
+#include "shell/CADInterCmnAxis.h"
 #include "shell/CmdsAxisCommands.h"
 #include "shell/CompLogicAxis.h"
 
@@ -158,8 +159,11 @@ void CAxisModule::ReleaseEditingLogic() { CCompLogicAxis::DeleteInstance(); }
 
 void CAxisModule::ReleasePositionService() { CAxisPosition::Release(); }
 
-// The pickers (CCADInterCmnAxis) are released here, before the command object.
-void CAxisModule::ReleaseCommandObjects() { CCmdsAxisCommands::Release(); }
+void CAxisModule::ReleaseCommandObjects()
+{
+    CCADInterCmnAxis::Release();
+    CCmdsAxisCommands::Release();
+}
 
 void CAxisModule::RemoveCommandGroups() { CAxisCommandTable::RemoveGroups(); }
 

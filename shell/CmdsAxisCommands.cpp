@@ -1,5 +1,6 @@
 #include "shell/CmdsAxisCommands.h"
 
+#include "shell/CADInterCmnAxis.h"
 #include "shell/CompLogicAxis.h"
 
 #include "drawing/QVAxis.h"
@@ -92,9 +93,30 @@ int CCmdsAxisCommands::RunEdit(const std::function<int()>& ask, const std::funct
 }
 
 void CCmdsAxisCommands::ShowAxis() { NotAvailable(L"SHOWAXIS"); }
-void CCmdsAxisCommands::MoveAxis() { NotAvailable(L"MOVEAXIS"); }
-void CCmdsAxisCommands::DelAxis() { NotAvailable(L"DELAXIS"); }
-void CCmdsAxisCommands::AlignAxis() { NotAvailable(L"ALIGNAXIS"); }
+void CCmdsAxisCommands::MoveAxis()
+{
+    AcDbObjectId line;
+    AcGePoint3d base;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskMoveGrid(line, base); },
+            [&] { CCompLogicAxis::Instance()->MoveGrid(line, base); });
+}
+
+void CCmdsAxisCommands::DelAxis()
+{
+    AcDbObjectId picked;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskDeleteGrid(picked); },
+            [&] { CCompLogicAxis::Instance()->DeleteGrid(picked); });
+}
+
+void CCmdsAxisCommands::AlignAxis()
+{
+    AcDbObjectId line;
+    AcGePoint3d s1, t1, s2, t2;
+    int scale = 0;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskAlignGrid(line, s1, t1, s2, t2, scale); },
+            [&] { CCompLogicAxis::Instance()->AlignGrid(line, s1, t1, s2, t2, scale); });
+}
+
 void CCmdsAxisCommands::AddAxisLine() { NotAvailable(L"ADDAXISLINE"); }
 void CCmdsAxisCommands::DelAxisLine() { NotAvailable(L"DELAXISLINE"); }
 void CCmdsAxisCommands::FlexAxisLine() { NotAvailable(L"FLEXAXISLINE"); }
@@ -104,6 +126,8 @@ void CCmdsAxisCommands::ChangeAxisLineNum() { NotAvailable(L"CHANGEAXISLINENUM")
 void CCmdsAxisCommands::LockAxis()
 {
     CHideQVOsnap snapsHidden;
+    if (CCADInterCmnAxis::Instance()->AskLockAxis() != RTNORM)
+        return;
     CCompLogicAxis::Instance()->ToggleAxisLock();
     acDocManager->sendStringToExecute(curDoc(), L"REGEN\n", false, true, true);
     RefreshAxisSnaps();
@@ -125,7 +149,15 @@ void CCmdsAxisCommands::SelectLinesAxis()
     AcDbObjectIdArray lines;
     CAxisExport().GetLine_All(lines, L"\n单击所选轴网轴线:", 1);
 }
-void CCmdsAxisCommands::AxisGenAid() { NotAvailable(L"QV_AXIS_GEN_AID"); }
+void CCmdsAxisCommands::AxisGenAid()
+{
+    CHideQVOsnap snapsHidden;
+    AcDbObjectIdArray objects;
+    CCADInterCmnAxis::Instance()->AskAuxiliaryAxisObjects(objects);
+    if (!objects.isEmpty())
+        CCompLogicAxis::Instance()->MakeAuxiliaryAxisLines(objects);
+    QvLayer::SetCurLayer(L"0");
+}
 void CCmdsAxisCommands::TestGJPos()
 {
     CArray<CGjOp*> ops;

@@ -2,12 +2,15 @@
 // The editing logic of the grid commands: one instance per module. The grid
 // drawer and the per-grid maps use its collectors and id filters.
 
+#include "arx/AdsTypes.h"
 #include "arx/db/AcDbObjectId.h"
 #include "mfc/String.h"
 #include "mfc/StringArray.h"
 
 class AcDbDatabase;
+class AcDbExtents;
 class AcDbObject;
+class AcGePoint3d;
 struct resbuf;
 
 class CCompLogicAxis {
@@ -25,6 +28,10 @@ public:
     int CollectGridEntities(CString gridId, AcDbObjectIdArray& ids);
     // The same, restricted to the entities on the layer.
     int CollectGridEntitiesOnLayer(CString gridId, CString layer, AcDbObjectIdArray& ids);
+    // Reads the entity's axis tag (extended data only) and collects its whole
+    // grid; -5001 and nothing collected when it carries none.
+    int CollectGridOfEntity(AcDbObjectId id, AcDbObjectIdArray& ids);
+    int CollectGridOfEntityName(const ads_name entity, AcDbObjectIdArray& ids);
     // Removes every id whose axis tag does not read; the others keep their order.
     void KeepAxisEntities(AcDbObjectIdArray& ids);
     // Appends to out, in input order, the ids whose kind word k passes the test
@@ -32,6 +39,43 @@ public:
     // common bit; any other operator passes nothing. An untagged id has kind 0.
     // Always RTNORM.
     int FilterByFlags(AcDbObjectIdArray ids, CString op, int code, AcDbObjectIdArray& out);
+
+    // Appends to out, in input order, the ids whose axis number or else axis
+    // text equals the number exactly; an untagged id has both empty. RTNORM.
+    int FilterByNumber(AcDbObjectIdArray ids, CString number, AcDbObjectIdArray& out);
+    // A copy of the axis entity, tagged like it, with records of its own:
+    // RTNORM with its id, or the copy's failure status.
+    int CloneAxisEntity(AcDbObjectId source, AcDbObjectId& copy);
+    // Copies every entity; appends the ids of the copies made. RTNORM.
+    int CloneAxisEntities(AcDbObjectIdArray ids, AcDbObjectIdArray& copies);
+
+    // The picked entity's grid with every object on "QV_轴网Aid", each once:
+    // dragged from base (the drag's status; a cancelled drag moves nothing),
+    // or erased (RTNORM).
+    int MoveGrid(AcDbObjectId picked, const AcGePoint3d& base);
+    int DeleteGrid(AcDbObjectId picked);
+    // Turns the picked entity's grid about s1 so that s2 - s1 points along
+    // t2 - t1, moves s1 onto t1, and with scale 1 scales it about t1 by
+    // |t2 - t1| / |s2 - s1|. Coinciding source or target points change
+    // nothing and say so on the command line (RTERROR).
+    int AlignGrid(AcDbObjectId picked, const AcGePoint3d& s1, const AcGePoint3d& t1, const AcGePoint3d& s2,
+                  const AcGePoint3d& t2, int scale);
+
+    // Moves the objects onto "QV_轴网Aid" in the colour of the lock state of
+    // "QV_轴网", tags each for the grid found for it, and ends their highlight.
+    void MakeAuxiliaryAxisLines(AcDbObjectIdArray ids);
+    // 1 with the grid whose box holds a corner of the object's box, else the
+    // first grid met on the axis layers; 0 when the drawing has no grid.
+    int FindGridOfObject(AcDbObjectId id, CString& gridId);
+    // 1 with the entity's geometric extents; 0 when it cannot be opened.
+    static int GetEntityExtents(AcDbObjectId id, AcDbExtents& extents);
+    // 1 with the union of the readable extents; 0 when none could be read.
+    static int GetIdsExtents(const AcDbObjectIdArray& ids, AcDbExtents& extents);
+    // Widens box to hold more too, in x and y; both corners get z 0.
+    static void ExtendExtents(AcDbExtents& box, const AcDbExtents& more);
+    // 1 when the grid box holds the object box's maximum or else its minimum
+    // corner (x and y, edges included).
+    static int ExtentsHoldCorner(const AcDbExtents& grid, const AcDbExtents& object);
 
     // The three axis layers (names from the project's layer table) of the
     // working database: locked in the project's axis colour (nonzero) or
@@ -70,6 +114,9 @@ private:
     // Selects "X" with the filter and appends the selection's ids.
     int SelectAllInto(resbuf* filter, AcDbObjectIdArray& ids);
     static int KindOf(const AcDbObjectId& id);
+    // The grid of the picked entity and every object on "QV_轴网Aid", each once.
+    AcDbObjectIdArray GridWithAuxiliaryLines(AcDbObjectId picked);
+    static int AuxiliaryLineColor(bool axisLayerLocked);
     static bool Passes(int kind, const CString& op, int code);
 
     struct AxisLayers {

@@ -3,6 +3,7 @@
 #include "arx/ed/AcEdInput.h"
 #include "arx/ed/AcEdSelection.h"
 #include "arxbase/ArxDbgSelSet.h"
+#include "arx/db/ResBuf.h"
 
 #include <cwchar>
 
@@ -76,6 +77,57 @@ int SingleSel(AcDbObjectId& id, AcGePoint3d& pick, const CString& prompt)
     if (status != RTNORM || acdbGetObjectId(id, name) != Acad::eOk)
         return RTERROR;
     return RTNORM;
+}
+
+int OneSel(AcDbObjectIdArray& ids, const CString& prompt)
+{
+    constexpr short kNullInput = 52;
+    for (;;) {
+        ads_name name = {0, 0};
+        ads_point point = {0, 0, 0};
+        const int status = acedEntSel(prompt.GetString(), name, point);
+        AcDbObjectId id;
+        if (status == RTNORM && acdbGetObjectId(id, name) == Acad::eOk) {
+            ids.append(id);
+            return RTNORM;
+        }
+        if (status != RTNORM && status != RTERROR)
+            return RTCAN;
+        resbuf errorNumber{};
+        if (status == RTERROR && acedGetVar(L"ERRNO", &errorNumber) == RTNORM && errorNumber.resval.rint == kNullInput)
+            return RTNONE;
+    }
+}
+
+namespace {
+
+int askPoint(const ads_real* base, const CString& prompt, AcGePoint3d& point)
+{
+    ads_point picked = {0, 0, 0};
+    const int status = acedGetPoint(base, prompt.GetString(), picked);
+    if (status == RTNORM)
+        point.set(picked[0], picked[1], picked[2]);
+    return status;
+}
+
+} // namespace
+
+int QvAcedGetPoint(const AcGePoint3d& base, const CString& prompt, AcGePoint3d& point)
+{
+    const ads_point from = {base.x, base.y, base.z};
+    return askPoint(from, prompt, point);
+}
+
+int QvAcedGetPoint(const CString& prompt, AcGePoint3d& point) { return askPoint(nullptr, prompt, point); }
+
+int QvAcedGetKWord(const CString& prompt, const CString& keywords, CString& keyword)
+{
+    acedInitGet(0, keywords.GetString());
+    wchar_t answer[kAcEdInputMax] = L"";
+    const int status = acedGetKword(prompt.GetString(), answer);
+    if (status == RTNORM)
+        keyword = answer;
+    return status;
 }
 
 int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids)

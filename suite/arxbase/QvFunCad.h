@@ -29,6 +29,17 @@ CString EscapeFilterName(const CString& name);
 // RTERROR with the pick point when nothing lies under the pick; RTCAN when
 // cancelled.
 int SingleSel(AcDbObjectId& id, AcGePoint3d& pick, const CString& prompt);
+// One entity per call picked with the prompt, a miss asked again: 5100 with
+// its id appended, 5000 on Enter, -5002 when cancelled.
+int OneSel(AcDbObjectIdArray& ids, const CString& prompt);
+// A point, with a rubber band from base in the first form: 5100 with the
+// point, 5000 on Enter, the host's status otherwise (point unchanged).
+int QvAcedGetPoint(const AcGePoint3d& base, const CString& prompt, AcGePoint3d& point);
+int QvAcedGetPoint(const CString& prompt, AcGePoint3d& point);
+// One of the keywords (separated by spaces): 5100 with its canonical name,
+// 5000 on Enter, the host's status otherwise (keyword unchanged).
+int QvAcedGetKWord(const CString& prompt, const CString& keywords, CString& keyword);
+
 // A window (other corner to the right of the first) or a crossing (to its
 // left) from the first corner, the other asked for: RTNORM with the ids
 // appended, RTNONE when it caught nothing, RTCAN when cancelled.

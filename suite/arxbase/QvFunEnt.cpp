@@ -59,6 +59,27 @@ int Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double radians
     return transform(ids, AcGeMatrix3d::rotation(radians, AcGeVector3d(0, 0, 1), base));
 }
 
+int Zoom(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double factor)
+{
+    return transform(ids, AcGeMatrix3d::scaling(factor, base));
+}
+
+int Erase(const AcDbObjectIdArray& ids)
+{
+    return forEach(ids, AcDb::kForWrite, [](AcDbEntity* e) { return e->erase(true); });
+}
+
+int Erase(AcDbObjectId id, bool erase)
+{
+    AcDbEntity* entity = nullptr;
+    // An erased entity opens only when asked for (to unerase it).
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite, !erase) != Acad::eOk)
+        return 0;
+    const Acad::ErrorStatus status = entity->erase(erase);
+    entity->close();
+    return status == Acad::eOk ? 1 : 0;
+}
+
 int HighLight(const AcDbObjectIdArray& ids)
 {
     return forEach(ids, AcDb::kForRead, [](AcDbEntity* e) { return e->highlight(); });

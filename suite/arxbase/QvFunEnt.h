@@ -19,6 +19,13 @@ int Rotate(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);
 // About the base point in the XY plane, counter-clockwise positive.
 int Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double radians);
 
+// Scales the entities uniformly about the base point; 1 when every entity
+// was transformed.
+int Zoom(const AcDbObjectIdArray& ids, const AcGePoint3d& base, double factor);
+// Erases (erase true) or unerases the entities; 1 when every one answered.
+int Erase(const AcDbObjectIdArray& ids);
+int Erase(AcDbObjectId id, bool erase);
+
 // Highlighting on or off; 1 when every entity answered.
 int HighLight(const AcDbObjectIdArray& ids);
 int HighLight(AcDbObjectId id);

@@ -86,6 +86,28 @@ int SetLayer(AcDbObjectId entityId, const CString& layerName)
     return status == Acad::eOk ? 1 : 0;
 }
 
+int SetLayer(AcDbObjectId entityId, const CString& layerName, const AcCmColor& color)
+{
+    if (SetLayer(entityId, layerName) == 0)
+        return 0;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, entityId, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const Acad::ErrorStatus status = entity->setColor(color);
+    entity->close();
+    return status == Acad::eOk ? 1 : 0;
+}
+
+CString GetEntLayer(AcDbObjectId entityId)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, entityId, AcDb::kForRead) != Acad::eOk)
+        return CString();
+    const CString layer = entity->layer();
+    entity->close();
+    return layer;
+}
+
 AcDbObjectId GetLayerId(AcDbDatabase* db, const CString& layerName)
 {
     AcDbObjectId id;

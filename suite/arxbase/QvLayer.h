@@ -14,6 +14,10 @@ namespace QvLayer {
 // Puts the entity on the layer of its own database; 1 on success, 0 when
 // the entity cannot be opened for write or its database has no such layer.
 int SetLayer(AcDbObjectId entityId, const CString& layerName);
+// The same, and the entity takes the colour.
+int SetLayer(AcDbObjectId entityId, const CString& layerName, const AcCmColor& color);
+// The name of the entity's layer; empty when it cannot be opened.
+CString GetEntLayer(AcDbObjectId entityId);
 // The layer's id, null when the database (or the name) has none.
 AcDbObjectId GetLayerId(AcDbDatabase* db, const CString& layerName);
 // Makes the layer exist with the colour and linetype (a null linetype id

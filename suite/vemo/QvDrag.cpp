@@ -40,6 +40,20 @@ int CQvDrag::DbObjDragGen(const AcDbObjectIdArray& ids, const AcGePoint3d& base,
     return RTNORM;
 }
 
+int CQvDrag::DbObjDragGen_Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base)
+{
+    record().ids = ids;
+    record().base = base;
+    record().highlighted = CountHighlighted(ids);
+    const ads_point from = {base.x, base.y, base.z};
+    ads_real angle = 0.0;
+    const int status = acedGetAngle(from, L"\n指定旋转角度:", &angle);
+    if (status != RTNORM)
+        return status;
+    QvFun::ent::Rotate(ids, base, angle);
+    return RTNORM;
+}
+
 const CQvDrag::DragRecord& CQvDrag::LastDrag()
 {
     return record();

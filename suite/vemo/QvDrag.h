@@ -24,6 +24,12 @@ public:
     static int DbObjDragGen(const AcDbObjectIdArray& ids, const AcGePoint3d& base, int moveObjects,
                             AcGePoint3d& destination);
 
+    // Lets the user turn the objects about base: the answer is the angle
+    // (degrees typed, counter-clockwise) or a point giving the direction
+    // from base. RTNORM once the objects are rotated; any other status
+    // leaves them as they were.
+    static int DbObjDragGen_Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base);
+
     static const DragRecord& LastDrag();
     static void ClearLastDrag();
 

@@ -2,7 +2,10 @@
 
 #include "cadbase/GeBorder.h"
 
+#include "arx/AdsTypes.h"
 #include "arx/db/AcDbCurve.h"
+#include "arx/db/AcDbEntity.h"
+#include "arxbase/GUtilDb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,26 @@ namespace QvFun::ent {
 AcDbDatabase* GetDbFromId(AcDbObjectId id)
 {
     return id.isValid() ? id.database() : nullptr;
+}
+
+int CloneObject(AcDbObjectId source, AcDbObjectId& copy)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, source, AcDb::kForRead) != Acad::eOk)
+        return RTERROR;
+    auto* duplicate = static_cast<AcDbEntity*>(entity->clone());
+    AcDbDatabase* db = entity->database();
+    entity->close();
+    if (duplicate == nullptr)
+        return RTERROR;
+    AcDbObjectId id;
+    if (CGUtilDb::append(db, duplicate, id) == 0) {
+        delete duplicate;
+        return RTERROR;
+    }
+    duplicate->close();
+    copy = id;
+    return RTNORM;
 }
 
 namespace {

@@ -15,6 +15,11 @@ namespace QvFun::ent {
 // whose database is gone.
 AcDbDatabase* GetDbFromId(AcDbObjectId id);
 
+// Copies the entity, extended data and extension dictionary included, into
+// model space of its database: 5100 with the copy's id; RTERROR (copy id
+// unchanged) when the source cannot be read or the copy not appended.
+int CloneObject(AcDbObjectId source, AcDbObjectId& copy);
+
 // The points in the order of their place along the direction (nearest to
 // where it starts first), along the border from its start, or along the
 // curve by its parameter. Points at the same place keep their order; with

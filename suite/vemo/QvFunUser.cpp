@@ -8,14 +8,23 @@ namespace QvFun::user {
 
 namespace {
 
-bool onLayer(AcDbObjectId id, const CString& layer)
+bool onLayer(AcDbObjectId id, const CString& layers)
 {
     AcDbEntity* entity = nullptr;
     if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
         return false;
-    const bool on = entity->layer().CompareNoCase(layer) == 0;
+    const CString layer = entity->layer();
     entity->close();
-    return on;
+    int start = 0;
+    for (;;) {
+        const int bar = layers.Find(L'|', start);
+        const CString name = bar < 0 ? layers.Mid(start) : layers.Mid(start, bar - start);
+        if (!name.IsEmpty() && layer.CompareNoCase(name) == 0)
+            return true;
+        if (bar < 0)
+            return false;
+        start = bar + 1;
+    }
 }
 
 } // namespace
@@ -35,6 +44,12 @@ int AskGetObjsOnLayer(AcDbObjectId& id, AcGePoint3d& point, const CString& layer
         }
         acutPrintf(L"\n所选对象不在图层%s上", layer.GetString());
     }
+}
+
+int AskGetObjsOnLayer(AcDbObjectId& id, const CString& layers, const CString& prompt)
+{
+    AcGePoint3d point;
+    return AskGetObjsOnLayer(id, point, layers, prompt);
 }
 
 } // namespace QvFun::user

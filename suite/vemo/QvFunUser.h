@@ -9,7 +9,9 @@ namespace QvFun::user {
 
 // One entity on the layer (compared without regard to case) picked with the
 // prompt, asked again after a pick that misses or hits another layer:
-// RTNORM with the id and the pick point, RTCAN when cancelled.
+// RTNORM with the id and the pick point, RTCAN when cancelled. The layer may
+// be a list of names joined by "|"; an entity on any of them is taken.
 int AskGetObjsOnLayer(AcDbObjectId& id, AcGePoint3d& point, const CString& layer, const CString& prompt);
+int AskGetObjsOnLayer(AcDbObjectId& id, const CString& layers, const CString& prompt);
 
 } // namespace QvFun::user

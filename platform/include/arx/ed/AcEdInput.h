@@ -58,7 +58,8 @@ int acedGetInput(ACHAR* str);
 // An entity picked at a point: a queued pick names its entity (or misses),
 // a point answer hits what lies there (PickTest.h). RTERROR for a pick that
 // hits nothing and for a bare Enter, as on the platform; a pick that hits
-// nothing still writes its point to ptres.
+// nothing still writes its point to ptres. ERRNO then tells the two apart:
+// 7 for the miss, 52 for Enter (0 after any other answer).
 int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
 
 // The destination point of a drag of the selection set. scnf, when given,
@@ -66,8 +67,10 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
 int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
                 ads_point p);
 
-// System variables. Only "LASTPOINT", the base of "@" answers, is kept:
-// set and read as RT3DPOINT (RTPOINT is taken too). RTERROR for any other
-// name or a value of the wrong type.
+// System variables: "LASTPOINT", the base of "@" answers, set and read as
+// RT3DPOINT (RTPOINT is taken too); the integers "SNAPMODE", "ORTHOMODE"
+// and "ERRNO"
+// (names in any case; default 0), read as RTSHORT and set from RTSHORT or
+// RTLONG. RTERROR for any other name or a value of the wrong type.
 int acedSetVar(const ACHAR* sym, const resbuf* val);
 int acedGetVar(const ACHAR* sym, resbuf* result);

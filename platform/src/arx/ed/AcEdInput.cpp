@@ -10,8 +10,11 @@
 
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -377,10 +380,21 @@ int acedGetInput(ACHAR* str, std::size_t bufsize)
 
 int acedGetInput(ACHAR* str) { return acedGetInput(str, kAcEdInputMax); }
 
+namespace {
+
+// The host's ERRNO values after acedEntSel answers RTERROR.
+constexpr short kErrnoMissedPick = 7;
+constexpr short kErrnoNullInput = 52;
+
+void setErrno(short value);
+
+} // namespace
+
 int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
 {
     Session session(str != nullptr ? str : L"\nSelect object: ", false, RTERROR);
-    return session.Run(
+    bool missed = false;
+    const int status = session.Run(
         [&](const Answer& answer) -> std::optional<Reading> {
             std::optional<AcGePoint3d> point = session.PointOf(answer);
             if (!point)
@@ -390,9 +404,12 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
             setPoint(ptres, *point); // a miss tells where it was, too
             if (answer.kind != Answer::kPick) {
                 id = PickTest::EntityAt(*point);
-                if (id.isNull() || acdbGetAdsName(picked, id) != Acad::eOk)
+                if (id.isNull() || acdbGetAdsName(picked, id) != Acad::eOk) {
+                    missed = true;
                     return done(RTERROR);
+                }
             } else if (acdbGetObjectId(id, picked) != Acad::eOk || id.isNull() || id.isErased()) {
+                missed = true;
                 return done(RTERROR); // a pick that hit nothing, or nothing that still exists
             }
             entres[0] = picked[0];
@@ -400,6 +417,8 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
             return done(RTNORM);
         },
         L"Invalid point.");
+    setErrno(status != RTERROR ? 0 : missed ? kErrnoMissedPick : kErrnoNullInput);
+    return status;
 }
 
 int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
@@ -418,10 +437,37 @@ namespace {
 
 bool isLastPoint(const ACHAR* sym) { return sym != nullptr && std::wcscmp(sym, L"LASTPOINT") == 0; }
 
+// The integer variables the stand-in keeps, by upper-case name, with the
+// host's defaults.
+std::map<std::wstring, short>& integerVariables()
+{
+    static std::map<std::wstring, short> table = {{L"SNAPMODE", 0}, {L"ORTHOMODE", 0}, {L"ERRNO", 0}};
+    return table;
+}
+
+short* integerVariable(const ACHAR* sym)
+{
+    if (sym == nullptr)
+        return nullptr;
+    std::wstring name(sym);
+    for (wchar_t& c : name)
+        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    const auto found = integerVariables().find(name);
+    return found == integerVariables().end() ? nullptr : &found->second;
+}
+
+void setErrno(short value) { integerVariables()[L"ERRNO"] = value; }
+
 } // namespace
 
 int acedSetVar(const ACHAR* sym, const resbuf* val)
 {
+    if (short* variable = integerVariable(sym)) {
+        if (val == nullptr || (val->restype != RTSHORT && val->restype != RTLONG))
+            return RTERROR;
+        *variable = static_cast<short>(val->restype == RTSHORT ? val->resval.rint : val->resval.rlong);
+        return RTNORM;
+    }
     if (!isLastPoint(sym) || val == nullptr || (val->restype != RT3DPOINT && val->restype != RTPOINT))
         return RTERROR;
     const double z = val->restype == RT3DPOINT ? val->resval.rpoint[2] : 0.0;
@@ -431,6 +477,13 @@ int acedSetVar(const ACHAR* sym, const resbuf* val)
 
 int acedGetVar(const ACHAR* sym, resbuf* result)
 {
+    if (const short* variable = integerVariable(sym)) {
+        if (result == nullptr)
+            return RTERROR;
+        result->restype = RTSHORT;
+        result->resval.rint = *variable;
+        return RTNORM;
+    }
     if (!isLastPoint(sym) || result == nullptr)
         return RTERROR;
     const AcGePoint3d& point = InputQueue::LastPoint();
