@@ -4,6 +4,7 @@
 #include "shell/CompLogicAxis.h"
 
 #include "drawing/QVAxis.h"
+#include "drawing/QVEntBase.h"
 #include "marks/QVWatchWinMsg.h"
 #include "query/AxisExport.h"
 #include "query/AxisPosition.h"
@@ -18,6 +19,7 @@
 #include "kernel/RegisterForCmd.h"
 #include "kernel/WQPubFun.h"
 #include "logicdata/UIFunction.h"
+#include "vemo/HighLightManager.h"
 
 #include "arx/AcUt.h"
 #include "arx/AdsTypes.h"
@@ -117,12 +119,76 @@ void CCmdsAxisCommands::AlignAxis()
             [&] { CCompLogicAxis::Instance()->AlignGrid(line, s1, t1, s2, t2, scale); });
 }
 
-void CCmdsAxisCommands::AddAxisLine() { NotAvailable(L"ADDAXISLINE"); }
-void CCmdsAxisCommands::DelAxisLine() { NotAvailable(L"DELAXISLINE"); }
-void CCmdsAxisCommands::FlexAxisLine() { NotAvailable(L"FLEXAXISLINE"); }
-void CCmdsAxisCommands::MoveAxisLine() { NotAvailable(L"MOVEAXISLINE"); }
-void CCmdsAxisCommands::RotateAxisLine() { NotAvailable(L"ROTATEAXISLINE"); }
-void CCmdsAxisCommands::ChangeAxisLineNum() { NotAvailable(L"CHANGEAXISLINENUM"); }
+void CCmdsAxisCommands::AddAxisLine()
+{
+    AcDbObjectId reference;
+    double offset = 0.0;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskAddAxisLine(reference, offset); },
+            [&] {
+                AcDbObjectIdArray added;
+                CCompLogicAxis::Instance()->AddAxisLine(reference, offset, added);
+                CCompLogicAxis::Instance()->RebuildActivityMarks(LinesOfGrid(added, reference));
+            });
+}
+
+void CCmdsAxisCommands::DelAxisLine()
+{
+    AcDbObjectId line;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskDeleteAxisLine(line); },
+            [&] { CCompLogicAxis::Instance()->DeleteAxisLine(line); });
+}
+
+void CCmdsAxisCommands::FlexAxisLine()
+{
+    AcDbObjectIdArray lines;
+    AcGePoint3d end, point;
+    CHighLightManager highlight;
+    RunEdit(
+        [&] {
+            const int status = CCADInterCmnAxis::Instance()->AskStretchAxisLine(lines, end, point);
+            highlight.Append(lines);
+            return status;
+        },
+        [&] {
+            if (!lines.isEmpty())
+                CCompLogicAxis::Instance()->StretchAxisLine(lines, end, point);
+        },
+        true);
+}
+
+void CCmdsAxisCommands::MoveAxisLine()
+{
+    AcDbObjectId line;
+    double offset = 0.0;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskMoveAxisLine(line, offset); },
+            [&] { CCompLogicAxis::Instance()->MoveAxisLine(line, offset); });
+}
+
+void CCmdsAxisCommands::RotateAxisLine()
+{
+    AcDbObjectIdArray selected;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskRotateAxisLine(selected); }, [] {});
+}
+
+void CCmdsAxisCommands::ChangeAxisLineNum()
+{
+    AcDbObjectId picked;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskRenumberAxisLine(picked); },
+            [&] { CCompLogicAxis::Instance()->RenumberAxisLine(picked); });
+}
+
+AcDbObjectIdArray CCmdsAxisCommands::LinesOfGrid(const AcDbObjectIdArray& lines, AcDbObjectId member)
+{
+    CQVEntBase grid;
+    grid.ReadXData(member);
+    AcDbObjectIdArray own;
+    for (const AcDbObjectId& id : lines) {
+        CQVEntBase tag;
+        if (tag.ReadXData(id) != 0 && tag.GetAppName() == grid.GetAppName())
+            own.append(id);
+    }
+    return own;
+}
 void CCmdsAxisCommands::LockAxis()
 {
     CHideQVOsnap snapsHidden;
