@@ -4,6 +4,7 @@
 
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbObjectId.h"
+#include "arx/ge/AcGeVector3d.h"
 #include "mfc/String.h"
 #include "mfc/StringArray.h"
 
@@ -11,7 +12,6 @@ class AcDbDatabase;
 class AcDbExtents;
 class AcDbObject;
 class AcGePoint3d;
-class AcGeVector3d;
 class CAxisMap;
 class CAxisMap_Line;
 struct resbuf;
@@ -233,6 +233,17 @@ private:
     static void MoveLines(const AcDbObjectIdArray& lines, const LineStep& step);
     // A bubble goes with its line; an arc's bubble outward from the centre.
     static void MoveBubbles(const AcDbObjectIdArray& bubbles, const LineStep& step);
+    // The offset walked from the line's number through its grid's map: the
+    // landing number ("" when an arc map lacks the number), the rest (degrees
+    // for radial lines) and the direction of positive offsets at the line, or
+    // the grid centre for an arc grid.
+    struct LineWalk {
+        CString landing;
+        double rest = 0.0;
+        AcGeVector3d vector;
+    };
+    LineWalk WalkFromLine(const AcDbObjectIdArray& ids, AcDbObjectId line, int kind, const CString& number,
+                          double offset);
     // The direction of the line's first dimension, else the positive normal
     // of the line.
     int LineOffsetDirectionOfDimension(AcDbObjectIdArray ids, const CString& number, AcDbObjectId line,

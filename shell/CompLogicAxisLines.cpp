@@ -97,6 +97,26 @@ int CCompLogicAxis::GetLineOffsetDirection(AcDbObjectIdArray ids, const CString&
     return LineOffsetDirectionOfDimension(ids, number, line, direction);
 }
 
+CCompLogicAxis::LineWalk CCompLogicAxis::WalkFromLine(const AcDbObjectIdArray& ids, AcDbObjectId line, int kind,
+                                                     const CString& number, double offset)
+{
+    LineWalk walk;
+    const Family family = familyOf(kind);
+    const CString grid = readLineTag(line).grid;
+    if (isStraight(family)) {
+        CAxisMap_Line map;
+        map.BuildByName(grid);
+        walk.landing = map.WalkByOffset(number, offset, walk.rest);
+        GetLineOffsetDirection(ids, number, line, map, walk.vector);
+    } else if (isArc(family)) {
+        CAxisMap_Arc map;
+        map.BuildByName(grid);
+        walk.landing = walkArc(map, family, number, offset, walk.rest);
+        walk.vector = asVector(map.GetCenterPoint());
+    }
+    return walk;
+}
+
 void CCompLogicAxis::AddAxisLine(AcDbObjectId reference, double offset, AcDbObjectIdArray& added)
 {
     const LineTag tag = readLineTag(reference);
@@ -106,21 +126,13 @@ void CCompLogicAxis::AddAxisLine(AcDbObjectId reference, double offset, AcDbObje
     AcDbObjectIdArray ids;
     CollectGridEntities(tag.grid, ids);
     const Family family = familyOf(tag.kind);
-    double rest = 0.0;
-    if (isStraight(family)) {
-        CAxisMap_Line map;
-        map.BuildByName(tag.grid);
-        const CString landing = map.WalkByOffset(tag.number, offset, rest);
-        AcGeVector3d direction;
-        GetLineOffsetDirection(ids, tag.number, reference, map, direction);
-        RelayAfterAdd(ids, family.first, landing, rest, direction, number, 1);
-        RelayAfterAdd(ids, family.second, landing, rest, direction, number, 0);
-    } else if (isArc(family)) {
-        CAxisMap_Arc map;
-        map.BuildByName(tag.grid);
-        const CString landing = walkArc(map, family, tag.number, offset, rest);
-        if (!landing.IsEmpty())
-            RelayAfterAdd(ids, family.first, landing, rest, asVector(map.GetCenterPoint()), number, 1);
+    if (isStraight(family) || isArc(family)) {
+        const LineWalk walk = WalkFromLine(ids, reference, tag.kind, tag.number, offset);
+        if (!walk.landing.IsEmpty()) {
+            RelayAfterAdd(ids, family.first, walk.landing, walk.rest, walk.vector, number, 1);
+            if (family.second != 0)
+                RelayAfterAdd(ids, family.second, walk.landing, walk.rest, walk.vector, number, 0);
+        }
     }
     AcDbObjectIdArray axisEntities, carriers;
     CQVAxis().CollectGridEntities(axisEntities);
@@ -170,27 +182,14 @@ void CCompLogicAxis::MoveAxisLine(AcDbObjectId line, double offset)
     AcDbObjectIdArray ids;
     CollectGridEntities(tag.grid, ids);
     const Family family = familyOf(tag.kind);
-    double rest = 0.0;
-    const wchar_t* const refusal = L"移动范围超过两边轴线!不能移动";
-    if (isStraight(family)) {
-        CAxisMap_Line map;
-        map.BuildByName(tag.grid);
-        const CString landing = map.WalkByOffset(tag.number, offset, rest);
-        AcGeVector3d direction;
-        GetLineOffsetDirection(ids, tag.number, line, map, direction);
-        if (landing != tag.number) {
-            UIFunction::QVMessageBox(refusal, L"", 64);
-            return;
-        }
-        RelayAfterMove(ids, family.first, tag.number, offset, direction, 1);
-        RelayAfterMove(ids, family.second, tag.number, offset, direction, 0);
-    } else if (isArc(family)) {
-        CAxisMap_Arc map;
-        map.BuildByName(tag.grid);
-        if (walkArc(map, family, tag.number, offset, rest) != tag.number) {
-            UIFunction::QVMessageBox(refusal, L"", 64);
-            return;
-        }
-        RelayAfterMove(ids, family.first, tag.number, offset, asVector(map.GetCenterPoint()), 1);
+    if (!isStraight(family) && !isArc(family))
+        return;
+    const LineWalk walk = WalkFromLine(ids, line, tag.kind, tag.number, offset);
+    if (walk.landing != tag.number) {
+        UIFunction::QVMessageBox(L"移动范围超过两边轴线!不能移动", L"", 64);
+        return;
     }
+    RelayAfterMove(ids, family.first, tag.number, offset, walk.vector, 1);
+    if (family.second != 0)
+        RelayAfterMove(ids, family.second, tag.number, offset, walk.vector, 0);
 }

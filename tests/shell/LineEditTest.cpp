@@ -101,8 +101,9 @@ TEST_F(LineOperationTest, AddingOnRotatedAndSlantedGridsKeepsTheMapsMeasure)
         // A slanted grid lays its dimension rows off the lines; their lengths
         // still measure the spacing along the row, as the map does.
         for (int kind : {0x208, 0x408, 0x808, 0x1008}) {
-            if (c.axisAngle == 90)
+            if (c.axisAngle == 90) {
                 EXPECT_TRUE(endsOnLines(kind)) << kind << " " << c.rotate;
+            }
         }
         EXPECT_EQ(chain(0x408), (Chain{"1>2:3000", "2>n:1000", "n>3:2000"})) << c.axisAngle << " " << c.rotate;
         EXPECT_EQ(chain(0x1008), (Chain{"A>m:2000", "B>C:3000", "m>B:1000"})) << c.axisAngle << " " << c.rotate;
