@@ -99,14 +99,17 @@ void BM_AddAxisLine(benchmark::State& state)
         seconds += secondsOf([] { CCmdsAxisCommands::Instance()->AddAxisLine(); });
         // The grid as it was for the next round.
         state.PauseTiming();
-        AcDbObjectIdArray all, added;
+        AcDbObjectIdArray all, carriers, added;
         CQVAxis().CollectGridEntities(all);
-        CCompLogicAxis::Instance()->FilterByNumber(all, number, added);
-        CCompLogicAxis::Instance()->FilterByFlags(added, L"&", 0x1, all);
-        if (all.length() != 1)
+        CCompLogicAxis::Instance()->FilterByNumber(all, number, carriers);
+        CCompLogicAxis::Instance()->FilterByFlags(carriers, L"&", 0x1, added);
+        state.ResumeTiming();
+        if (added.length() != 1) {
             state.SkipWithError("no line was added");
-        else
-            CCompLogicAxis::Instance()->DeleteAxisLine(all[0]);
+            break;
+        }
+        state.PauseTiming();
+        CCompLogicAxis::Instance()->DeleteAxisLine(added[0]);
         state.ResumeTiming();
     }
     reportShares(state, grid, seconds / static_cast<double>(state.iterations()));
