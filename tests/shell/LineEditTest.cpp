@@ -4,6 +4,10 @@
 #include "LineEditFixture.h"
 
 #include "logicdata/UIFunction.h"
+#include "marks/QVWatchWinMsg.h"
+#include "marks/QvDbActivityMark.h"
+#include "marks/QvDbAmManager.h"
+#include "shell/CmdsAxisCommands.h"
 #include "query/AxisMap_Arc.h"
 #include "query/AxisMap_Line.h"
 
@@ -245,4 +249,120 @@ TEST_F(LineOperationTest, RenumberingAPickedBubbleOrDimensionRenamesItsNumberEve
     logic.RenumberAxisLine(find(0x408, L"1")[0]); // the dimension's number field names line 1
     EXPECT_FALSE(line(0x601, L"Q").isNull());
     EXPECT_TRUE(line(0x601, L"1").isNull());
+}
+
+TEST_F(LineOperationTest, TheAddCommandGivesSymbolsOnlyToTheNewLinesOfTheEditedGrid)
+{
+    drawStraight();
+    const CString gridA = tagOf(line(0x601, L"1")).app;
+    CAxisXML_Line other = straightGrid();
+    CQVAxis drawer(&other);
+    drawer.SetInsertPoint(AcGePoint3d(20000, 0, 0));
+    AcDbObjectIdArray otherIds;
+    drawer.DrawGrid(otherIds, 1);
+    const AcDbObjectId otherLine3 = tagged(find(0x601, L"3"), [&](const Tag& t) { return t.app != gridA; })[0];
+    InputQueue::QueueText(L"X");
+    logic.RenumberAxisLine(otherLine3);
+    ASSERT_EQ(tagOf(otherLine3).number, L"X");
+
+    // X is used by the other grid only, so grid A takes it; the command gives
+    // a symbol to grid A's new line alone.
+    const AcDbObjectId line2 = line(0x601, L"2");
+    InputQueue::QueuePick(line2, startOf(line2));
+    InputQueue::QueueText(L"1000");
+    InputQueue::QueueText(L"X");
+    CCmdsAxisCommands::Instance()->AddAxisLine();
+    CCmdsAxisCommands::Release();
+    EXPECT_EQ(2, find(0x601, L"X").length());
+    std::vector<CString> marks;
+    withEntity<CQvDbAmManager>(CQVWatchWinMsg::Instance()->GetAmManagerId(), [&](const CQvDbAmManager& am) {
+        for (int i = 0; i < am.MarkCount(); ++i)
+            marks.push_back(am.MarkAt(i)->GetMarkText());
+    });
+    EXPECT_EQ(marks, std::vector<CString>{L"X"});
+    CQVWatchWinMsg::DeleteInstance();
+
+    // The operation itself answers every axis line with the new number.
+    logic.LockAxisLayers(0);
+    const AcDbObjectId otherLine1 = tagged(find(0x601, L"1"), [&](const Tag& t) { return t.app != gridA; })[0];
+    InputQueue::QueueText(L"V");
+    logic.RenumberAxisLine(otherLine1);
+    AcDbObjectIdArray added;
+    InputQueue::QueueText(L"V");
+    logic.AddAxisLine(line2, 500, added);
+    EXPECT_EQ(2, added.length());
+}
+
+TEST_F(LineOperationTest, AnArcLineTheMapDoesNotHoldIsNeitherMovedNorCopied)
+{
+    drawArc();
+    // A copy of arc A on another layer, numbered Z: the map reads only the axis layer.
+    AcDbObjectId stray;
+    ASSERT_EQ(RTNORM, logic.CloneAxisEntity(line(0x2001, L"A"), stray));
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, stray, AcDb::kForWrite));
+    entity->setLayer(L"0");
+    entity->close();
+    AcDbObjectIdArray strays;
+    strays.append(stray);
+    logic.RenumberEntities(strays, L"A", L"Z");
+    const int count = live().length();
+    logic.MoveAxisLine(stray, 100);
+    ASSERT_EQ(1u, MessageBoxLog::Boxes().size());
+    EXPECT_EQ(MessageBoxLog::Boxes()[0].text, L"移动范围超过两边轴线!不能移动");
+    AcDbObjectIdArray added;
+    InputQueue::QueueText(L"W");
+    logic.AddAxisLine(stray, 100, added);
+    EXPECT_TRUE(added.isEmpty());
+    EXPECT_EQ(count, live().length());
+}
+
+TEST_F(LineOperationTest, AnAddedArcWhoseReferenceCannotBeOpenedSplitsTheChainOnly)
+{
+    drawArc();
+    const AcDbObjectId arcA = line(0x2001, L"A");
+    AcDbObjectIdArray ids;
+    logic.CollectGridEntities(tagOf(arcA).app, ids);
+    // A plain line tagged as arc A comes first: the reference does not open as an arc.
+    auto* impostor = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    AcDbObjectId impostorId;
+    ASSERT_EQ(1, CGUtilDb::append(db, impostor, impostorId));
+    impostor->close();
+    CQVEntBase tagger;
+    tagger.SetXDataInfo(tagOf(arcA).app, L"QV_轴网", L"x");
+    tagger.SetAxisInfo(0x2001, L"A", CString());
+    ASSERT_EQ(1, tagger.WriteXData(impostorId));
+    ASSERT_EQ(1, tagger.WriteAxisNum(impostorId));
+    ids.insertAt(0, impostorId);
+    EXPECT_EQ(0, logic.RelayAfterAdd(ids, 0x2000, L"A", 1000, AcGeVector3d(0, 0, 0), L"a", 1));
+    EXPECT_EQ(chain(0x4008), (Chain{"A>a:1000", "a>B:2000"}));
+    EXPECT_TRUE(find(0x2001, L"a").isEmpty());
+    EXPECT_EQ(0, logic.RelayAfterAdd(ids, 0x600, L"A", 1000, AcGeVector3d(1, 0, 0), L"a", 1));
+}
+
+TEST_F(LineOperationTest, StretchingMovesTheEndNearerTheBaseOfEachLineAndLeavesArcsAlone)
+{
+    drawArc();
+    const AcDbObjectId radial1 = line(0x4001, L"1");
+    const AcDbObjectId radial3 = line(0x4001, L"3");
+    const AcDbObjectId arcA = line(0x2001, L"A");
+    const AcGePoint3d start3 = startOf(radial3), end3 = endOf(radial3);
+    AcDbObjectIdArray lines;
+    lines.append(radial1);
+    lines.append(arcA);
+    lines.append(radial3);
+    // Base near the inner ends (radius 5000): each line's inner end goes to the foot of the target.
+    logic.StretchAxisLine(lines, AcGePoint3d(5000, 0, 0), AcGePoint3d(1000, 2000, 0));
+    const AcGePoint3d moved1 = startOf(radial1).distanceTo(AcGePoint3d(1000, 0, 0)) < 1e-6 ? startOf(radial1)
+                                                                                           : endOf(radial1);
+    expectPoint(AcGePoint3d(1000, 0, 0), moved1);
+    withEntity<AcDbArc>(arcA, [](const AcDbArc& arc) { EXPECT_NEAR(arc.radius(), 5000, 1e-6); });
+    const bool startNearer = start3.distanceTo(AcGePoint3d(5000, 0, 0)) < end3.distanceTo(AcGePoint3d(5000, 0, 0));
+    expectPoint(AcGePoint3d(1000, 0, 0), startNearer ? startOf(radial3) : endOf(radial3));
+
+    AcDbObject* held = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(held, radial1, AcDb::kForRead));
+    logic.StretchAxisLine(lines, AcGePoint3d(1000, 0, 0), AcGePoint3d(-3000, 0, 0));
+    held->close();
+    expectPoint(AcGePoint3d(1000, 0, 0), startNearer ? startOf(radial3) : endOf(radial3)); // stopped at the first
 }
