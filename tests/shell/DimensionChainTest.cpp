@@ -170,3 +170,20 @@ TEST_F(DimensionChainTest, RenumberingChangesBothFieldsAndTheBubbleTextAndGoesOn
     EXPECT_EQ(tagOf(line(0x601, L"2a")).text, L"2a");
     EXPECT_EQ(chain(0x408), (std::vector<std::string>{"1>2a:3000", "2a>3:3000"}));
 }
+
+TEST_F(DimensionChainTest, ExtendingOverANeighbourTakesItsFarNumberAndCarriesAnEntityAlong)
+{
+    const AcDbObjectId d = dimension(at(3000), L"2", at(6000), L"3");
+    const AcDbObjectId n = dimension(at(3000), L"2", at(4000), L"n");
+    const AcDbObjectId tick = dimension(at(0), L"2", at(10), L"2", 0x410);
+    ASSERT_EQ(1, logic.ExtendOverDimension_Line(d, n, tick));
+    expectDimension(d, at(4000), L"n", at(6000), L"3", 0x408);
+    AcGePoint3d a, b, c;
+    int angular = 0;
+    logic.GetDimensionPoints(tick, a, b, c, angular);
+    expectPoint(at(1000), a);
+    EXPECT_EQ(tagOf(tick).number, L"n");
+    const AcDbObjectId far = dimension(at(7000), L"7", at(8000), L"8");
+    EXPECT_EQ(0, logic.ExtendOverDimension_Line(d, far, tick));
+    EXPECT_EQ(0, logic.ExtendOverDimension_Arc(d, n, tick)); // not angular
+}
