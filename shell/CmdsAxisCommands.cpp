@@ -27,6 +27,8 @@
 #include "arx/db/AcDbPolyline.h"
 #include "arx/doc/AcApDocManager.h"
 
+#include <optional>
+
 namespace {
 
 // Unlocks the axis layers now and relocks them when the scope ends.
@@ -142,11 +144,11 @@ void CCmdsAxisCommands::FlexAxisLine()
 {
     AcDbObjectIdArray lines;
     AcGePoint3d end, point;
-    CHighLightManager highlight;
+    std::optional<CHighLightManager> highlight; // the picked lines, until the command ends
     RunEdit(
         [&] {
             const int status = CCADInterCmnAxis::Instance()->AskStretchAxisLine(lines, end, point);
-            highlight.Append(lines);
+            highlight.emplace(lines);
             return status;
         },
         [&] {

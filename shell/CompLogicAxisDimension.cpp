@@ -9,7 +9,7 @@
 
 #include "arxbase/QvFunEnt.h"
 #include "vemo/QvFunEnt.h"
-#include "vemo/QvFunGeo.h"
+#include "arxbase/QvFunGeo.h"
 
 #include "arx/AcUt.h"
 #include "arx/db/AcDb3PointAngularDimension.h"

@@ -67,7 +67,9 @@ int CCompLogicAxis::AskNewNumberInGrid(const CString& gridId, int arcGrid, const
 
 void CCompLogicAxis::RenumberAxisLine(AcDbObjectId picked)
 {
-    CHighLightManager highlight(picked);
+    AcDbObjectIdArray shown;
+    shown.append(picked);
+    CHighLightManager highlight(shown);
     CQVEntBase tag;
     tag.ReadAll(picked);
     const int arcGrid = (tag.kindFlags & 0x6000) != 0 ? 1 : 0;

@@ -175,8 +175,9 @@ TEST_F(LineCommandsScript, MoveAxisLineShiftsTheFacingEndsAndItsBubbles)
     EXPECT_NEAR(drawn.lineX("2"), 2000, 1e-6);
     EXPECT_EQ(drawn.chain(0x408), (Chain{"1>2:2000", "2>3:4000"}));
     for (const JsonValue* circle : drawn.ofKind(0x500)) {
-        if (Drawn::numberOf(*circle) == "2")
+        if (Drawn::numberOf(*circle) == "2") {
             EXPECT_NEAR((*circle)["center"][0].number(), 2000, 1e-6);
+        }
     }
 }
 
@@ -210,8 +211,9 @@ TEST_F(LineCommandsScript, RotateAxisLineTurnsTheSelectionAndReLaysNothing)
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     const Drawn drawn = Result();
     for (const JsonValue* l : drawn.ofKind(0x601)) {
-        if (Drawn::numberOf(*l) == "2")
+        if (Drawn::numberOf(*l) == "2") {
             EXPECT_NEAR((*l)["start"][1].number(), 3000, 1e-6);
+        }
     }
     EXPECT_EQ(drawn.chain(0x408), (Chain{"1>2:3000", "2>3:3000"}));
 }
@@ -229,7 +231,7 @@ TEST_F(LineCommandsScript, CancelsAndRefusalsLeaveTheDrawingAsItWas)
     EXPECT_EQ(readText(m_folder.path() + "/before.dxf"), readText(m_folder.path() + "/out.dxf"));
 }
 
-TEST_F(LineCommandsScript, AddAxisLineOnRotatedSlantedAndArcGrids)
+TEST_F(LineCommandsScript, TheLineCommandsOnRotatedSlantedAndArcGrids)
 {
     struct Case {
         const char* grid;
@@ -240,7 +242,12 @@ TEST_F(LineCommandsScript, AddAxisLineOnRotatedSlantedAndArcGrids)
     const Case cases[] = {
         {"rotated.axis", "ADDAXISLINE\nhandle:1F\n1000\nn\n", 0x408, {"1>2:3000", "2>n:1000", "n>3:2000"}},
         {"slanted.axis", "ADDAXISLINE\nhandle:1F\n1000\nn\n", 0x408, {"1>2:3000", "2>n:1000", "n>3:2000"}},
+        {"rotated.axis", "MOVEAXISLINE\nhandle:1F\n-500\n", 0x208, {"1>2:2500", "2>3:3500"}},
+        {"slanted.axis", "DELAXISLINE\nhandle:1F\n", 0x208, {"1>3:6000"}},
+        {"slanted.axis", "CHANGEAXISLINENUM\nhandle:1F\n2a\n", 0x408, {"1>2a:3000", "2a>3:3000"}},
         {"arc.axis", "ADDAXISLINE\nhandle:1A\n30\nr\n", 0x2008, {"1>r:30", "2>3:90", "r>2:60"}},
+        {"arc.axis", "MOVEAXISLINE\nhandle:1A\n-30\n", 0x2008, {"1>2:120", "2>3:90"}},
+        {"arc.axis", "DELAXISLINE\nhandle:1A\n", 0x2008, {"2>3:90"}},
     };
     for (const Case& c : cases) {
         const HostRun run = Run(c.commands, c.grid);

@@ -62,6 +62,7 @@ TEST_F(LineOperationTest, AddingWalksTheOffsetFromTheReferenceAndSplitsTheBayItF
     };
     const Case cases[] = {
         {500, L"1", {"1>1/1:500", "1/1>2:2500", "2>3:3000"}, 500},
+        {0, L"1", {"1>n:0", "2>3:3000", "n>2:3000"}, 0}, // a number on an existing position
         {4000, L"1", {"1>2:3000", "2>n:1000", "n>3:2000"}, 4000},
         {3000, L"1", {"1>n:3000", "2>3:3000", "n>2:0"}, 3000}, // the spacing is not passed
         {7000, L"1", {"1>2:3000", "2>3:3000", "3>n:1000"}, 7000},

@@ -3,7 +3,7 @@
 
 #include "cadbase/GeBorder.h"
 #include "vemo/QvFunEnt.h"
-#include "vemo/QvFunGeo.h"
+#include "arxbase/QvFunGeo.h"
 
 #include "arx/ge/AcGe.h"
 
