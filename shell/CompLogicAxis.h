@@ -153,9 +153,10 @@ public:
 
     // Re-lays of one side (0x200, 0x400, 0x800, 0x1000) or arc kind (0x2000,
     // 0x4000) of a line after it was deleted, added or moved. ids are all
-    // entities of the grid. Offsets are lengths, angles in degrees for 0x4000,
-    // whose vector is the grid centre; otherwise the vector is the direction
-    // of positive offsets. The combined kinds 0x600 and 0x1800 answer 0.
+    // entities of the grid. Offsets are lengths (radius changes for 0x2000),
+    // angles in degrees for 0x4000; for the arc kinds the vector is the grid
+    // centre, otherwise the direction of positive offsets. The combined kinds
+    // 0x600 and 0x1800 answer 0.
 
     // Merges the chain dimensions meeting at the number (with erase, every
     // carrier of the number goes). 1 when a merge was tried.
