@@ -5,6 +5,7 @@
 
 #include "drawing/QVAxis.h"
 #include "drawing/QvAcDbOpenAcTion.h"
+#include "drawing/QVEntBase.h"
 #include "marks/QVWatchWinMsg.h"
 #include "marks/QvDbAmManager.h"
 #include "query/AxisExport.h"
@@ -22,12 +23,15 @@
 #include "kernel/WQPubFun.h"
 #include "logicdata/UIFunction.h"
 #include "regex/QvRegex.h"
+#include "vemo/HighLightManager.h"
 
 #include "arx/AcUt.h"
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/doc/AcApDocManager.h"
+
+#include <optional>
 
 namespace {
 
@@ -121,12 +125,76 @@ void CCmdsAxisCommands::AlignAxis()
             [&] { CCompLogicAxis::Instance()->AlignGrid(line, s1, t1, s2, t2, scale); });
 }
 
-void CCmdsAxisCommands::AddAxisLine() { NotAvailable(L"ADDAXISLINE"); }
-void CCmdsAxisCommands::DelAxisLine() { NotAvailable(L"DELAXISLINE"); }
-void CCmdsAxisCommands::FlexAxisLine() { NotAvailable(L"FLEXAXISLINE"); }
-void CCmdsAxisCommands::MoveAxisLine() { NotAvailable(L"MOVEAXISLINE"); }
-void CCmdsAxisCommands::RotateAxisLine() { NotAvailable(L"ROTATEAXISLINE"); }
-void CCmdsAxisCommands::ChangeAxisLineNum() { NotAvailable(L"CHANGEAXISLINENUM"); }
+void CCmdsAxisCommands::AddAxisLine()
+{
+    AcDbObjectId reference;
+    double offset = 0.0;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskAddAxisLine(reference, offset); },
+            [&] {
+                AcDbObjectIdArray added;
+                CCompLogicAxis::Instance()->AddAxisLine(reference, offset, added);
+                CCompLogicAxis::Instance()->RebuildActivityMarks(LinesOfGrid(added, reference));
+            });
+}
+
+void CCmdsAxisCommands::DelAxisLine()
+{
+    AcDbObjectId line;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskDeleteAxisLine(line); },
+            [&] { CCompLogicAxis::Instance()->DeleteAxisLine(line); });
+}
+
+void CCmdsAxisCommands::FlexAxisLine()
+{
+    AcDbObjectIdArray lines;
+    AcGePoint3d end, point;
+    std::optional<CHighLightManager> highlight; // the picked lines, until the command ends
+    RunEdit(
+        [&] {
+            const int status = CCADInterCmnAxis::Instance()->AskStretchAxisLine(lines, end, point);
+            highlight.emplace(lines);
+            return status;
+        },
+        [&] {
+            if (!lines.isEmpty())
+                CCompLogicAxis::Instance()->StretchAxisLine(lines, end, point);
+        },
+        true);
+}
+
+void CCmdsAxisCommands::MoveAxisLine()
+{
+    AcDbObjectId line;
+    double offset = 0.0;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskMoveAxisLine(line, offset); },
+            [&] { CCompLogicAxis::Instance()->MoveAxisLine(line, offset); });
+}
+
+void CCmdsAxisCommands::RotateAxisLine()
+{
+    AcDbObjectIdArray selected;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskRotateAxisLine(selected); }, [] {});
+}
+
+void CCmdsAxisCommands::ChangeAxisLineNum()
+{
+    AcDbObjectId picked;
+    RunEdit([&] { return CCADInterCmnAxis::Instance()->AskRenumberAxisLine(picked); },
+            [&] { CCompLogicAxis::Instance()->RenumberAxisLine(picked); });
+}
+
+AcDbObjectIdArray CCmdsAxisCommands::LinesOfGrid(const AcDbObjectIdArray& lines, AcDbObjectId member)
+{
+    CQVEntBase grid;
+    grid.ReadXData(member);
+    AcDbObjectIdArray own;
+    for (const AcDbObjectId& id : lines) {
+        CQVEntBase tag;
+        if (tag.ReadXData(id) != 0 && tag.GetAppName() == grid.GetAppName())
+            own.append(id);
+    }
+    return own;
+}
 void CCmdsAxisCommands::LockAxis()
 {
     CHideQVOsnap snapsHidden;

@@ -67,6 +67,8 @@ private:
     // text, after appending it to the drawing as a closed polyline; "" when
     // no operation suits or it gives no outline.
     static CString BoundaryText(AcDbObjectId component);
+    // The lines tagged for the grid of the member.
+    static AcDbObjectIdArray LinesOfGrid(const AcDbObjectIdArray& lines, AcDbObjectId member);
 
     int m_dlgShown = 0;
 

@@ -111,6 +111,15 @@ void SetTraceOn(bool on)
     g_traceOn = on;
 }
 
+AcGeVector3d GetPositiveVector(const AcGeVector3d& vector, double tol)
+{
+    if (vector.x > tol || (std::fabs(vector.x) <= tol && vector.y > tol))
+        return vector;
+    if (vector.x < -tol || (std::fabs(vector.x) <= tol && vector.y < -tol))
+        return -vector;
+    return vector;
+}
+
 } // namespace qvcommon
 
 namespace qvcommon {

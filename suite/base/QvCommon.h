@@ -1,6 +1,7 @@
 #pragma once
 // The suite's small number and text utilities.
 
+#include "arx/ge/AcGeVector3d.h"
 #include "mfc/String.h"
 #include "mfc/StringArray.h"
 
@@ -51,5 +52,10 @@ int AppendFileContent(const CString& path, const CString& text);
 // tracing is on; off at start. Changes nothing else.
 void TraceStringArray(const CStringArray& array);
 void SetTraceOn(bool on);
+
+// The vector or its opposite, whichever points the suite's positive way:
+// x > tol, or y > tol when |x| <= tol. A vector shorter than that in both x
+// and y is answered unchanged.
+AcGeVector3d GetPositiveVector(const AcGeVector3d& vector, double tol);
 
 } // namespace qvcommon

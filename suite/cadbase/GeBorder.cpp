@@ -105,6 +105,14 @@ AcGeVector3d CGeBorder::GetTanVct(const AcGePoint3d& point) const
     return (m_ptEnd - m_ptBegin).normal();
 }
 
+AcGeVector3d CGeBorder::GetLeftVector() const
+{
+    if (m_bNull)
+        return AcGeVector3d(0, 0, 0);
+    const AcGeVector3d along = GetTanVct(m_ptBegin);
+    return AcGeVector3d(-along.y, along.x, 0.0);
+}
+
 int CGeBorder::IsLeft(const AcGePoint3d& point) const
 {
     if (m_bNull)

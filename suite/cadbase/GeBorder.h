@@ -54,6 +54,9 @@ public:
     // How far along the border, from its start in the direction of travel,
     // the foot of the point lies (an angle for an arc, a length for a segment).
     double GetParamOf(const AcGePoint3d& point) const;
+    // The unit vector to the left of the direction of travel at the start;
+    // the zero vector for a null border.
+    AcGeVector3d GetLeftVector() const;
     // Nonzero when the point lies left of the direction of travel at its foot.
     int IsLeft(const AcGePoint3d& point) const;
 

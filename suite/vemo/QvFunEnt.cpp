@@ -8,6 +8,7 @@
 #include "arxbase/GUtilDb.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -104,6 +105,27 @@ void MoveSamePoints(AcGePoint3dArray& points, double tol)
             kept.append(points[i]);
     }
     points = kept;
+}
+
+AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& from, const AcGePoint3d& to, int /*angular*/)
+{
+    return p + (to - from);
+}
+
+AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& centre,
+                      double distance, int angular)
+{
+    if (angular != 0) {
+        const double c = std::cos(distance);
+        const double s = std::sin(distance);
+        const double x = p.x - centre.x;
+        const double y = p.y - centre.y;
+        return AcGePoint3d(centre.x + c * x - s * y, centre.y + s * x + c * y, p.z);
+    }
+    const AcGeVector3d step = b - a;
+    if (step.length() == 0.0)
+        return p;
+    return p + step.normal() * distance;
 }
 
 } // namespace QvFun::ent

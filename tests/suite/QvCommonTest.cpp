@@ -159,3 +159,21 @@ TEST(QvCommonTest, SimpleStrTrimsTrailingZerosAndPoint)
 }
 
 } // namespace
+
+TEST(QvCommonTest, GetPositiveVectorTurnsAVectorToPointRightOrElseUp)
+{
+    struct Case {
+        AcGeVector3d in, out;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, {1, 0, 0}},      {{-1, 0, 0}, {1, 0, 0}},     {{-1, 5, 0}, {1, -5, 0}},
+        {{0, -1, 0}, {0, 1, 0}},     {{1e-7, -1, 0}, {-1e-7, 1, 0}}, {{0, 2, 0}, {0, 2, 0}},
+        {{1e-7, 1e-7, 3}, {1e-7, 1e-7, 3}}, // too short in x and y: unchanged
+    };
+    for (const Case& c : cases) {
+        const AcGeVector3d v = qvcommon::GetPositiveVector(c.in, 1e-6);
+        EXPECT_EQ(v.x, c.out.x) << c.in.x << "," << c.in.y;
+        EXPECT_EQ(v.y, c.out.y) << c.in.x << "," << c.in.y;
+        EXPECT_EQ(v.z, c.out.z);
+    }
+}

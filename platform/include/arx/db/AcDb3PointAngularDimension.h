@@ -26,6 +26,7 @@ public:
     AcGePoint3d xLine2Point() const;
     Acad::ErrorStatus setXLine2Point(const AcGePoint3d& point);
     AcGePoint3d arcPoint() const;
+    Acad::ErrorStatus setArcPoint(const AcGePoint3d& point);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -29,6 +29,7 @@ public:
     ~AcDbText() override;
 
     AcGePoint3d position() const;
+    Acad::ErrorStatus setPosition(const AcGePoint3d& position);
     AcGePoint3d alignmentPoint() const;
     // eNotApplicable (and nothing kept) while the alignment is the default.
     Acad::ErrorStatus setAlignmentPoint(const AcGePoint3d& point);
@@ -41,7 +42,9 @@ public:
     // A new copy of the text; the caller frees it with acutDelString.
     wchar_t* textString() const;
     const wchar_t* textStringConst() const;
+    Acad::ErrorStatus setTextString(const wchar_t* text);
     AcDbObjectId textStyle() const;
+    Acad::ErrorStatus setTextStyle(AcDbObjectId style);
 
     double height() const;
     // eInvalidInput for a negative height.
@@ -49,11 +52,18 @@ public:
     double rotation() const;
     Acad::ErrorStatus setRotation(double rotation);
     double widthFactor() const;
+    // eInvalidInput for a factor that is not positive.
+    Acad::ErrorStatus setWidthFactor(double factor);
+    double oblique() const;
+    Acad::ErrorStatus setOblique(double angle);
     double thickness() const;
     Acad::ErrorStatus setThickness(double thickness);
     AcGeVector3d normal() const;
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
     bool isMirroredInX() const;
+    Acad::ErrorStatus mirrorInX(bool mirror);
+    bool isMirroredInY() const;
+    Acad::ErrorStatus mirrorInY(bool mirror);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

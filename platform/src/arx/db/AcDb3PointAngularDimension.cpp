@@ -64,6 +64,13 @@ AcGePoint3d AcDb3PointAngularDimension::arcPoint() const
     return m_arcPoint;
 }
 
+Acad::ErrorStatus AcDb3PointAngularDimension::setArcPoint(const AcGePoint3d& point)
+{
+    assertWriteEnabled();
+    m_arcPoint = point;
+    return Acad::eOk;
+}
+
 void AcDb3PointAngularDimension::fillGeometry(DxfDimensionGeometry::Input& input) const
 {
     input.kind = DxfDimensionGeometry::kAngular3Point;

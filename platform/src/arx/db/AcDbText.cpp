@@ -27,6 +27,13 @@ AcGePoint3d AcDbText::position() const
     return m_position;
 }
 
+Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& position)
+{
+    assertWriteEnabled();
+    m_position = position;
+    return Acad::eOk;
+}
+
 AcGePoint3d AcDbText::alignmentPoint() const
 {
     assertReadEnabled();
@@ -90,10 +97,24 @@ const wchar_t* AcDbText::textStringConst() const
     return m_text.GetString();
 }
 
+Acad::ErrorStatus AcDbText::setTextString(const wchar_t* text)
+{
+    assertWriteEnabled();
+    m_text = text == nullptr ? L"" : text;
+    return Acad::eOk;
+}
+
 AcDbObjectId AcDbText::textStyle() const
 {
     assertReadEnabled();
     return m_style;
+}
+
+Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId style)
+{
+    assertWriteEnabled();
+    m_style = style;
+    return Acad::eOk;
 }
 
 double AcDbText::height() const
@@ -130,6 +151,28 @@ double AcDbText::widthFactor() const
     return m_widthFactor;
 }
 
+Acad::ErrorStatus AcDbText::setWidthFactor(double factor)
+{
+    if (!(factor > 0.0))
+        return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_widthFactor = factor;
+    return Acad::eOk;
+}
+
+double AcDbText::oblique() const
+{
+    assertReadEnabled();
+    return m_oblique;
+}
+
+Acad::ErrorStatus AcDbText::setOblique(double angle)
+{
+    assertWriteEnabled();
+    m_oblique = angle;
+    return Acad::eOk;
+}
+
 double AcDbText::thickness() const
 {
     assertReadEnabled();
@@ -162,6 +205,26 @@ bool AcDbText::isMirroredInX() const
 {
     assertReadEnabled();
     return (m_generation & kMirroredInX) != 0;
+}
+
+Acad::ErrorStatus AcDbText::mirrorInX(bool mirror)
+{
+    assertWriteEnabled();
+    m_generation = mirror ? (m_generation | kMirroredInX) : (m_generation & ~kMirroredInX);
+    return Acad::eOk;
+}
+
+bool AcDbText::isMirroredInY() const
+{
+    assertReadEnabled();
+    return (m_generation & kMirroredInY) != 0;
+}
+
+Acad::ErrorStatus AcDbText::mirrorInY(bool mirror)
+{
+    assertWriteEnabled();
+    m_generation = mirror ? (m_generation | kMirroredInY) : (m_generation & ~kMirroredInY);
+    return Acad::eOk;
 }
 
 // The baseline direction in world coordinates.
