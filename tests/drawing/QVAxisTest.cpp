@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <cwctype>
+#include <initializer_list>
+#include <limits>
 
 using namespace qvaxistest;
 
@@ -166,6 +168,40 @@ TEST_F(GridTest, OnlyStraightAndArcDefinitionsAreDrawn)
     }
     EXPECT_EQ(0, modelSpace(db).length());
     EXPECT_EQ(std::vector<CString>{L"0"}, layerNames(db));
+}
+
+TEST_F(GridTest, NonFiniteAnglesAndRadiiDrawNothing)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float bad : {inf, -inf, nan}) {
+        // A rotation is refused before anything is made.
+        CAxisXML_Line rotated = straightGrid();
+        rotated.SetRotateAngle(bad);
+        CAxisXML_Arc turned = arcGrid();
+        turned.SetRotateAngle(bad);
+        for (CAxisXML* definition : std::initializer_list<CAxisXML*>{&rotated, &turned}) {
+            CQVAxis drawer(definition);
+            AcDbObjectIdArray drawn;
+            EXPECT_EQ(0, drawer.DrawGrid(drawn, 1));
+            EXPECT_EQ(0, drawn.length());
+        }
+    }
+    EXPECT_EQ(std::vector<CString>{L"0"}, layerNames(db));
+    for (float bad : {inf, -inf, nan}) {
+        // The generators make no geometry of such an angle or radius.
+        CAxisXML_Line slanted = straightGrid();
+        slanted.SetAxisAngle(bad);
+        CAxisXML_Arc opened = arcGrid();
+        opened.SetMinRadius(bad);
+        for (CAxisXML* definition : std::initializer_list<CAxisXML*>{&slanted, &opened}) {
+            CQVAxis drawer(definition);
+            AcDbObjectIdArray drawn;
+            drawer.DrawGrid(drawn, 1);
+            EXPECT_EQ(0, drawn.length());
+        }
+    }
+    EXPECT_EQ(0, modelSpace(db).length());
 }
 
 TEST_F(GridTest, HiddenSidesLeaveAxisLinesEndingAtTheirGeneratedPoints)

@@ -7,6 +7,7 @@
 #include "arx/ge/AcGeScale3d.h"
 
 class DxfFieldReader;
+struct ResItem;
 
 class AcDbBlockReference : public AcDbEntity {
     ACRX_DECLARE_MEMBERS(AcDbBlockReference)
@@ -17,6 +18,8 @@ public:
     ~AcDbBlockReference() override;
 
     AcDbObjectId blockTableRecord() const;
+    // eSelfReference, changing nothing, for a layout block or for a block
+    // that is or contains the block this reference is in.
     Acad::ErrorStatus setBlockTableRecord(AcDbObjectId block);
     AcGePoint3d position() const;
     Acad::ErrorStatus setPosition(const AcGePoint3d& position);
@@ -44,6 +47,7 @@ protected:
 
 private:
     AcGePoint3d blockOrigin() const;
+    void readBlockName(DxfFieldReader& in, const ResItem& item);
 
     AcDbObjectId m_block;
     AcGePoint3d m_position;

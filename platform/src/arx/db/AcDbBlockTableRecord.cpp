@@ -1,10 +1,12 @@
 #include "arx/db/AcDbBlockTableRecord.h"
 
+#include "arx/db/AcDbBlockReference.h"
 #include "arx/db/AcDbBlockTableRecordIterator.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
 #include "arx/db/AcDbEntity.h"
+#include "arx/db/BlockNesting.h"
 
 ACRX_CONS_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0)
 
@@ -33,6 +35,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     for (const AcDbEntity* held : m_pending) {
         if (held == entity)
             return Acad::eAlreadyInDb;
+    }
+    if (const auto* reference = AcDbBlockReference::cast(entity)) {
+        AcDbObject::InternalRead reading;
+        if (BlockNesting::checkInsert(objectId(), reference->blockTableRecord()) != Acad::eOk)
+            return Acad::eSelfReference;
     }
     if (!isDatabaseResident()) {
         m_pending.push_back(entity);

@@ -8,6 +8,8 @@
 #include "arx/db/AcDbLayerTable.h"
 #include "arx/db/AcDbLinetypeTable.h"
 
+#include <cmath>
+
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
 
 namespace {
@@ -238,6 +240,13 @@ Acad::ErrorStatus AcDbEntity::subClose() { return AcDbObject::subClose(); }
 Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& xform)
 {
     assertWriteEnabled();
+    // A non-finite entry would leave coordinates no file can hold.
+    for (const auto& row : xform.entry) {
+        for (double value : row) {
+            if (!std::isfinite(value))
+                return Acad::eInvalidInput;
+        }
+    }
     return subTransformBy(xform);
 }
 

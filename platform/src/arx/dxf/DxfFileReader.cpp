@@ -213,6 +213,40 @@ void DxfFileReader::prescan()
         }
     }
     markGeometryBlocks();
+    defaultOwners();
+}
+
+// A record without its owner (group 330) belongs to what it stands in: a
+// BLOCK to the block record of its name, an entity of a block to that
+// block, an entity of the ENTITIES section to model space (paper space
+// with group 67 = 1).
+void DxfFileReader::defaultOwners()
+{
+    std::map<CString, std::uint64_t> blockRecords;   // upper-case name -> handle
+    for (const Record& r : recordsOf(L"TABLES")) {
+        if (r.type == L"BLOCK_RECORD")
+            blockRecords.emplace(upper(r.name), r.handle);
+    }
+    const auto recordNamed = [&](const CString& name) {
+        const auto found = blockRecords.find(upper(name));
+        return found != blockRecords.end() ? found->second : 0;
+    };
+    std::uint64_t block = 0;
+    for (Record& r : m_records[L"BLOCKS"]) {
+        if (r.type == L"BLOCK") {
+            if (r.owner == 0)
+                r.owner = recordNamed(r.name);
+            block = r.owner;
+        } else if (r.owner == 0) {
+            r.owner = block;
+        }
+    }
+    for (Record& r : m_records[L"ENTITIES"]) {
+        if (r.owner != 0)
+            continue;
+        const DxfGroup* space = findGroup(r, 67);
+        r.owner = recordNamed(space != nullptr && space->integer == 1 ? L"*Paper_Space" : L"*Model_Space");
+    }
 }
 
 void DxfFileReader::markGeometryBlocks()

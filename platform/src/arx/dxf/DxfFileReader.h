@@ -51,6 +51,7 @@ private:
     Record recordAt(std::size_t begin, std::size_t end) const;
     void prescan();
     void markGeometryBlocks();
+    void defaultOwners();
     [[noreturn]] void fail(std::size_t groupIndex, const CString& what) const;
     [[noreturn]] void failRecord(const Record& record, const CString& what) const;
     [[noreturn]] void failMisplaced(std::size_t index, const wchar_t* where) const;

@@ -6,6 +6,7 @@
 #include "arx/db/AcDbDimension.h"
 #include "arx/db/AcDbExtents.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/BlockExtentsCache.h"
 #include "arx/db/DxfFieldReader.h"
 #include "arx/db/ResBuf.h"
 #include "arx/dxf/DxfBlockFrame.h"
@@ -135,6 +136,7 @@ void DxfFileWriter::planBlock(AcDbObjectId blockId)
 
 void DxfFileWriter::computeExtents()
 {
+    const BlockExtentsCache blocks;
     AcDbExtents all;
     const AcDbBlockTableRecord* model = AcDbBlockTableRecord::cast(m_db->objectAt(m_db->modelSpaceId()));
     for (AcDbObjectId id : model != nullptr ? model->entityIds() : std::vector<AcDbObjectId>()) {
