@@ -12,6 +12,7 @@
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/ResBuf.h"
+#include "arx/db/detail/DxfVerbatim.h"
 #include "arx/rx/AcRxClass.h"
 
 #include <memory>
@@ -97,6 +98,12 @@ public:
         InternalRead& operator=(const InternalRead&) = delete;
     };
 
+    // The DXF groups of the object's record that its class does not read
+    // (an application's own, a later version's), kept in order and written
+    // back after the known groups of their subclass.
+    const DxfVerbatimGroups& keptDxfGroups() const;
+    void setKeptDxfGroups(DxfVerbatimGroups groups);
+
 protected:
     AcDbObject();
 
@@ -138,6 +145,7 @@ private:
     AcDbObjectId m_extDictId;
     std::unique_ptr<AcDbDictionary> m_pendingExtDict;   // a copy not yet resident
     std::unique_ptr<ResItemList> m_xdata;
+    std::unique_ptr<DxfVerbatimGroups> m_keptDxfGroups;   // null when there are none
     int m_readers = 0;
     bool m_writer = true;      // a new object is open for write
     bool m_modified = false;

@@ -205,7 +205,7 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer)
             break;
         case 50: m_rotation = DxfFieldReader::radians(item); break;
         case 210: in.readNormal(item, m_normal); break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     m_position = AcGeMatrix3d::planeToWorld(m_normal) * ocsPosition;

@@ -7,6 +7,7 @@
 #include "arx/db/AcDbDxfFiler.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/BlockNesting.h"
+#include "arx/db/DxfFieldReader.h"
 
 ACRX_CONS_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0)
 
@@ -155,7 +156,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer)
     while (filer->readItem(item) == Acad::eOk) {
         if (item.code == AcDb::kDxfHardPointerId)
             m_layoutId = item.id;
-        else if (item.code != 70 && item.code != 280 && item.code != 281 && item.code != 310 && item.code != 1071) {
+        else if (item.code != 70 && item.code != 280 && item.code != 281 && item.code != 310 && item.code != 1071 &&
+                 !DxfFieldReader::KeepUnknown(filer, item, recordSubclassName())) {
             filer->pushBackItem();
             break;
         }

@@ -212,3 +212,14 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(int code, const void* data, Ade
 {
     return writeItem(ResItem::ofBytes(code, data, length));
 }
+
+bool AcDbDxfFiler::keepLastItem(const wchar_t* subclass)
+{
+    (void)subclass;
+    return false;
+}
+
+void AcDbDxfFiler::writeVerbatim(const DxfVerbatimGroup& group)
+{
+    (void)group;
+}

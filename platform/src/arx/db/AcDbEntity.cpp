@@ -7,6 +7,7 @@
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLayerTable.h"
 #include "arx/db/AcDbLinetypeTable.h"
+#include "arx/db/DxfFieldReader.h"
 
 #include <cmath>
 
@@ -477,10 +478,9 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
         case AcDb::kDxfVisibility:
             m_visibility = item.integer != 0 ? AcDb::kInvisible : AcDb::kVisible;
             break;
-        case 67:
-        case 370:
-            break;
         default:
+            if (DxfFieldReader::KeepUnknown(filer, item, L"AcDbEntity"))
+                break;
             filer->pushBackItem();
             return filer->filerStatus();
         }

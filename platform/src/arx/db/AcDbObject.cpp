@@ -69,6 +69,20 @@ bool AcDbObject::isErased() const
 }
 
 // Not open is fatal on the host; the database's own lookups are exempt.
+const DxfVerbatimGroups& AcDbObject::keptDxfGroups() const
+{
+    static const DxfVerbatimGroups none;
+    return m_keptDxfGroups != nullptr ? *m_keptDxfGroups : none;
+}
+
+void AcDbObject::setKeptDxfGroups(DxfVerbatimGroups groups)
+{
+    if (groups.empty())
+        m_keptDxfGroups.reset();
+    else
+        m_keptDxfGroups = std::make_unique<DxfVerbatimGroups>(std::move(groups));
+}
+
 void AcDbObject::assertReadEnabled() const
 {
     if (!isReadEnabled() && s_internalReads == 0)

@@ -4,8 +4,14 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbLayerTableRecord.h"
+#include "arx/db/AcDbProxyEntity.h"
+#include "arx/db/AcDbProxyObject.h"
+#include "arx/db/AcDbRegAppTableRecord.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/DxfFieldReader.h"
 #include "arx/db/ResBuf.h"
+#include "arx/dxf/DxfCodePage.h"
 #include "arx/dxf/DxfDatabaseAccess.h"
 #include "arx/dxf/DxfFileWriter.h"
 #include "arx/dxf/DxfInFiler.h"
@@ -53,7 +59,10 @@ CString statusText(const wchar_t* what, Acad::ErrorStatus status)
 
 } // namespace
 
-DxfFileReader::DxfFileReader(std::string text, const CString& fileName) : m_reader(std::move(text), fileName) {}
+DxfFileReader::DxfFileReader(std::string text, const CString& fileName)
+    : m_reader(DxfCodePage::Prepare(std::move(text), fileName), fileName)
+{
+}
 
 void DxfFileReader::fail(std::size_t index, const CString& what) const
 {
@@ -85,6 +94,7 @@ void DxfFileReader::read(AcDbDatabase* database)
     prescan();
     readClasses();
     readTables();
+    addMissingLayers();
     readBlocks();
     readEntities();
     readObjects();
@@ -195,14 +205,14 @@ const DxfGroup* DxfFileReader::findGroup(const Record& record, int code) const
 
 void DxfFileReader::prescan()
 {
+    std::uint64_t highest = 0;
     for (const wchar_t* section : {L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
         for (const Record& r : recordsOf(section)) {
             if (r.type == L"ENDTAB")
                 continue;
             if (r.handle == 0)
                 failRecord(r, L"the record has no handle");
-            if (r.handle >= m_handseed)
-                failRecord(r, L"the handle is not below $HANDSEED " + AcDbHandle(m_handseed).asText());
+            highest = std::max(highest, r.handle);
             if (!m_handles.emplace(r.handle, r.groups.begin).second) {
                 CString where;
                 where.Format(L"the handle is already used at line %d", m_groups[m_handles[r.handle]].line);
@@ -212,6 +222,8 @@ void DxfFileReader::prescan()
                 m_dropped.insert(r.handle);
         }
     }
+    // A seed at or below a handle of the file is raised above them all.
+    m_handseed = std::max(m_handseed, highest + 1);
     markGeometryBlocks();
     defaultOwners();
 }
@@ -247,13 +259,31 @@ void DxfFileReader::defaultOwners()
         const DxfGroup* space = findGroup(r, 67);
         r.owner = recordNamed(space != nullptr && space->integer == 1 ? L"*Paper_Space" : L"*Model_Space");
     }
+    // An entity owned by an entity (ATTRIB, VERTEX, SEQEND) is in its parent's block.
+    std::map<std::uint64_t, std::uint64_t> blockOfEntity;
+    for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
+        for (Record& r : m_records[section]) {
+            const auto parent = blockOfEntity.find(r.owner);
+            r.block = parent != blockOfEntity.end() ? parent->second : r.owner;
+            if (r.type != L"BLOCK" && r.type != L"ENDBLK")
+                blockOfEntity[r.handle] = r.block;
+        }
+    }
+}
+
+bool DxfFileReader::isModelled(const Record& record) const
+{
+    const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
+    const std::unique_ptr<AcDbObject> made(
+        DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
+    return made != nullptr;
 }
 
 void DxfFileReader::markGeometryBlocks()
 {
     for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
         for (const Record& r : recordsOf(section)) {
-            if (r.type == L"DIMENSION" && !r.name.IsEmpty())
+            if (r.type == L"DIMENSION" && !r.name.IsEmpty() && isModelled(r))
                 m_geometryBlocks.insert(upper(r.name));
         }
     }
@@ -301,8 +331,8 @@ void DxfFileReader::readHeader()
     if (m_header.count(L"$ACADVER") == 0 || m_header.count(L"$HANDSEED") == 0)
         fail(range.begin, L"the header lacks $ACADVER or $HANDSEED");
     const CString version = m_header[L"$ACADVER"][0].text();
-    if (version.Left(2) != L"AC" || version.GetLength() != 6 || _wtoi(version.Mid(2)) < 1021)
-        fail(range.begin, L"drawing format " + version + L" is not supported (AC1021 or later is needed)");
+    if (version.Left(2) != L"AC" || version.GetLength() != 6 || _wtoi(version.Mid(2)) < 1015)
+        fail(range.begin, L"drawing format " + version + L" is not supported (AC1015 or later is needed)");
     m_handseed = m_header[L"$HANDSEED"][0].handle;
 }
 
@@ -371,6 +401,48 @@ AcDbBlockTableRecord* DxfFileReader::blockOf(const Record& record, std::uint64_t
     return block;
 }
 
+AcDbObjectId DxfFileReader::addRecordOf(AcDbObjectId tableId, AcDbSymbolTableRecord* record)
+{
+    std::unique_ptr<AcDbSymbolTableRecord> made(record);
+    AcDbSymbolTable* table = AcDbSymbolTable::cast(m_db->objectAt(tableId));
+    AcDbObjectId id;
+    if (table == nullptr || DxfDatabaseAccess::addRecord(table, record, AcDbHandle(m_handseed), id) != Acad::eOk)
+        return AcDbObjectId();
+    ++m_handseed;
+    made.release()->close();
+    return id;
+}
+
+void DxfFileReader::addMissingLayers()
+{
+    for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
+        for (const Record& r : recordsOf(section)) {
+            const DxfGroup* layer = r.type != L"BLOCK" && r.type != L"ENDBLK" ? findGroup(r, 8) : nullptr;
+            if (layer == nullptr)
+                continue;
+            const CString name = layer->text();
+            if (!AcDbSymbolTableRecord::isValidName(name, true) ||
+                !DxfFieldReader::recordId(m_db->layerTableId(), name).isNull())
+                continue;
+            auto* record = new AcDbLayerTableRecord();
+            record->setName(name);
+            addRecordOf(m_db->layerTableId(), record);
+        }
+    }
+}
+
+void DxfFileReader::addRegApps(const ResItemList& xdata)
+{
+    for (const ResItem& item : xdata.items()) {
+        if (item.code != AcDb::kDxfRegAppName || !AcDbSymbolTableRecord::isValidName(item.text, true) ||
+            !DxfFieldReader::recordId(m_db->regAppTableId(), item.text).isNull())
+            continue;
+        auto* record = new AcDbRegAppTableRecord();
+        record->setName(item.text);
+        addRecordOf(m_db->regAppTableId(), record);
+    }
+}
+
 void DxfFileReader::readBlocks()
 {
     const std::vector<Record>& records = recordsOf(L"BLOCKS");
@@ -416,7 +488,7 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
                 failRecord(r, L"ENDBLK of another block");
             return at + 1;
         }
-        if (r.owner != begin.owner)
+        if (r.block != begin.owner)
             failRecord(r, L"its owner (group 330) is not the block it is in");
         if (block != nullptr)
             readEntity(r, block);
@@ -427,7 +499,7 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
 void DxfFileReader::readEntities()
 {
     for (const Record& r : recordsOf(L"ENTITIES")) {
-        AcDbBlockTableRecord* block = blockOf(r, r.owner);
+        AcDbBlockTableRecord* block = blockOf(r, r.block);
         if (!block->isLayout())
             failRecord(r, L"an entity of block " + block->name() + L" in the ENTITIES section");
         readEntity(r, block);
@@ -473,9 +545,11 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
 {
     const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
     std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
+    if (made == nullptr)
+        made = std::make_unique<AcDbProxyEntity>(record.type);
     auto* entity = AcDbEntity::cast(made.get());
     if (entity == nullptr)
-        failRecord(record, made == nullptr ? L"an unknown entity type" : L"not an entity");
+        failRecord(record, L"not an entity");
     AcDbObjectId id;
     const Acad::ErrorStatus added = DxfDatabaseAccess::appendEntity(block, entity, AcDbHandle(record.handle), id);
     if (added != Acad::eOk)
@@ -491,7 +565,7 @@ void DxfFileReader::readObject(const Record& record)
 {
     std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, 0));
     if (made == nullptr)
-        failRecord(record, L"an unknown object type (no registered class reads it)");
+        made = std::make_unique<AcDbProxyObject>(record.type);
     if (AcDbEntity::cast(made.get()) != nullptr || AcDbSymbolTableRecord::cast(made.get()) != nullptr)
         failRecord(record, L"the record does not belong in the OBJECTS section");
     AcDbObjectId id;
@@ -526,7 +600,10 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
 
 DxfInFiler DxfFileReader::filerOn(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end)
 {
-    return DxfInFiler(groups, begin, end, m_db, [this](std::uint64_t h, int line) { return resolve(h, line); });
+    DxfInFiler filer(groups, begin, end, m_db, [this](std::uint64_t h, int line) { return resolve(h, line); });
+    filer.setKeeping(true);
+    filer.setRemap(&m_remap);
+    return filer;
 }
 
 void DxfFileReader::readFields(const Record& record, AcDbObject* object)
@@ -559,7 +636,7 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
     int xdataLine = 0;
     while (filer.readItem(item) == Acad::eOk) {
         if (xdata.isEmpty() && item.code != AcDb::kDxfRegAppName) {
-            if (isAddedGroup(record, item.code))
+            if (isAddedGroup(record, item.code) || filer.keepLastItem(kDxfAfterFields))
                 continue;
             CString what;
             what.Format(L"%s: group %d is not expected here", record.type.GetString(), item.code);
@@ -571,10 +648,12 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
     }
     if (filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line(), record.type + L": " + cause(filer, filer.filerStatus()));
+    object->setKeptDxfGroups(filer.takeKept());
     if (xdata.isEmpty()) {
         checkReferences();
         return;
     }
+    addRegApps(xdata);
     resbuf* chain = xdata.toChain();
     const Acad::ErrorStatus status = object->setXData(chain);
     acutRelRb(chain);

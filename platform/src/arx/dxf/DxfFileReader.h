@@ -23,6 +23,8 @@ class AcDbBlockTableRecord;
 class AcDbDatabase;
 class AcDbObject;
 class AcDbSymbolTable;
+class AcDbSymbolTableRecord;
+class ResItemList;
 class DxfInFiler;
 
 class DxfFileReader {
@@ -41,6 +43,7 @@ private:
         std::uint64_t handle = 0;
         std::uint64_t owner = 0;
         CString name;            // group 2
+        std::uint64_t block = 0; // an entity's block: its owner, or its parent entity's block
     };
 
     // The text.
@@ -52,6 +55,13 @@ private:
     void prescan();
     void markGeometryBlocks();
     void defaultOwners();
+    // Whether a class of the session reads the record (else a proxy holds it).
+    bool isModelled(const Record& record) const;
+    // Layers named by entities and applications named by extended data
+    // but missing from their tables are made, as the host does.
+    void addMissingLayers();
+    void addRegApps(const ResItemList& xdata);
+    AcDbObjectId addRecordOf(AcDbObjectId tableId, AcDbSymbolTableRecord* record);
     [[noreturn]] void fail(std::size_t groupIndex, const CString& what) const;
     [[noreturn]] void failRecord(const Record& record, const CString& what) const;
     [[noreturn]] void failMisplaced(std::size_t index, const wchar_t* where) const;

@@ -115,9 +115,20 @@ void DxfFileWriter::plan()
             planBlock(id);
     }
     m_db->forEachObject([&](AcDbObjectId id) {
-        const CString type = DxfRecordTypes::NameOf(m_db->objectAt(id));
-        if (isWritten(id) && !type.IsEmpty() && !DxfRecordTypes::IsBuiltIn(type))
+        const AcDbObject* object = m_db->objectAt(id);
+        const CString type = DxfRecordTypes::NameOf(object);
+        if (!isWritten(id) || type.IsEmpty() || DxfRecordTypes::IsBuiltIn(type))
+            return;
+        CString proxyType;
+        CString className;
+        if (!DxfRecordTypes::ProxyClass(object, proxyType, className)) {
             ++m_classCounts[type];
+            return;
+        }
+        ProxyClass& proxy = m_proxyClasses[type];
+        proxy.name = className;
+        proxy.entity = AcDbEntity::cast(object) != nullptr;
+        ++proxy.count;
     });
     computeExtents();
 }
@@ -244,6 +255,8 @@ void DxfFileWriter::writeClasses()
         const CString app = *c->appName() != 0 ? CString(c->appName()) : CString(L"ObjectARX");
         entry(type, c->name(), app, c->proxyFlags(), count, c->isDerivedFrom(AcDbEntity::desc()));
     }
+    for (const auto& [type, proxy] : m_proxyClasses)
+        entry(type, proxy.name, L"ObjectDBX Classes", 0, proxy.count, proxy.entity);
     m_out.writeUtf8(0, "ENDSEC");
 }
 
@@ -397,7 +410,9 @@ void DxfFileWriter::writeObject(AcDbObjectId id)
     }
     m_filer.beginRecord(type);
     m_filer.setDimensionBlock(m_geometry.nameFor(id));
+    m_filer.setKeptGroups(&object->keptDxfGroups());
     object->dxfOutFields(&m_filer);
+    m_filer.endFields();
     writeAdditions(object, type);
     writeXData(object);
     if (m_filer.filerStatus() != Acad::eOk) {

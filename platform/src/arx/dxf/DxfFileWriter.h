@@ -74,6 +74,12 @@ private:
     std::map<AcDbObjectId, Frame> m_frames;
     DxfGeometryBlocks m_geometry;
     std::map<CString, int> m_classCounts;   // custom record types and their instances
+    struct ProxyClass {
+        CString name;
+        bool entity = false;
+        int count = 0;
+    };
+    std::map<CString, ProxyClass> m_proxyClasses;   // record types kept by proxies
     AcGePoint3d m_extMin;
     AcGePoint3d m_extMax;
     bool m_hasExtents = false;

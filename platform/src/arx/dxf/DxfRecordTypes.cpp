@@ -7,6 +7,8 @@
 #include "arx/db/AcDbDimension.h"
 #include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/db/AcDbLinetypeTableRecord.h"
+#include "arx/db/AcDbProxyEntity.h"
+#include "arx/db/AcDbProxyObject.h"
 #include "arx/db/AcDbRegAppTableRecord.h"
 #include "arx/db/AcDbTextStyleTableRecord.h"
 #include "arx/db/AcDbUCSTableRecord.h"
@@ -59,7 +61,27 @@ CString DxfRecordTypes::NameOf(const AcRxClass* objectClass)
 
 CString DxfRecordTypes::NameOf(const AcDbObject* object)
 {
+    CString className;
+    CString type;
+    if (ProxyClass(object, type, className))
+        return type;
     return object != nullptr ? NameOf(object->isA()) : CString();
+}
+
+bool DxfRecordTypes::ProxyClass(const AcDbObject* object, CString& type, CString& className)
+{
+    const AcDbObject::InternalRead reading;
+    if (const auto* entity = AcDbProxyEntity::cast(object)) {
+        type = entity->originalDxfName();
+        className = entity->originalClassName();
+        return true;
+    }
+    if (const auto* other = AcDbProxyObject::cast(object)) {
+        type = other->originalDxfName();
+        className = other->originalClassName();
+        return true;
+    }
+    return false;
 }
 
 AcDbObject* DxfRecordTypes::Create(const CString& type, int dimensionType)

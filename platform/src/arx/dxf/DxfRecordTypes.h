@@ -17,6 +17,9 @@ public:
     // The record type of an object; empty for a class the format cannot name.
     static CString NameOf(const AcDbObject* object);
     static CString NameOf(const AcRxClass* objectClass);
+    // For a proxy: the record type and the class name of the file it was
+    // read from; false for any other object.
+    static bool ProxyClass(const AcDbObject* object, CString& type, CString& className);
     // A new, empty object for a record of the type (DIMENSION: by its
     // dimension type); null for a type no registered class reads.
     static AcDbObject* Create(const CString& type, int dimensionType);
