@@ -4,8 +4,9 @@ dashed linetypes, layers with Chinese names and the axis tag on some
 entities.
 
     ezdxf_corpus.py OUT_DIR
+    ezdxf_corpus.py --resave IN OUT    opens a drawing and saves it unchanged
 
-writes R2007.dxf, R2010.dxf, R2013.dxf and R2018.dxf (UTF-8), R2000.dxf and
+The first writes R2007.dxf, R2010.dxf, R2013.dxf and R2018.dxf (UTF-8), R2000.dxf and
 R2004.dxf (code page ANSI_936), and prints one JSON line per file: its name
 and the model space entities it holds as [type, layer, handle, tagged].
 """
@@ -86,11 +87,20 @@ def describe(doc):
     out = []
     for e in doc.modelspace():
         tagged = e.has_xdata(APP)
-        out.append([e.dxftype(), e.dxf.layer, e.dxf.handle, tagged])
+        try:
+            layer = e.dxf.get("layer", "0")
+        except Exception:  # an entity of a class the library does not know
+            layer = "0"
+        out.append([e.dxftype(), layer, e.dxf.handle, tagged])
     return out
 
 
 def main():
+    if sys.argv[1] == "--resave":
+        doc = ezdxf.readfile(sys.argv[2])
+        doc.saveas(sys.argv[3])
+        print(json.dumps({"file": sys.argv[3], "entities": describe(doc)}, ensure_ascii=False))
+        return
     out_dir = sys.argv[1]
     os.makedirs(out_dir, exist_ok=True)
     versions = [("R2007", True), ("R2010", True), ("R2013", True), ("R2018", True),
