@@ -135,6 +135,9 @@ private:
     void attach(AcDbDatabase* database, AcDbObjectId id, bool keepClosedState);
     void takeCopiedExtensionDictionary(AcDbObjectId source);
     Acad::ErrorStatus checkXData(const resbuf* xdata) const;
+    // setXData of groups as the DXF reader holds them; they are taken
+    // (moved from) only when they are valid.
+    Acad::ErrorStatus takeXData(ResItemList& items);
     void beginWriteOpen();
     void endWriteOpen();
     void storeErased(bool erasing);

@@ -298,6 +298,33 @@ Acad::ErrorStatus AcDbObject::checkXData(const resbuf* xdata) const
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbObject::takeXData(ResItemList& items)
+{
+    assertWriteEnabled();
+    const std::vector<ResItem>& in = items.items();
+    if (m_xdata != nullptr || in.empty() || in.front().code != AcDb::kDxfRegAppName) {
+        resbuf* chain = items.toChain();
+        const Acad::ErrorStatus status = setXData(chain);
+        acutRelRb(chain);
+        return status;
+    }
+    const InternalRead internal;
+    AcDbRegAppTable* apps = m_database != nullptr ? AcDbRegAppTable::cast(m_database->objectAt(m_database->regAppTableId()))
+                                                   : nullptr;
+    for (const ResItem& item : in) {
+        if (!isXDataCode(item.code))
+            return Acad::eInvalidResBuf;
+        if (item.code != AcDb::kDxfRegAppName)
+            continue;
+        if (item.text.IsEmpty())
+            return Acad::eInvalidResBuf;
+        if (m_database != nullptr && (apps == nullptr || !apps->has(item.text.GetString())))
+            return Acad::eRegappIdNotFound;
+    }
+    m_xdata = std::make_unique<ResItemList>(std::move(items));
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata)
 {
     assertWriteEnabled();

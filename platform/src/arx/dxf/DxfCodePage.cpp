@@ -21,25 +21,6 @@ struct IconvCloser {
     throw DxfError(message);
 }
 
-void appendUtf8(std::string& out, unsigned long c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool isHex(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -56,7 +37,7 @@ std::string decodeEscapes(const std::string& line)
             isHex(line[i + 5]) && isHex(line[i + 6])) {
             const unsigned long c = std::strtoul(line.substr(i + 3, 4).c_str(), nullptr, 16);
             if (c != 0 && (c < 0xD800 || c > 0xDFFF)) {
-                appendUtf8(out, c);
+                out += CString(std::wstring(1, static_cast<wchar_t>(c))).ToUtf8();
                 i += 7;
                 continue;
             }

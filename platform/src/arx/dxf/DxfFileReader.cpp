@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -103,6 +106,7 @@ void DxfFileReader::read(AcDbDatabase* database)
 
 void DxfFileReader::tokenize()
 {
+    m_groups.reserve(m_reader.sizeHint() / 10);
     while (!m_reader.atEnd())
         m_groups.push_back(m_reader.next());
 }
@@ -260,7 +264,8 @@ void DxfFileReader::defaultOwners()
         r.owner = recordNamed(space != nullptr && space->integer == 1 ? L"*Paper_Space" : L"*Model_Space");
     }
     // An entity owned by an entity (ATTRIB, VERTEX, SEQEND) is in its parent's block.
-    std::map<std::uint64_t, std::uint64_t> blockOfEntity;
+    std::unordered_map<std::uint64_t, std::uint64_t> blockOfEntity;
+    blockOfEntity.reserve(m_records[L"ENTITIES"].size() + m_records[L"BLOCKS"].size());
     for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
         for (Record& r : m_records[section]) {
             const auto parent = blockOfEntity.find(r.owner);
@@ -271,12 +276,22 @@ void DxfFileReader::defaultOwners()
     }
 }
 
-bool DxfFileReader::isModelled(const Record& record) const
+bool DxfFileReader::isModelled(const Record& record)
 {
-    const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
-    const std::unique_ptr<AcDbObject> made(
-        DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
-    return made != nullptr;
+    return std::unique_ptr<AcDbObject>(create(record)) != nullptr;
+}
+
+AcDbObject* DxfFileReader::create(const Record& record)
+{
+    if (record.type == L"DIMENSION") {
+        const DxfGroup* type = findGroup(record, 70);
+        return DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0);
+    }
+    // Most records of a file are of a few types: their classes are looked up once.
+    const auto known = m_classes.find(record.type.str());
+    const AcRxClass* found = known != m_classes.end() ? known->second
+                                                       : m_classes[record.type.str()] = DxfRecordTypes::ClassOf(record.type);
+    return DxfRecordTypes::CreateOf(found);
 }
 
 void DxfFileReader::markGeometryBlocks()
@@ -415,10 +430,11 @@ AcDbObjectId DxfFileReader::addRecordOf(AcDbObjectId tableId, AcDbSymbolTableRec
 
 void DxfFileReader::addMissingLayers()
 {
+    std::unordered_set<std::string_view> seen;   // layer names as written, looked up once
     for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
         for (const Record& r : recordsOf(section)) {
             const DxfGroup* layer = r.type != L"BLOCK" && r.type != L"ENDBLK" ? findGroup(r, 8) : nullptr;
-            if (layer == nullptr)
+            if (layer == nullptr || !seen.insert(layer->raw).second)
                 continue;
             const CString name = layer->text();
             if (!AcDbSymbolTableRecord::isValidName(name, true) ||
@@ -543,8 +559,7 @@ void DxfFileReader::readRecord(const Record& record, AcDbSymbolTable* table)
 
 void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block)
 {
-    const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
-    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
+    std::unique_ptr<AcDbObject> made(create(record));
     if (made == nullptr)
         made = std::make_unique<AcDbProxyEntity>(record.type);
     auto* entity = AcDbEntity::cast(made.get());
@@ -577,7 +592,8 @@ void DxfFileReader::readObject(const Record& record)
     object->close();
 }
 
-// The record's groups after group 0, without references to what the reader drops.
+// The record's groups after group 0, without references to what the reader
+// drops (only a dimension's and a dictionary's can have them).
 std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
 {
     std::vector<DxfGroup> out(m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.begin) + 1,
@@ -608,6 +624,12 @@ DxfInFiler DxfFileReader::filerOn(const std::vector<DxfGroup>& groups, std::size
 
 void DxfFileReader::readFields(const Record& record, AcDbObject* object)
 {
+    if (record.type != L"DIMENSION" && record.type != L"DICTIONARY") {
+        DxfInFiler filer = filerOn(m_groups, record.groups.begin + 1, record.groups.end);
+        readOwnFields(record, object, filer);
+        readRest(record, object, filer);
+        return;
+    }
     const std::vector<DxfGroup> groups = filteredGroups(record);
     DxfInFiler filer = filerOn(groups, 0, groups.size());
     readOwnFields(record, object, filer);
@@ -653,10 +675,23 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
         checkReferences();
         return;
     }
-    addRegApps(xdata);
-    resbuf* chain = xdata.toChain();
-    const Acad::ErrorStatus status = object->setXData(chain);
-    acutRelRb(chain);
+    // Only a dimension among the format's own types reads its extended data
+    // (its overrides); the others take it as it is. Taken only when valid:
+    // still there for a second try.
+    const bool plain = DxfRecordTypes::IsBuiltIn(record.type) && record.type != L"DIMENSION";
+    const auto set = [&] {
+        if (plain)
+            return DxfDatabaseAccess::setXData(object, xdata);
+        resbuf* chain = xdata.toChain();
+        const Acad::ErrorStatus done = object->setXData(chain);
+        acutRelRb(chain);
+        return done;
+    };
+    Acad::ErrorStatus status = set();
+    if (status == Acad::eRegappIdNotFound) {
+        addRegApps(xdata);
+        status = set();
+    }
     if (status == Acad::eRegappIdNotFound)
         m_reader.fail(xdataLine, record.type + L": extended data of an application not in the APPID table");
     if (status != Acad::eOk)

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class AcDbDatabase;
 class AcDbObject;
 class AcDbSymbolTable;
 class AcDbSymbolTableRecord;
+class AcRxClass;
 class ResItemList;
 class DxfInFiler;
 
@@ -56,7 +58,9 @@ private:
     void markGeometryBlocks();
     void defaultOwners();
     // Whether a class of the session reads the record (else a proxy holds it).
-    bool isModelled(const Record& record) const;
+    bool isModelled(const Record& record);
+    // A new object of the record's class; null when no class reads it.
+    AcDbObject* create(const Record& record);
     // Layers named by entities and applications named by extended data
     // but missing from their tables are made, as the host does.
     void addMissingLayers();
@@ -104,6 +108,7 @@ private:
     std::set<std::uint64_t> m_dropped;
     std::set<CString> m_geometryBlocks;               // names, upper case
     std::map<std::uint64_t, AcDbObjectId> m_remap;    // file handle -> object made before the file
+    std::unordered_map<std::wstring, const AcRxClass*> m_classes;   // record type -> its class
     std::uint64_t m_handseed = 0;
     std::uint64_t m_dangling = 0;    // a reference to no record of the file, and its line
     int m_danglingLine = 0;

@@ -84,15 +84,24 @@ bool DxfRecordTypes::ProxyClass(const AcDbObject* object, CString& type, CString
     return false;
 }
 
+const AcRxClass* DxfRecordTypes::ClassOf(const CString& type)
+{
+    for (const Named& n : kNamed) {
+        if (type == n.name)
+            return n.desc();
+    }
+    return acrxFindClassByDxfName(type);
+}
+
 AcDbObject* DxfRecordTypes::Create(const CString& type, int dimensionType)
 {
     if (type == L"DIMENSION")
         return AcDbDimension::createForDxfType(dimensionType);
-    for (const Named& n : kNamed) {
-        if (type == n.name)
-            return AcDbObject::cast(n.desc()->create());
-    }
-    const AcRxClass* found = acrxFindClassByDxfName(type);
+    return CreateOf(ClassOf(type));
+}
+
+AcDbObject* DxfRecordTypes::CreateOf(const AcRxClass* found)
+{
     if (found == nullptr)
         return nullptr;
     AcRxObject* made = found->create();

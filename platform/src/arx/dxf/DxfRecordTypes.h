@@ -23,6 +23,10 @@ public:
     // A new, empty object for a record of the type (DIMENSION: by its
     // dimension type); null for a type no registered class reads.
     static AcDbObject* Create(const CString& type, int dimensionType);
+    // The class of a record type other than DIMENSION (null when none), and
+    // a new object of a class (null for none or one that is no AcDbObject).
+    static const AcRxClass* ClassOf(const CString& type);
+    static AcDbObject* CreateOf(const AcRxClass* objectClass);
     // Whether the format defines the type itself.
     static bool IsBuiltIn(const CString& type);
 
