@@ -704,11 +704,12 @@ AcDbObjectId DxfFileReader::resolve(std::uint64_t handle, int line)
     const auto remapped = m_remap.find(handle);
     if (remapped != m_remap.end())
         return remapped->second;
-    if (m_handles.count(handle) == 0 && m_dangling == 0) {
+    const bool inFile = m_handles.count(handle) > 0;
+    if (!inFile && m_dangling == 0) {
         m_dangling = handle;
         m_danglingLine = line;
     }
-    if (m_dropped.count(handle) > 0 || m_handles.count(handle) == 0)
+    if (!inFile || m_dropped.count(handle) > 0)
         return AcDbObjectId();
     AcDbObjectId id;
     m_db->getAcDbObjectId(id, true, AcDbHandle(handle));

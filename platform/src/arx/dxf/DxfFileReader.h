@@ -104,7 +104,7 @@ private:
     std::map<CString, Range> m_sections;
     std::map<CString, std::vector<Record>> m_records;
     std::map<CString, std::vector<DxfGroup>> m_header;
-    std::map<std::uint64_t, std::size_t> m_handles;   // handle -> group index of its record
+    std::unordered_map<std::uint64_t, std::size_t> m_handles;   // handle -> group index of its record
     std::set<std::uint64_t> m_dropped;
     std::set<CString> m_geometryBlocks;               // names, upper case
     std::map<std::uint64_t, AcDbObjectId> m_remap;    // file handle -> object made before the file
