@@ -72,12 +72,6 @@ std::string encoded(std::string value)
 
 } // namespace
 
-unsigned AxisMutator::next()
-{
-    m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<unsigned>(m_state >> 33);
-}
-
 std::string AxisMutator::mutate(const std::string& text)
 {
     return mutateDocument(text, 0);

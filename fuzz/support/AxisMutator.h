@@ -4,19 +4,19 @@
 // nested in one of its cells (decoded, edited, encoded again). Values come
 // from a list that holds out-of-range numbers such as "1e39".
 
-#include <cstdint>
+#include "support/FuzzRandom.h"
+
 #include <string>
 
 class AxisMutator {
 public:
-    explicit AxisMutator(unsigned seed) : m_state(seed * 2654435761u + 7) {}
+    explicit AxisMutator(unsigned seed) : m_random(seed) {}
     std::string mutate(const std::string& text);
 
 private:
-    unsigned next();
-    std::size_t below(std::size_t n) { return n == 0 ? 0 : next() % n; }
+    std::size_t below(std::size_t n) { return m_random.below(n); }
     std::string mutateDocument(const std::string& doc, int depth);
     std::string editRows(const std::string& doc);
 
-    std::uint64_t m_state;
+    FuzzRandom m_random;
 };

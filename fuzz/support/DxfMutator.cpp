@@ -45,12 +45,6 @@ std::string textOf(const std::vector<Pair>& pairs)
 
 } // namespace
 
-unsigned DxfMutator::next()
-{
-    m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<unsigned>(m_state >> 33);
-}
-
 std::string DxfMutator::mutate(const std::string& text)
 {
     std::vector<Pair> pairs = pairsOf(text);

@@ -4,18 +4,17 @@
 // duplicates, deletes, swaps or inserts pairs and runs of pairs, or
 // truncates. A text without pairs is left as it is.
 
-#include <cstddef>
-#include <cstdint>
+#include "support/FuzzRandom.h"
+
 #include <string>
 
 class DxfMutator {
 public:
-    explicit DxfMutator(unsigned seed) : m_state(seed * 2654435761u + 1) {}
+    explicit DxfMutator(unsigned seed) : m_random(seed) {}
     std::string mutate(const std::string& text);
 
 private:
-    unsigned next();
-    std::size_t below(std::size_t n) { return n == 0 ? 0 : next() % n; }
+    std::size_t below(std::size_t n) { return m_random.below(n); }
 
-    std::uint64_t m_state;
+    FuzzRandom m_random;
 };

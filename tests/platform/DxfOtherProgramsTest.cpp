@@ -4,8 +4,8 @@
 // back, and they save to a file the other program audits clean and finds
 // the same entities in.
 
+#include "support/EzdxfCorpus.h"
 #include "support/EzdxfReport.h"
-#include "support/JsonValue.h"
 #include "support/SampleDrawing.h"
 #include "support/ScratchDir.h"
 
@@ -23,61 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-using Entry = std::tuple<std::string, std::string, std::string>;   // type, layer, handle
-
-struct Written {
-    std::string file;
-    std::vector<Entry> entities;
-    std::vector<std::string> tagged;   // handles
-};
-
-std::string shellQuoted(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-// Runs the corpus script; one entry per file it wrote.
-std::vector<Written> runCorpus(const std::string& arguments)
-{
-    const std::string command = "/usr/bin/python3 " + shellQuoted(std::string(QV_SOURCE_DIR) +
-                                                                  "/tests/tools/ezdxf_corpus.py") +
-                                " " + arguments;
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buf[65536];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            output.append(buf, n);
-        pclose(pipe);
-    }
-    std::vector<Written> written;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        const JsonValue json = JsonValue::Parse(line);
-        Written w;
-        w.file = json["file"].utf8();
-        for (int i = 0; i < json["entities"].size(); ++i) {
-            const JsonValue& e = json["entities"][i];
-            w.entities.emplace_back(e[0].utf8(), e[1].utf8(), e[2].utf8());
-            if (e[3].boolean())
-                w.tagged.push_back(e[2].utf8());
-        }
-        written.push_back(w);
-    }
-    return written;
-}
+using Entry = EzdxfCorpus::Entry;
 
 std::vector<Entry> sorted(std::vector<Entry> entries)
 {
@@ -132,9 +84,9 @@ void expectAuditedClean(const CString& path, const std::vector<Entry>& expected)
 TEST(DxfOtherPrograms, DrawingsOfEveryVersionOpenAndSaveWithTheirEntities)
 {
     ScratchDir dir;
-    const std::vector<Written> corpus = runCorpus(shellQuoted(dir.path()));
+    const std::vector<EzdxfCorpus::Drawing> corpus = EzdxfCorpus::Write(dir.path());
     ASSERT_EQ(corpus.size(), 6u) << "the corpus script wrote no drawings";
-    for (const Written& w : corpus) {
+    for (const EzdxfCorpus::Drawing& w : corpus) {
         SCOPED_TRACE(w.file);
         AcDbDatabase db(false, true);
         CString message;
@@ -162,7 +114,7 @@ TEST(DxfOtherPrograms, DrawingsOfEveryVersionOpenAndSaveWithTheirEntities)
 TEST(DxfOtherPrograms, DashesAndCodePageTextsReadAsWritten)
 {
     ScratchDir dir;
-    ASSERT_EQ(runCorpus(shellQuoted(dir.path())).size(), 6u);
+    ASSERT_EQ(EzdxfCorpus::Write(dir.path()).size(), 6u);
     for (const wchar_t* file : {L"R2000.dxf", L"R2018.dxf"}) {
         AcDbDatabase db(false, true);
         ASSERT_EQ(DxfFile::Read(&db, dir.file(file)), Acad::eOk);
@@ -191,7 +143,7 @@ TEST(DxfOtherPrograms, TheSystemsOwnDrawingSavedByTheOtherProgramOpensWithItsTag
     const CString ours = dir.file(L"ours.dxf");
     ASSERT_EQ(DxfFile::Write(&sample, ours), Acad::eOk);
     const CString theirs = dir.file(L"theirs.dxf");
-    ASSERT_EQ(runCorpus("--resave " + shellQuoted(ours.ToUtf8()) + " " + shellQuoted(theirs.ToUtf8())).size(), 1u);
+    ASSERT_TRUE(EzdxfCorpus::Resave(ours, theirs));
     AcDbDatabase db(false, true);
     CString message;
     ASSERT_EQ(DxfFile::Read(&db, theirs, &message), Acad::eOk) << message.ToUtf8();
