@@ -11,6 +11,8 @@
 
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbDimStyleTable.h"
+#include "arx/db/AcDbDimStyleTableRecord.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbLinetypeTable.h"
 #include "arx/db/AcDbLinetypeTableRecord.h"
@@ -111,7 +113,7 @@ TEST(DxfOtherPrograms, DrawingsOfEveryVersionOpenAndSaveWithTheirEntities)
     }
 }
 
-TEST(DxfOtherPrograms, DashesAndCodePageTextsReadAsWritten)
+TEST(DxfOtherPrograms, DashesStyleVariablesAndCodePageTextsReadAsWritten)
 {
     ScratchDir dir;
     ASSERT_EQ(EzdxfCorpus::Write(dir.path()).size(), 6u);
@@ -127,6 +129,15 @@ TEST(DxfOtherPrograms, DashesAndCodePageTextsReadAsWritten)
         EXPECT_DOUBLE_EQ(dashDot->dashLengthAt(0), 1.0);
         EXPECT_DOUBLE_EQ(dashDot->dashLengthAt(1), -0.2);
         EXPECT_DOUBLE_EQ(dashDot->dashLengthAt(2), 0.0);
+        // The dimension style's variables of AC1021 and later.
+        DxfOpenForRead<AcDbDimStyleTable> styles(db.dimStyleTableId());
+        ASSERT_EQ(styles->getAt(L"QV_OTHER", id), Acad::eOk);
+        DxfOpenForRead<AcDbDimStyleTableRecord> style(id);
+        const bool later = CString(file) == L"R2018.dxf";
+        EXPECT_DOUBLE_EQ(style->dimfxl(), later ? 2.5 : 1.0);
+        EXPECT_EQ(style->dimfxlenOn(), later);
+        EXPECT_EQ(style->dimtfill(), later ? 2 : 0);
+        EXPECT_EQ(style->dimtfillclr().colorIndex(), later ? 5 : 0);
         // The older file's texts, in ANSI_936 with a \U+ escape, read as Unicode.
         std::string text;
         ASSERT_EQ(DxfFile::WriteText(&db, text), Acad::eOk);

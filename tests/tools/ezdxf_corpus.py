@@ -34,6 +34,11 @@ def setup(doc):
     doc.layers.add(AXIS_LAYER, color=1, linetype="DASHDOT_QV")
     doc.layers.add(DIM_LAYER, color=3)
     doc.layers.add(TEXT_LAYER, color=2, linetype="DASHED_QV")
+    style = doc.dimstyles.new("QV_OTHER")
+    style.dxf.dimfxl = 2.5
+    style.dxf.dimfxlon = 1
+    style.dxf.dimtfill = 2
+    style.dxf.dimtfillclr = 5
 
 
 def everything(doc, full):
