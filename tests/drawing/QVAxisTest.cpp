@@ -18,7 +18,6 @@
 
 #include <cmath>
 #include <cwctype>
-#include <initializer_list>
 #include <limits>
 
 using namespace qvaxistest;
@@ -172,6 +171,14 @@ TEST_F(GridTest, OnlyStraightAndArcDefinitionsAreDrawn)
 
 TEST_F(GridTest, NonFiniteAnglesAndRadiiDrawNothing)
 {
+    // The drawer's answer; nothing is drawn in any case.
+    const auto drawNothing = [](CAxisXML& definition) {
+        CQVAxis drawer(&definition);
+        AcDbObjectIdArray drawn;
+        const int answer = drawer.DrawGrid(drawn, 1);
+        EXPECT_EQ(0, drawn.length());
+        return answer;
+    };
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (float bad : {inf, -inf, nan}) {
@@ -180,12 +187,8 @@ TEST_F(GridTest, NonFiniteAnglesAndRadiiDrawNothing)
         rotated.SetRotateAngle(bad);
         CAxisXML_Arc turned = arcGrid();
         turned.SetRotateAngle(bad);
-        for (CAxisXML* definition : std::initializer_list<CAxisXML*>{&rotated, &turned}) {
-            CQVAxis drawer(definition);
-            AcDbObjectIdArray drawn;
-            EXPECT_EQ(0, drawer.DrawGrid(drawn, 1));
-            EXPECT_EQ(0, drawn.length());
-        }
+        EXPECT_EQ(0, drawNothing(rotated));
+        EXPECT_EQ(0, drawNothing(turned));
     }
     EXPECT_EQ(std::vector<CString>{L"0"}, layerNames(db));
     for (float bad : {inf, -inf, nan}) {
@@ -194,12 +197,8 @@ TEST_F(GridTest, NonFiniteAnglesAndRadiiDrawNothing)
         slanted.SetAxisAngle(bad);
         CAxisXML_Arc opened = arcGrid();
         opened.SetMinRadius(bad);
-        for (CAxisXML* definition : std::initializer_list<CAxisXML*>{&slanted, &opened}) {
-            CQVAxis drawer(definition);
-            AcDbObjectIdArray drawn;
-            drawer.DrawGrid(drawn, 1);
-            EXPECT_EQ(0, drawn.length());
-        }
+        drawNothing(slanted);
+        drawNothing(opened);
     }
     EXPECT_EQ(0, modelSpace(db).length());
 }
