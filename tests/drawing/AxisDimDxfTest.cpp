@@ -69,18 +69,33 @@ std::string ReadWithoutTheClass(const CString& in, const CString& out)
 }
 
 // The same for a drawing whose CLASSES section does not name AXISDIM: the
-// load fails, names the record and leaves the database as it was.
-std::string FailWithoutTheClass(const CString& in, const CString& log)
+// records are kept as proxies of their record type, under the last subclass
+// marker and without an application, and the saved drawing opens again.
+std::string KeepWithoutTheClass(const CString& in, const CString& out)
 {
     acrxClassDictionary->remove(L"CAxisDim");
     AcDbDatabase db(false, true);
-    const std::size_t before = ModelSpaceOf(db).size();
-    if (db.dxfIn(in.GetString(), log.GetString()) == Acad::eOk)
-        return "the drawing opens";
-    if (ReadText(log).find("AXISDIM") == std::string::npos)
-        return "the failure does not name the record: " + ReadText(log);
-    if (ModelSpaceOf(db).size() != before)
-        return "the failed load changed the database";
+    if (db.dxfIn(in.GetString()) != Acad::eOk)
+        return "the drawing does not open";
+    int proxies = 0;
+    for (AcDbObjectId id : ModelSpaceOf(db)) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            return "an entity does not open";
+        const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(entity);
+        if (proxy != nullptr && CString(proxy->originalDxfName()) == L"AXISDIM" &&
+            CString(proxy->originalClassName()) == L"AcDbEntity" && *proxy->applicationDescription() == 0 &&
+            entity->layer() == kDimLayer)
+            ++proxies;
+        entity->close();
+    }
+    if (proxies != 2)
+        return "expected 2 proxies of AXISDIM, found " + std::to_string(proxies);
+    AcDbDatabase again(false, true);
+    if (db.dxfOut(out.GetString()) != Acad::eOk || again.dxfIn(out.GetString()) != Acad::eOk)
+        return "the drawing with proxies does not save and open again";
+    if (ModelSpaceOf(again).size() != 2)
+        return "the proxies are not saved";
     return "";
 }
 
@@ -214,7 +229,7 @@ TEST_F(AxisDimDxfTest, ANewerRecordIsKeptAsAProxyBesideTheOthers)
     EXPECT_EQ(ReadText(again), ReadText(newer));
 }
 
-TEST_F(AxisDimDxfTest, WithoutTheClassAnUnlistedTypeStillFailsTheLoad)
+TEST_F(AxisDimDxfTest, WithoutTheClassAnUnlistedTypeIsKeptAsAProxy)
 {
     DxfLines lines(ReadText(m_path));
     const int entry = lines.find(1, "AXISDIM");
@@ -222,8 +237,8 @@ TEST_F(AxisDimDxfTest, WithoutTheClassAnUnlistedTypeStillFailsTheLoad)
     lines.setValue(entry, "OTHERDIM");
     const CString path = m_dir.file(L"unlisted.dxf");
     WriteText(path, lines.text());
-    const CString log = m_dir.file(L"unlisted.log");
-    EXPECT_EXIT(ExitWith(FailWithoutTheClass(path, log)), ::testing::ExitedWithCode(0), "");
+    const CString out = m_dir.file(L"unlisted-again.dxf");
+    EXPECT_EXIT(ExitWith(KeepWithoutTheClass(path, out)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AxisDimDxfTest, ANonFinitePointSavesNoFile)

@@ -60,6 +60,16 @@ CString statusText(const wchar_t* what, Acad::ErrorStatus status)
     return text;
 }
 
+// Whether the groups an object's class does not read are kept while it reads
+// its fields: for the format's own types and proxies. A class of an
+// application may follow the AcDbEntity part with groups of its own without
+// a subclass marker; only what it leaves is kept.
+bool keepsUnknownFields(const CString& type, const AcDbObject* object)
+{
+    ProxyClassEntry proxy;
+    return DxfRecordTypes::IsBuiltIn(type) || DxfRecordTypes::ProxyClass(object, proxy);
+}
+
 } // namespace
 
 DxfFileReader::DxfFileReader(std::string text, const CString& fileName)
@@ -620,6 +630,7 @@ bool DxfFileReader::asksForProxy(const Record& record, AcDbObject* probe)
 {
     const std::vector<DxfGroup> groups = filteredGroups(record);
     DxfInFiler filer = filerOn(groups, 0, groups.size());
+    filer.setKeeping(keepsUnknownFields(record.type, probe));
     return probe->dxfInFields(&filer) == Acad::eMakeMeProxy;
 }
 
@@ -687,7 +698,9 @@ void DxfFileReader::readFields(const Record& record, AcDbObject* object)
 
 void DxfFileReader::readOwnFields(const Record& record, AcDbObject* object, DxfInFiler& filer)
 {
+    filer.setKeeping(keepsUnknownFields(record.type, object));
     const Acad::ErrorStatus status = object->dxfInFields(&filer);
+    filer.setKeeping(true);
     if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line() > 0 ? filer.line() : m_groups[record.groups.begin].line,
                       record.type + L": " + cause(filer, status));
