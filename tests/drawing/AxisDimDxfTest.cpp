@@ -37,6 +37,33 @@ void WriteText(const CString& path, const std::string& text)
     std::ofstream(path.ToUtf8(), std::ios::binary) << text;
 }
 
+// The CLASS entry an AXISDIM proxy is expected to keep.
+struct KeptClass {
+    const wchar_t* className;
+    const wchar_t* application;
+    int proxyFlags;
+};
+
+// "" when the drawing holds two AXISDIM proxies on the dimension layer that
+// kept the entry.
+std::string CheckProxies(const AcDbDatabase& db, const KeptClass& kept)
+{
+    int proxies = 0;
+    for (AcDbObjectId id : ModelSpaceOf(db)) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            return "an entity does not open";
+        const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(entity);
+        if (proxy != nullptr && CString(proxy->originalDxfName()) == L"AXISDIM" &&
+            CString(proxy->originalClassName()) == kept.className &&
+            CString(proxy->applicationDescription()) == kept.application &&
+            proxy->proxyFlags() == kept.proxyFlags && entity->layer() == kDimLayer)
+            ++proxies;
+        entity->close();
+    }
+    return proxies == 2 ? "" : "expected 2 proxies of AXISDIM, found " + std::to_string(proxies);
+}
+
 // What the child process without the class reports, "" when all is well.
 std::string ReadWithoutTheClass(const CString& in, const CString& out)
 {
@@ -46,21 +73,9 @@ std::string ReadWithoutTheClass(const CString& in, const CString& out)
     AcDbDatabase db(false, true);
     if (db.dxfIn(in.GetString()) != Acad::eOk)
         return "the drawing does not open";
-    int proxies = 0;
-    for (AcDbObjectId id : ModelSpaceOf(db)) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-            return "an entity does not open";
-        const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(entity);
-        if (proxy != nullptr && CString(proxy->originalDxfName()) == L"AXISDIM" &&
-            CString(proxy->originalClassName()) == L"CAxisDim" &&
-            CString(proxy->applicationDescription()) == L"Kestrum" && proxy->proxyFlags() == 1 &&
-            entity->layer() == kDimLayer)
-            ++proxies;
-        entity->close();
-    }
-    if (proxies != 2)
-        return "expected 2 proxies of AXISDIM, found " + std::to_string(proxies);
+    const std::string problem = CheckProxies(db, KeptClass{L"CAxisDim", L"Kestrum", 1});
+    if (!problem.empty())
+        return problem;
     if (db.dxfOut(out.GetString()) != Acad::eOk)
         return "the drawing with proxies cannot be saved";
     if (ReadText(out) != ReadText(in))
@@ -77,20 +92,9 @@ std::string KeepWithoutTheClass(const CString& in, const CString& out)
     AcDbDatabase db(false, true);
     if (db.dxfIn(in.GetString()) != Acad::eOk)
         return "the drawing does not open";
-    int proxies = 0;
-    for (AcDbObjectId id : ModelSpaceOf(db)) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-            return "an entity does not open";
-        const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(entity);
-        if (proxy != nullptr && CString(proxy->originalDxfName()) == L"AXISDIM" &&
-            CString(proxy->originalClassName()) == L"AcDbEntity" && *proxy->applicationDescription() == 0 &&
-            entity->layer() == kDimLayer)
-            ++proxies;
-        entity->close();
-    }
-    if (proxies != 2)
-        return "expected 2 proxies of AXISDIM, found " + std::to_string(proxies);
+    const std::string problem = CheckProxies(db, KeptClass{L"AcDbEntity", L"", 0});
+    if (!problem.empty())
+        return problem;
     AcDbDatabase again(false, true);
     if (db.dxfOut(out.GetString()) != Acad::eOk || again.dxfIn(out.GetString()) != Acad::eOk)
         return "the drawing with proxies does not save and open again";
