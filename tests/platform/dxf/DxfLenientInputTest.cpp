@@ -10,12 +10,14 @@
 #include "support/SampleDrawing.h"
 
 #include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbProxyEntity.h"
 #include "arx/dxf/DxfFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -90,4 +92,37 @@ TEST(DxfLenientInput, WhatTheHostTakesIsKeptOrMadeAndSavesStably)
         ASSERT_EQ(DxfFile::ReadText(&back, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
         EXPECT_TRUE(dxf_test::dxfText(back) == once);
     }
+}
+
+TEST(DxfLenientInput, AProxyReadFromAFileKeepsItsGroupsThroughACopy)
+{
+    AcDbDatabase sample;
+    const SampleDrawing::Ids ids = SampleDrawing::Build(&sample);
+    DxfLines lines(dxf_test::dxfText(sample));
+    lines.setValue(lines.find(0, "ARC", lines.find(2, "ENTITIES")), "BLOB");
+    AcDbDatabase read(false, true);
+    CString message;
+    ASSERT_EQ(DxfFile::ReadText(&read, lines.text(), L"blob.dxf", &message), Acad::eOk) << message.ToUtf8();
+    AcDbObjectId id;
+    ASSERT_EQ(read.getAcDbObjectId(id, false, ids.arc.handle()), Acad::eOk);
+    AcDbProxyEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_STREQ(proxy->originalDxfName(), L"BLOB");
+    EXPECT_STREQ(proxy->originalClassName(), L"AcDbArc");
+    EXPECT_STREQ(proxy->applicationDescription(), L"");
+
+    std::unique_ptr<AcRxObject> copied(proxy->clone());
+    const AcDbProxyEntity* copy = AcDbProxyEntity::cast(copied.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_STREQ(copy->originalDxfName(), L"BLOB");
+    EXPECT_STREQ(copy->originalClassName(), L"AcDbArc");
+    const DxfVerbatimGroups& kept = proxy->keptDxfGroups();
+    ASSERT_FALSE(kept.empty());
+    ASSERT_EQ(copy->keptDxfGroups().size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const DxfVerbatimGroup& group = copy->keptDxfGroups()[i];
+        EXPECT_TRUE(group.code == kept[i].code && group.raw == kept[i].raw && group.subclass == kept[i].subclass)
+            << "group " << i;
+    }
+    proxy->close();
 }
