@@ -1,4 +1,5 @@
-# The two commands of the README: `make demo` and `make test`.
+# The two commands of the README: `make demo` and `make test`; `make fuzz`
+# runs each fuzz target for FUZZ_TIME seconds (clang's libFuzzer).
 # BUILD_ROOT may be set to keep several build trees apart.
 BUILD_ROOT ?= build
 JOBS ?= $(shell nproc)
@@ -8,8 +9,10 @@ STRICT ?= ON
 DEMO_DIR  := $(BUILD_ROOT)/release
 TEST_DIR  := $(BUILD_ROOT)/test
 BENCH_DIR := $(BUILD_ROOT)/bench
+FUZZ_DIR  := $(BUILD_ROOT)/fuzz
+FUZZ_TIME ?= 60
 
-.PHONY: setup demo test bench build-test build-release build-bench check-layering clean
+.PHONY: setup demo test bench fuzz build-test build-release build-bench build-fuzz check-layering clean
 
 setup:
 	./scripts/setup
@@ -26,6 +29,11 @@ build-bench: setup
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF -DQV_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 
+build-fuzz: setup
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	      -DQV_FUZZ=ON -DQV_TESTS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
 demo: build-release
 	./scripts/demo $(DEMO_DIR)
 
@@ -38,6 +46,9 @@ test: build-test
 
 bench: build-bench
 	./scripts/bench $(BENCH_DIR)
+
+fuzz: build-fuzz
+	./scripts/fuzz $(FUZZ_DIR) $(FUZZ_TIME)
 
 clean:
 	rm -rf $(BUILD_ROOT)

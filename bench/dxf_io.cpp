@@ -1,5 +1,7 @@
-// Saving and opening a 50,000-entity drawing as DXF, and for comparison the
-// same file read by the independent reader (python3-ezdxf) in the same run.
+// Saving and opening a 50,000-entity drawing as DXF (MB/s in bytes_per_second),
+// and for comparison the same file read in the same run by dxflib's streaming
+// reader (a floor: it builds no database) and by the independent reader
+// (python3-ezdxf).
 
 #include "arx/db/AcDbAlignedDimension.h"
 #include "arx/db/AcDbArc.h"
@@ -14,11 +16,17 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef QV_HAVE_DXFLIB
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -100,6 +108,7 @@ void BM_DxfOut(benchmark::State& state)
         benchmark::DoNotOptimize(text.data());
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_DxfOut)->Unit(benchmark::kMillisecond);
@@ -113,8 +122,59 @@ void BM_DxfIn(benchmark::State& state)
             state.SkipWithError("the drawing was not read");
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_DxfIn)->Unit(benchmark::kMillisecond);
+
+// Seconds of one read of the text by this reader, building the database
+// (made before and destroyed after the timed part).
+double ourSeconds(const std::string& text)
+{
+    AcDbDatabase db(false);
+    const auto start = std::chrono::steady_clock::now();
+    DxfFile::ReadText(&db, text, L"bench.dxf");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+#ifdef QV_HAVE_DXFLIB
+// Counts what dxflib reports, so that its callbacks are not optimised away.
+class CountingAdapter : public DL_CreationAdapter {
+public:
+    void addLine(const DL_LineData&) override { ++entities; }
+    void addArc(const DL_ArcData&) override { ++entities; }
+    void addText(const DL_TextData&) override { ++entities; }
+    void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { ++entities; }
+    void addXDataString(int, const std::string&) override { ++xdata; }
+    long entities = 0;
+    long xdata = 0;
+};
+
+// Our read against dxflib's of the same text in memory, timed alike per
+// iteration; the ratio is dxflib's seconds over ours (above 1: we are faster).
+void BM_DxfInAgainstDxflib(benchmark::State& state)
+{
+    const std::string text = drawingText();
+    double ours = 0.0;
+    double theirs = 0.0;
+    for (auto _ : state) {
+        ours += ourSeconds(text);
+        const auto start = std::chrono::steady_clock::now();
+        std::istringstream in(text);
+        CountingAdapter adapter;
+        DL_Dxf dxf;
+        dxf.in(in, &adapter);
+        theirs += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (adapter.entities < kEntities)
+            state.SkipWithError("dxflib did not read every entity");
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_s"] = ours / n;
+    state.counters["dxflib_s"] = theirs / n;
+    state.counters["dxflib_over_ours"] = theirs / ours;
+    state.counters["ours_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / (ours / n);
+}
+BENCHMARK(BM_DxfInAgainstDxflib)->Unit(benchmark::kMillisecond)->Iterations(5);
+#endif
 
 // Seconds of ezdxf.readfile on the file, as the reader's script measures
 // them (without starting Python); negative when it did not run.

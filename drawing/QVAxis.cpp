@@ -231,6 +231,8 @@ int CQVAxis::DrawGrid(AcDbObjectIdArray& drawn, int noDrag)
     const int type = m_pDefinition->TypeOf();
     if (type != CAxisXML::AXISTYPE_LINE && type != CAxisXML::AXISTYPE_ARC)
         return 0;
+    if (!std::isfinite(m_pDefinition->GetRotateAngle()))
+        return 0;
     if (NewGridId().IsEmpty() || !CreateAxisLayers())
         return 0;
 

@@ -187,6 +187,12 @@ float CAxisXML::ToFloat(const CString& text)
     return static_cast<float>(value);
 }
 
+float CAxisXML::ToSetting(const CString& text)
+{
+    const double value = _wtof(text);
+    return std::isfinite(value) && std::fabs(value) <= FLT_MAX ? static_cast<float>(value) : 0.0f;
+}
+
 int CAxisXML::ToFlag(const CString& text)
 {
     return text == L"1" ? 1 : 0;

@@ -73,6 +73,9 @@ protected:
     static CString FormatFlag(int flag);
     // _wtof narrowed to a single float; magnitudes beyond float give infinity.
     static float ToFloat(const CString& text);
+    // A setting's value: as ToFloat, but 0 beyond the float range or when
+    // not finite, so that every setting loaded saves and reloads equal.
+    static float ToSetting(const CString& text);
     // 1 only for the text "1".
     static int ToFlag(const CString& text);
     // A total truncated toward zero; 0 when it is not finite or does not fit an int.

@@ -10,9 +10,11 @@
 
 class CAxisXMLFile {
 public:
-    // Answers 1 with the file's text, or 0 (text emptied) when it cannot be
-    // read or is larger than any definition (kMaxBytes).
-    static int Read(const CString& path, CString& text);
+    // Answers 1 with the file's text, or 0 (text emptied, the reason in
+    // error) when it is no regular file, cannot be read or is larger than
+    // any definition (kMaxBytes). Reads to the end of the file whatever
+    // size the file system reports.
+    static int Read(const CString& path, CString& text, CString* error = nullptr);
     // Answers 1 when the whole text was written.
     static int Write(const CString& path, const CString& text);
     // The text of a file's bytes, by its byte-order mark.

@@ -54,9 +54,9 @@ void CAxisXML_Line::LoadFromXML(CString text)
 {
     VisitRows(text, [this](const CString& name, const CString& value1, const CString& value2) {
         if (name.CompareNoCase(L"AxisAngle") == 0) {
-            m_fAxisAngle = ToFloat(value1);
+            m_fAxisAngle = ToSetting(value1);
         } else if (name.CompareNoCase(L"RotateAngle") == 0) {
-            m_fRotateAngle = ToFloat(value1);
+            m_fRotateAngle = ToSetting(value1);
         } else if (name.CompareNoCase(L"OriginAt") == 0) {
             m_nOriginAt = _wtoi(value1);
         } else if (name.CompareNoCase(L"AutoZH") == 0) {

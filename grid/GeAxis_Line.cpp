@@ -359,7 +359,7 @@ void CGeAxis_Line::Analyse()
 {
     m_dTextSize = 250.0;
     const CString layer = m_strLineLayer;
-    if (!ArePagesInRange())
+    if (!std::isfinite(m_definition.GetAxisAngle()) || !ArePagesInRange())
         return;
     BuildNumberPositions(CAxisXML::PAGE_SKJ, m_bayList);
     BuildNumberPositions(CAxisXML::PAGE_ZJS, m_depthList);

@@ -111,8 +111,9 @@ bool report(const CString& path)
 {
     print(L"%s\n", path.GetString());
     CString text;
-    if (CAxisXMLFile::Read(path, text) == 0) {
-        print(L"  cannot be read\n");
+    CString why;
+    if (CAxisXMLFile::Read(path, text, &why) == 0) {
+        print(L"  cannot be read: %s\n", why.GetString());
         return false;
     }
     if (!hasRows(text)) {

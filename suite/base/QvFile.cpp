@@ -1,8 +1,14 @@
 #include "base/QvFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +48,36 @@ CString decodeUtf16(std::string_view bytes, bool bigEndian)
     return CString(std::move(out));
 }
 
+// What a path names when it is no regular file.
+const wchar_t* kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return L"is a directory";
+    if (S_ISFIFO(mode))
+        return L"is a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return L"is a device";
+    if (S_ISSOCK(mode))
+        return L"is a socket";
+    return L"is no regular file";
+}
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+int refuse(CString* error, const CString& why)
+{
+    if (error != nullptr)
+        *error = why;
+    return 0;
+}
+
 bool startsWith(std::string_view bytes, std::string_view mark)
 {
     return bytes.substr(0, mark.size()) == mark;
@@ -62,18 +98,33 @@ CString DecodeFileText(std::string_view bytes)
     return CString::FromUtf8(bytes);
 }
 
-int GetFileContent(const CString& path, CString& text)
+int GetFileContent(const CString& path, CString& text, CString* error)
 {
     text.Empty();
-    File file = open(path, "rb");
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
-        return 0;
-    const long size = std::ftell(file.get());
-    if (size < 0 || size > kMaxFileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return 0;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        return 0;
+    // Opened without blocking, so that a named pipe is refused, not waited on.
+    Descriptor file;
+    file.fd = ::open(path.ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file.fd < 0)
+        return refuse(error, CString::FromUtf8(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        return refuse(error, CString::FromUtf8(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
+        return refuse(error, kindOf(info.st_mode));
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return refuse(error, CString::FromUtf8(std::strerror(errno)));
+        if (got == 0)
+            break;
+        if (bytes.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kMaxFileBytes))
+            return refuse(error, L"is larger than 64 MiB");
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
     text = DecodeFileText(bytes);
     return 1;
 }

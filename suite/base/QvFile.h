@@ -11,9 +11,11 @@ namespace qvcommon {
 
 constexpr long kMaxFileBytes = 64L * 1024 * 1024;
 
-// Answers 1 with the file's text, or 0 (text emptied) when it cannot be read
-// or is larger than kMaxFileBytes.
-int GetFileContent(const CString& path, CString& text);
+// Answers 1 with the file's text, or 0 (text emptied, the reason in error)
+// when it is no regular file, cannot be read or is larger than
+// kMaxFileBytes. Reads to the end of the file whatever size the file system
+// reports.
+int GetFileContent(const CString& path, CString& text, CString* error = nullptr);
 // Answers 1 when the whole text was written.
 int SaveFileContent(const CString& path, const CString& text);
 // The text of a file's bytes, by its byte-order mark.

@@ -37,6 +37,33 @@ void WriteText(const CString& path, const std::string& text)
     std::ofstream(path.ToUtf8(), std::ios::binary) << text;
 }
 
+// The CLASS entry an AXISDIM proxy is expected to keep.
+struct KeptClass {
+    const wchar_t* className;
+    const wchar_t* application;
+    int proxyFlags;
+};
+
+// "" when the drawing holds two AXISDIM proxies on the dimension layer that
+// kept the entry.
+std::string CheckProxies(const AcDbDatabase& db, const KeptClass& kept)
+{
+    int proxies = 0;
+    for (AcDbObjectId id : ModelSpaceOf(db)) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            return "an entity does not open";
+        const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(entity);
+        if (proxy != nullptr && CString(proxy->originalDxfName()) == L"AXISDIM" &&
+            CString(proxy->originalClassName()) == kept.className &&
+            CString(proxy->applicationDescription()) == kept.application &&
+            proxy->proxyFlags() == kept.proxyFlags && entity->layer() == kDimLayer)
+            ++proxies;
+        entity->close();
+    }
+    return proxies == 2 ? "" : "expected 2 proxies of AXISDIM, found " + std::to_string(proxies);
+}
+
 // What the child process without the class reports, "" when all is well.
 std::string ReadWithoutTheClass(const CString& in, const CString& out)
 {
@@ -46,21 +73,9 @@ std::string ReadWithoutTheClass(const CString& in, const CString& out)
     AcDbDatabase db(false, true);
     if (db.dxfIn(in.GetString()) != Acad::eOk)
         return "the drawing does not open";
-    int proxies = 0;
-    for (AcDbObjectId id : ModelSpaceOf(db)) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-            return "an entity does not open";
-        const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(entity);
-        if (proxy != nullptr && CString(proxy->originalDxfName()) == L"AXISDIM" &&
-            CString(proxy->originalClassName()) == L"CAxisDim" &&
-            CString(proxy->applicationDescription()) == L"Kestrum" && proxy->proxyFlags() == 1 &&
-            entity->layer() == kDimLayer)
-            ++proxies;
-        entity->close();
-    }
-    if (proxies != 2)
-        return "expected 2 proxies of AXISDIM, found " + std::to_string(proxies);
+    const std::string problem = CheckProxies(db, KeptClass{L"CAxisDim", L"Kestrum", 1});
+    if (!problem.empty())
+        return problem;
     if (db.dxfOut(out.GetString()) != Acad::eOk)
         return "the drawing with proxies cannot be saved";
     if (ReadText(out) != ReadText(in))
@@ -69,18 +84,22 @@ std::string ReadWithoutTheClass(const CString& in, const CString& out)
 }
 
 // The same for a drawing whose CLASSES section does not name AXISDIM: the
-// load fails, names the record and leaves the database as it was.
-std::string FailWithoutTheClass(const CString& in, const CString& log)
+// records are kept as proxies of their record type, under the last subclass
+// marker and without an application, and the saved drawing opens again.
+std::string KeepWithoutTheClass(const CString& in, const CString& out)
 {
     acrxClassDictionary->remove(L"CAxisDim");
     AcDbDatabase db(false, true);
-    const std::size_t before = ModelSpaceOf(db).size();
-    if (db.dxfIn(in.GetString(), log.GetString()) == Acad::eOk)
-        return "the drawing opens";
-    if (ReadText(log).find("AXISDIM") == std::string::npos)
-        return "the failure does not name the record: " + ReadText(log);
-    if (ModelSpaceOf(db).size() != before)
-        return "the failed load changed the database";
+    if (db.dxfIn(in.GetString()) != Acad::eOk)
+        return "the drawing does not open";
+    const std::string problem = CheckProxies(db, KeptClass{L"AcDbEntity", L"", 0});
+    if (!problem.empty())
+        return problem;
+    AcDbDatabase again(false, true);
+    if (db.dxfOut(out.GetString()) != Acad::eOk || again.dxfIn(out.GetString()) != Acad::eOk)
+        return "the drawing with proxies does not save and open again";
+    if (ModelSpaceOf(again).size() != 2)
+        return "the proxies are not saved";
     return "";
 }
 
@@ -214,7 +233,7 @@ TEST_F(AxisDimDxfTest, ANewerRecordIsKeptAsAProxyBesideTheOthers)
     EXPECT_EQ(ReadText(again), ReadText(newer));
 }
 
-TEST_F(AxisDimDxfTest, WithoutTheClassAnUnlistedTypeStillFailsTheLoad)
+TEST_F(AxisDimDxfTest, WithoutTheClassAnUnlistedTypeIsKeptAsAProxy)
 {
     DxfLines lines(ReadText(m_path));
     const int entry = lines.find(1, "AXISDIM");
@@ -222,8 +241,8 @@ TEST_F(AxisDimDxfTest, WithoutTheClassAnUnlistedTypeStillFailsTheLoad)
     lines.setValue(entry, "OTHERDIM");
     const CString path = m_dir.file(L"unlisted.dxf");
     WriteText(path, lines.text());
-    const CString log = m_dir.file(L"unlisted.log");
-    EXPECT_EXIT(ExitWith(FailWithoutTheClass(path, log)), ::testing::ExitedWithCode(0), "");
+    const CString out = m_dir.file(L"unlisted-again.dxf");
+    EXPECT_EXIT(ExitWith(KeepWithoutTheClass(path, out)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AxisDimDxfTest, ANonFinitePointSavesNoFile)

@@ -3,14 +3,17 @@
 
 #include "support/QVAxisTestFixture.h"
 
+#include "support/EzdxfCorpus.h"
 #include "support/EzdxfReport.h"
 #include "support/ScratchDir.h"
 
 #include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbBlockTableRecord.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -155,6 +158,29 @@ TEST_F(GridDxfTest, EveryEntityCarriesTheIdentityOfItsGrid)
         EXPECT_EQ("XRECORD", e["xdict"]["AXISNUM"]["type"].utf8()) << e.dump();
     }
     EXPECT_EQ(2u, grids.size());
+}
+
+TEST_F(GridDxfTest, SavedByTheOtherProgramItOpensWithBothGrids)
+{
+    const CString theirs = scratch.file(L"resaved.dxf");
+    ASSERT_TRUE(EzdxfCorpus::Resave(path, theirs));
+    AcDbDatabase opened(false, true);
+    ASSERT_EQ(Acad::eOk, opened.dxfIn(theirs.GetString()));
+    // Each grid's entities by their tag, the axis lines among them by number.
+    std::map<CString, int> entities;
+    std::set<CString> straightAxes;
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(space, opened.modelSpaceId(), AcDb::kForRead));
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (AcDbObjectId id : ids) {
+        const Tag tag = tagOf(id);
+        ++entities[tag.app];
+        if (tag.app == straightId && (tag.kind & 0x1) != 0 && layerOf(id) == L"QV_轴网")
+            straightAxes.insert(tag.number);
+    }
+    EXPECT_EQ(entities[straightId] + entities[arcId], report.modelSpace().size());
+    EXPECT_EQ(straightAxes, (std::set<CString>{L"1", L"2", L"3", L"A", L"B", L"C"}));
 }
 
 TEST_F(GridDxfTest, RendersAsAPicture)

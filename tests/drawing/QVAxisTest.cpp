@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cwctype>
+#include <limits>
 
 using namespace qvaxistest;
 
@@ -167,6 +168,40 @@ TEST_F(GridTest, OnlyStraightAndArcDefinitionsAreDrawn)
     }
     EXPECT_EQ(0, modelSpace(db).length());
     EXPECT_EQ(std::vector<CString>{L"0"}, layerNames(db));
+}
+
+TEST_F(GridTest, NonFiniteAnglesAndRadiiDrawNothing)
+{
+    // The drawer's answer; nothing is drawn in any case.
+    const auto drawNothing = [](CAxisXML& definition) {
+        CQVAxis drawer(&definition);
+        AcDbObjectIdArray drawn;
+        const int answer = drawer.DrawGrid(drawn, 1);
+        EXPECT_EQ(0, drawn.length());
+        return answer;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float bad : {inf, -inf, nan}) {
+        // A rotation is refused before anything is made.
+        CAxisXML_Line rotated = straightGrid();
+        rotated.SetRotateAngle(bad);
+        CAxisXML_Arc turned = arcGrid();
+        turned.SetRotateAngle(bad);
+        EXPECT_EQ(0, drawNothing(rotated));
+        EXPECT_EQ(0, drawNothing(turned));
+    }
+    EXPECT_EQ(std::vector<CString>{L"0"}, layerNames(db));
+    for (float bad : {inf, -inf, nan}) {
+        // The generators make no geometry of such an angle or radius.
+        CAxisXML_Line slanted = straightGrid();
+        slanted.SetAxisAngle(bad);
+        CAxisXML_Arc opened = arcGrid();
+        opened.SetMinRadius(bad);
+        drawNothing(slanted);
+        drawNothing(opened);
+    }
+    EXPECT_EQ(0, modelSpace(db).length());
 }
 
 TEST_F(GridTest, HiddenSidesLeaveAxisLinesEndingAtTheirGeneratedPoints)

@@ -2,6 +2,7 @@
 
 #include "grid/AxisXMLFile.h"
 
+#include "support/ChildProcess.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <sys/stat.h>
 
 using namespace axistest;
 
@@ -80,6 +83,33 @@ TEST(AxisXMLFile, BrokenUtf16IsReadAsReplacementCharacters)
     EXPECT_EQ(CAxisXMLFile::Decode(std::string("\xFF\xFE\x00\xD8\x41\x00\x42", 7)), L"\xFFFD" L"A");
     EXPECT_EQ(CAxisXMLFile::Decode(std::string("\xFE\xFF\xDC\x00", 4)), L"\xFFFD");
     EXPECT_EQ(CAxisXMLFile::Decode(""), L"");
+}
+
+TEST(AxisXMLFile, OnlyRegularFilesAreReadAndToTheirEnd)
+{
+    ScratchDir dir;
+    const CString fifo = dir.file(L"pipe.axis");
+    ASSERT_EQ(mkfifo(fifo.ToUtf8().c_str(), 0600), 0);
+    const struct {
+        CString path;
+        const wchar_t* why;
+    } refused[] = {{fifo, L"is a named pipe"}, {CString::FromUtf8(dir.path()), L"is a directory"},
+                   {L"/dev/null", L"is a device"}, {dir.file(L"missing.axis"), L"No such file"}};
+    for (const auto& r : refused) {
+        // A reader that waits on a pipe would hang here: bounded in a child.
+        const ChildResult result = RunInChild(
+            [&] {
+                CString text = L"stale";
+                CString why;
+                return CAxisXMLFile::Read(r.path, text, &why) == 0 && text.IsEmpty() && why.Find(r.why) >= 0;
+            },
+            30);
+        EXPECT_TRUE(result.passed) << r.path.ToUtf8() << ": " << result.what;
+    }
+    // A /proc file reports size 0 but has contents.
+    CString status;
+    ASSERT_EQ(CAxisXMLFile::Read(L"/proc/self/status", status), 1);
+    EXPECT_GE(status.Find(L"Name:"), 0);
 }
 
 TEST(AxisXMLFile, MissingFilesAreNotRead)

@@ -119,11 +119,20 @@ TEST(AxisXMLMutation, DamagedDefinitionsLoadWithoutHarmAndSaveStably)
     CAxisXML_Arc arc = arcExample();
     CAxisXML_Line absurd;
     absurd.SetXKJXML(pageText({{L"3000", L"2000000000", L"1", L"2"}, {L"1e39", L"-5", L"2", L"3"}}));
+    // Settings beyond the float range load as 0, so that they save stably.
+    const CString outOfRange = definitionText({{L"AxisAngle", L"1e39"}, {L"RotateAngle", L"-1e39"},
+                                               {L"MinRadius", L"1e39"}, {L"AxisType", L"1"}});
     const std::wstring sources[] = {saved(straight).str(), saved(arc).str(), saved(absurd).str(),
-                                    straight.GetXKJXML().str()};
+                                    straight.GetXKJXML().str(), outOfRange.str()};
     CommandLine::SetEcho(false);
     Mutator mutator(20180209u);
     for (const std::wstring& source : sources) {
+        CAxisXML_Line sourceLine;
+        sourceLine.LoadFromXML(source);
+        checkStable(sourceLine, source);
+        CAxisXML_Arc sourceArc;
+        sourceArc.LoadFromXML(source);
+        checkStable(sourceArc, source);
         for (int i = 0; i < 300; ++i) {
             const std::wstring mutant = mutator.mutate(source);
             CAxisXML().GetTypeOf(mutant);

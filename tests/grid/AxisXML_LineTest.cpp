@@ -75,7 +75,8 @@ TEST_F(AxisXML_LineTest, ReadingConvertsTextsLikeTheRuntime)
     const struct {
         const wchar_t* angle;
         float expected;
-    } angles[] = {{L"abc", 0.0f}, {L"", 0.0f}, {L"  60.5deg", 60.5f}, {L"nan", 0.0f}, {L"1e39", INFINITY}};
+    } angles[] = {{L"abc", 0.0f}, {L"", 0.0f}, {L"  60.5deg", 60.5f}, {L"nan", 0.0f}, {L"1e39", 0.0f}, {L"-1e39", 0.0f},
+                  {L"inf", 0.0f}, {L"3.4e38", 3.4e38f}};
     for (const auto& a : angles) {
         CAxisXML_Line grid;
         grid.LoadFromXML(definitionText({{L"AxisAngle", a.angle}}));

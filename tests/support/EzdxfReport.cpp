@@ -1,41 +1,16 @@
 #include "EzdxfReport.h"
 
-#include <cstdio>
+#include "Shell.h"
+
 #include <memory>
 #include <stdexcept>
-
-namespace {
-
-std::string shellQuoted(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string runCommand(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return output;
-    char buf[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        output.append(buf, n);
-    pclose(pipe);
-    return output;
-}
-
-} // namespace
 
 EzdxfReport EzdxfReport::run(const CString& dxfPath, const char* mode)
 {
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/ezdxf_report.py";
-    const std::string command = "/usr/bin/python3 " + shellQuoted(script) + " " + mode + " " +
-                                shellQuoted(dxfPath.ToUtf8()) + " 2>&1";
-    const std::string output = runCommand(command);
+    const std::string command = "/usr/bin/python3 " + ShellQuoted(script) + " " + mode + " " +
+                                ShellQuoted(dxfPath.ToUtf8()) + " 2>&1";
+    const std::string output = RunCommand(command);
     EzdxfReport report;
     const std::string marker = "@@ezdxf-report ";
     const std::size_t at = output.rfind(marker);

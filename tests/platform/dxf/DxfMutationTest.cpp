@@ -8,6 +8,7 @@
 #include "support/TextLines.h"
 
 #include "arx/db/AcDb3PointAngularDimension.h"
+#include "arx/db/AcDbBlockReference.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/dxf/DxfFile.h"
@@ -100,6 +101,23 @@ std::string dimensionsText()
     return dxf_test::dxfText(db);
 }
 
+// Blocks inserting each other twice, three deep: a damaged name may make a
+// block insert itself or a layout.
+std::string nestedText()
+{
+    AcDbDatabase db;
+    AcDbObjectId inner = SampleDrawing::AddBlock(&db, L"N3");
+    SampleDrawing::Append(&db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), L"0", inner);
+    for (const wchar_t* name : {L"N2", L"N1"}) {
+        const AcDbObjectId block = SampleDrawing::AddBlock(&db, name);
+        for (int i = 0; i < 2; ++i)
+            SampleDrawing::Append(&db, new AcDbBlockReference(AcGePoint3d(i, 0, 0), inner), L"0", block);
+        inner = block;
+    }
+    SampleDrawing::Append(&db, new AcDbBlockReference(AcGePoint3d::kOrigin, inner), L"0");
+    return dxf_test::dxfText(db);
+}
+
 } // namespace
 
 TEST(DxfMutation, DamagedFilesReadOrFailCleanly)
@@ -107,7 +125,7 @@ TEST(DxfMutation, DamagedFilesReadOrFailCleanly)
     AcDbDatabase target;
     SampleDrawing::Append(&target, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)), L"0");
     const std::string before = dxf_test::dxfText(target);
-    const std::string sources[] = {defaultText(), sampleText(), dimensionsText()};
+    const std::string sources[] = {defaultText(), sampleText(), dimensionsText(), nestedText()};
     Mutator mutator(20240521);
     int failures = 0;
     for (const std::string& source : sources) {

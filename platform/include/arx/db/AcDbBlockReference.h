@@ -7,6 +7,7 @@
 #include "arx/ge/AcGeScale3d.h"
 
 class DxfFieldReader;
+struct ResItem;
 
 class AcDbBlockReference : public AcDbEntity {
     ACRX_DECLARE_MEMBERS(AcDbBlockReference)
@@ -17,6 +18,9 @@ public:
     ~AcDbBlockReference() override;
 
     AcDbObjectId blockTableRecord() const;
+    // eSelfReference, changing nothing, for a layout block or for a block
+    // that is or contains the block this reference is in.
+    Acad::ErrorStatus setBlockTableRecord(AcDbObjectId block);
     AcGePoint3d position() const;
     AcGeScale3d scaleFactors() const;
     // eInvalidInput for a zero factor.
@@ -42,6 +46,7 @@ protected:
 
 private:
     AcGePoint3d blockOrigin() const;
+    void readBlockName(DxfFieldReader& in, const ResItem& item);
 
     AcDbObjectId m_block;
     AcGePoint3d m_position;

@@ -21,6 +21,8 @@ public:
     // Appends a new entity (not in any database). The entity stays open for
     // write; the caller closes it. For a resident record the id is set; for
     // a record not yet added it is null until the record is added.
+    // eSelfReference for a block reference that names a layout block or a
+    // block that is or contains this one.
     Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
     Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity);
 

@@ -12,6 +12,7 @@
 // caller of dxfInFields reports; filerStatus answers the status.
 
 #include "arx/db/AcDb.h"
+#include "arx/db/detail/DxfVerbatim.h"
 #include "arx/db/detail/ResItem.h"
 #include "arx/ge/AcGePoint2d.h"
 
@@ -46,6 +47,14 @@ public:
     bool atSubclassData(const wchar_t* className);
     // Whether the next group starts extended data (1001).
     bool atExtendedData();
+
+    // The stand-in's DXF files keep what a class does not read: the group
+    // last read is kept for the object, as the file gave it, when the filer
+    // keeps such groups (false otherwise: the caller stops at the group).
+    virtual bool keepLastItem(const wchar_t* subclass);
+    // Writes a kept group back as it was read (a filer of another kind
+    // writes nothing).
+    virtual void writeVerbatim(const DxfVerbatimGroup& group);
 
     Acad::ErrorStatus writeItem(const resbuf& item);
     Acad::ErrorStatus writeItem(const ResItem& item);

@@ -61,6 +61,7 @@ public:
     void setDatabaseDefaults();
     void setDatabaseDefaults(AcDbDatabase* database);
 
+    // eInvalidInput, changing nothing, for a matrix with a non-finite entry.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform);
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
     // The points where the entity meets another (appended to points); the

@@ -12,6 +12,7 @@
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/ResBuf.h"
+#include "arx/db/detail/DxfVerbatim.h"
 #include "arx/rx/AcRxClass.h"
 
 #include <memory>
@@ -93,6 +94,12 @@ public:
         InternalRead& operator=(const InternalRead&) = delete;
     };
 
+    // The DXF groups of the object's record that its class does not read
+    // (an application's own, a later version's), kept in order and written
+    // back after the known groups of their subclass.
+    const DxfVerbatimGroups& keptDxfGroups() const;
+    void setKeptDxfGroups(DxfVerbatimGroups groups);
+
 protected:
     AcDbObject();
 
@@ -124,6 +131,9 @@ private:
     void attach(AcDbDatabase* database, AcDbObjectId id, bool keepClosedState);
     void takeCopiedExtensionDictionary(AcDbObjectId source);
     Acad::ErrorStatus checkXData(const resbuf* xdata) const;
+    // setXData of groups as the DXF reader holds them; they are taken
+    // (moved from) only when they are valid.
+    Acad::ErrorStatus takeXData(ResItemList& items);
     void beginWriteOpen();
     void endWriteOpen();
     void storeErased(bool erasing);
@@ -134,6 +144,7 @@ private:
     AcDbObjectId m_extDictId;
     std::unique_ptr<AcDbDictionary> m_pendingExtDict;   // a copy not yet resident
     std::unique_ptr<ResItemList> m_xdata;
+    std::unique_ptr<DxfVerbatimGroups> m_keptDxfGroups;   // null when there are none
     int m_readers = 0;
     bool m_writer = true;      // a new object is open for write
     bool m_modified = false;

@@ -70,6 +70,7 @@ enum ErrorStatus {
     eNotAnEntity = 93,
     eHadMultipleReaders = 94,
     eDuplicateRecordName = 95,
+    eSelfReference = 97,
     eCannotBeErasedByCaller = 105,
     eRegappIdNotFound = 130,
     eBadLayerName = 200,

@@ -128,7 +128,7 @@ Acad::ErrorStatus AcDb3PointAngularDimension::dxfInFields(AcDbDxfFiler* filer)
         case 13: m_xLine1 = item.point; break;
         case 14: m_xLine2 = item.point; break;
         case 15: m_center = item.point; break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     return in.status();

@@ -107,7 +107,7 @@ Acad::ErrorStatus AcDbAlignedDimension::dxfInFields(AcDbDxfFiler* filer)
         case 13: m_xLine1 = item.point; break;
         case 14: m_xLine2 = item.point; break;
         case 52: m_oblique = DxfFieldReader::radians(item); break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     return in.status();

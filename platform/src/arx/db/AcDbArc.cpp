@@ -206,7 +206,7 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer)
         switch (item.code) {
         case 50: m_startAngle = normalizedAngle(DxfFieldReader::radians(item)); break;
         case 51: m_endAngle = normalizedAngle(DxfFieldReader::radians(item)); break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     return in.status();

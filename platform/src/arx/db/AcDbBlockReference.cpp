@@ -1,23 +1,16 @@
 #include "arx/db/AcDbBlockReference.h"
 
 #include "arx/db/AcDbBlockTableRecord.h"
-#include "arx/db/AcDbBlockTableRecordIterator.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbExtents.h"
+#include "arx/db/BlockExtentsCache.h"
+#include "arx/db/BlockNesting.h"
 #include "arx/db/DxfFieldReader.h"
 
 #include <cmath>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, 0, 0, 0, INSERT, AutoCAD)
-
-namespace {
-
-// Blocks inserted in themselves would recurse without end.
-constexpr int kMaxNesting = 32;
-thread_local int t_extentsDepth = 0;
-
-} // namespace
 
 AcDbBlockReference::AcDbBlockReference() = default;
 
@@ -32,6 +25,15 @@ AcDbObjectId AcDbBlockReference::blockTableRecord() const
 {
     assertReadEnabled();
     return m_block;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId block)
+{
+    assertWriteEnabled();
+    if (BlockNesting::checkInsert(isDatabaseResident() ? ownerId() : AcDbObjectId(), block) != Acad::eOk)
+        return Acad::eSelfReference;
+    m_block = block;
+    return Acad::eOk;
 }
 
 AcGePoint3d AcDbBlockReference::position() const
@@ -126,28 +128,10 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform)
 
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const
 {
-    AcDbBlockTableRecord* block = nullptr;
-    if (t_extentsDepth >= kMaxNesting || m_block.isNull() ||
-        acdbOpenObject(block, m_block, AcDb::kForRead) != Acad::eOk)
-        return Acad::eInvalidExtents;
-    ++t_extentsDepth;
+    // The block's box, transformed: a little looser than the entities'
+    // own extents for a rotated insert.
     AcDbExtents inBlock;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (block->newIterator(it) == Acad::eOk) {
-        for (; !it->done(); it->step()) {
-            AcDbEntity* entity = nullptr;
-            if (it->getEntity(entity) != Acad::eOk)
-                continue;
-            AcDbExtents part;
-            if (entity->getGeomExtents(part) == Acad::eOk)
-                inBlock.addExt(part);
-            entity->close();
-        }
-        delete it;
-    }
-    block->close();
-    --t_extentsDepth;
-    if (inBlock.isEmpty())
+    if (BlockExtentsCache::extentsOf(m_block, inBlock) != Acad::eOk)
         return Acad::eInvalidExtents;
     inBlock.transformBy(blockTransform());
     extents = inBlock;
@@ -196,14 +180,13 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer)
     if (!in.enter(L"AcDbBlockReference"))
         return in.status();
     AcGePoint3d ocsPosition;
+    bool named = false;
     for (ResItem item; in.next(item);) {
         switch (item.code) {
         case 2:
-            if (in.database() == nullptr)
-                break;
-            m_block = DxfFieldReader::recordId(in.database()->blockTableId(), item.text);
-            if (m_block.isNull())
-                in.fail(item, L"unknown block");
+            named = true;
+            if (in.database() != nullptr)
+                readBlockName(in, item);
             break;
         case 10: ocsPosition = item.point; break;
         case 41:
@@ -215,11 +198,26 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer)
             break;
         case 50: m_rotation = DxfFieldReader::radians(item); break;
         case 210: in.readNormal(item, m_normal); break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     m_position = AcGeMatrix3d::planeToWorld(m_normal) * ocsPosition;
+    if (!named && in.status() == Acad::eOk)
+        filer->setError(Acad::eMissingDxfField, L"\nError: the block name (group 2) is missing");
     return in.status();
+}
+
+void AcDbBlockReference::readBlockName(DxfFieldReader& in, const ResItem& item)
+{
+    m_block = DxfFieldReader::recordId(in.database()->blockTableId(), item.text);
+    if (m_block.isNull()) {
+        in.fail(item, L"unknown block");
+        return;
+    }
+    if (BlockNesting::checkInsert(isDatabaseResident() ? ownerId() : AcDbObjectId(), m_block) != Acad::eOk) {
+        const CString what = L"block " + item.text + L" is a layout or would contain itself";
+        in.fail(item, what.GetString());
+    }
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const

@@ -1,10 +1,13 @@
 #include "arx/db/AcDbBlockTableRecord.h"
 
+#include "arx/db/AcDbBlockReference.h"
 #include "arx/db/AcDbBlockTableRecordIterator.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
 #include "arx/db/AcDbEntity.h"
+#include "arx/db/BlockNesting.h"
+#include "arx/db/DxfFieldReader.h"
 
 ACRX_CONS_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, 0)
 
@@ -33,6 +36,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     for (const AcDbEntity* held : m_pending) {
         if (held == entity)
             return Acad::eAlreadyInDb;
+    }
+    if (const auto* reference = AcDbBlockReference::cast(entity)) {
+        AcDbObject::InternalRead reading;
+        if (BlockNesting::checkInsert(objectId(), reference->blockTableRecord()) != Acad::eOk)
+            return Acad::eSelfReference;
     }
     if (!isDatabaseResident()) {
         m_pending.push_back(entity);
@@ -141,7 +149,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer)
     while (filer->readItem(item) == Acad::eOk) {
         if (item.code == AcDb::kDxfHardPointerId)
             m_layoutId = item.id;
-        else if (item.code != 70 && item.code != 280 && item.code != 281 && item.code != 310 && item.code != 1071) {
+        else if (item.code != 70 && item.code != 280 && item.code != 281 && item.code != 310 && item.code != 1071 &&
+                 !DxfFieldReader::KeepUnknown(filer, item, recordSubclassName())) {
             filer->pushBackItem();
             break;
         }

@@ -165,7 +165,7 @@ Acad::ErrorStatus AcDbCircleBase::dxfInFields(AcDbDxfFiler* filer)
             m_radius = item.real;
             break;
         case 210: in.readNormal(item, m_normal); break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     m_center = AcGeMatrix3d::planeToWorld(m_normal) * ocsCenter;

@@ -4,6 +4,7 @@
 #include "arx/db/AcDbDictionaryIterator.h"
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
+#include "arx/db/DxfFieldReader.h"
 
 ACRX_CONS_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, 0)
 
@@ -281,6 +282,8 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer)
         if (item.code == 280 || item.code == 281)
             continue;
         if (item.code != 3) {
+            if (DxfFieldReader::KeepUnknown(filer, item, L"AcDbDictionary"))
+                continue;
             filer->pushBackItem();
             break;
         }

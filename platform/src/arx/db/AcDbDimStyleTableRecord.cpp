@@ -2,6 +2,7 @@
 
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
+#include "arx/db/DxfFieldReader.h"
 
 #include <algorithm>
 #include <vector>
@@ -57,6 +58,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer)
     while (filer->readItem(item) == Acad::eOk) {
         DimVarSet::Var var = DimVarSet::kVarCount;
         if (!DimVarSet::varOfCode(item.code, var)) {
+            if (DxfFieldReader::KeepUnknown(filer, item, recordSubclassName()))
+                continue;
             filer->pushBackItem();
             break;
         }

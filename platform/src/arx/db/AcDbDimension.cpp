@@ -505,7 +505,7 @@ void AcDbDimension::readDimensionGroups(DxfFieldReader& in)
             if (db != nullptr)
                 m_dimStyle = DxfFieldReader::recordId(db->dimStyleTableId(), item.text);
             break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     m_textPosition = AcGeMatrix3d::planeToWorld(m_normal) * ocsText;

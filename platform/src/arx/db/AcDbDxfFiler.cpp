@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <utility>
 
 void AcDbDxfFiler::resetFilerStatus()
 {
@@ -48,7 +49,7 @@ Acad::ErrorStatus AcDbDxfFiler::readItem(ResItem& item)
         return status;
     if (status != Acad::eOk)
         return fail(status);
-    m_last = next;
+    m_last = std::move(next);
     m_hasLast = true;
     item = m_last;
     return Acad::eOk;
@@ -123,7 +124,7 @@ bool AcDbDxfFiler::atSubclassData(const wchar_t* className)
     ResItem item;
     if (readItem(item) != Acad::eOk)
         return false;
-    if (item.code == AcDb::kDxfSubclass && item.text == CString(className))
+    if (item.code == AcDb::kDxfSubclass && item.text == className)
         return true;
     pushBackItem();
     return false;
@@ -211,4 +212,15 @@ Acad::ErrorStatus AcDbDxfFiler::writeHandle(int code, const AcDbHandle& handle)
 Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(int code, const void* data, Adesk::UInt32 length)
 {
     return writeItem(ResItem::ofBytes(code, data, length));
+}
+
+bool AcDbDxfFiler::keepLastItem(const wchar_t* subclass)
+{
+    (void)subclass;
+    return false;
+}
+
+void AcDbDxfFiler::writeVerbatim(const DxfVerbatimGroup& group)
+{
+    (void)group;
 }

@@ -7,6 +7,9 @@
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLayerTable.h"
 #include "arx/db/AcDbLinetypeTable.h"
+#include "arx/db/DxfFieldReader.h"
+
+#include <cmath>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
 
@@ -206,6 +209,13 @@ Acad::ErrorStatus AcDbEntity::subClose() { return AcDbObject::subClose(); }
 Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& xform)
 {
     assertWriteEnabled();
+    // A non-finite entry would leave coordinates no file can hold.
+    for (const auto& row : xform.entry) {
+        for (double value : row) {
+            if (!std::isfinite(value))
+                return Acad::eInvalidInput;
+        }
+    }
     return subTransformBy(xform);
 }
 
@@ -434,10 +444,9 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
         case AcDb::kDxfVisibility:
             m_visibility = item.integer != 0 ? AcDb::kInvisible : AcDb::kVisible;
             break;
-        case 67:
-        case 370:
-            break;
         default:
+            if (DxfFieldReader::KeepUnknown(filer, item, L"AcDbEntity"))
+                break;
             filer->pushBackItem();
             return filer->filerStatus();
         }

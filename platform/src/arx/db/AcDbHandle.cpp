@@ -1,5 +1,6 @@
 #include "arx/db/AcDbHandle.h"
 
+#include <cstdint>
 #include <cwchar>
 
 AcDbHandle::AcDbHandle(const wchar_t* hexText)
@@ -26,7 +27,14 @@ AcDbHandle::AcDbHandle(const wchar_t* hexText)
 
 CString AcDbHandle::asText() const
 {
-    CString text;
-    text.Format(L"%llX", static_cast<unsigned long long>(m_value));
-    return text;
+    // Upper-case hexadecimal without leading zeros ("0" for the null handle).
+    wchar_t digits[17];
+    wchar_t* at = digits + 16;
+    *at = 0;
+    std::uint64_t value = m_value;
+    do {
+        *--at = L"0123456789ABCDEF"[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    return CString(at);
 }

@@ -4,6 +4,7 @@
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
 #include "arx/db/AcDbLinetypeTable.h"
+#include "arx/db/DxfFieldReader.h"
 
 ACRX_CONS_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, 0)
 
@@ -130,7 +131,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer)
                 m_linetypeId = id;
         } else if (item.code == AcDb::kDxfBool) {
             m_plottable = item.integer != 0;
-        } else if (item.code != 370 && item.code != 390 && item.code != 347 && item.code != 348) {
+        } else if (!DxfFieldReader::KeepUnknown(filer, item, recordSubclassName())) {
             filer->pushBackItem();
             break;
         }

@@ -227,7 +227,7 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer)
         case 10: m_start = item.point; break;
         case 11: m_end = item.point; break;
         case 210: in.readNormal(item, m_normal); break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     return in.status();

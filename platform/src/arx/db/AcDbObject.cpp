@@ -67,6 +67,20 @@ bool AcDbObject::isErased() const
 }
 
 // Not open is fatal on the host; the database's own lookups are exempt.
+const DxfVerbatimGroups& AcDbObject::keptDxfGroups() const
+{
+    static const DxfVerbatimGroups none;
+    return m_keptDxfGroups != nullptr ? *m_keptDxfGroups : none;
+}
+
+void AcDbObject::setKeptDxfGroups(DxfVerbatimGroups groups)
+{
+    if (groups.empty())
+        m_keptDxfGroups.reset();
+    else
+        m_keptDxfGroups = std::make_unique<DxfVerbatimGroups>(std::move(groups));
+}
+
 void AcDbObject::assertReadEnabled() const
 {
     if (!isReadEnabled() && s_internalReads == 0)
@@ -279,6 +293,33 @@ Acad::ErrorStatus AcDbObject::checkXData(const resbuf* xdata) const
         if (m_database != nullptr && (apps == nullptr || !apps->has(rb->resval.rstring)))
             return Acad::eRegappIdNotFound;
     }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::takeXData(ResItemList& items)
+{
+    assertWriteEnabled();
+    const std::vector<ResItem>& in = items.items();
+    if (m_xdata != nullptr || in.empty() || in.front().code != AcDb::kDxfRegAppName) {
+        resbuf* chain = items.toChain();
+        const Acad::ErrorStatus status = setXData(chain);
+        acutRelRb(chain);
+        return status;
+    }
+    const InternalRead internal;
+    AcDbRegAppTable* apps = m_database != nullptr ? AcDbRegAppTable::cast(m_database->objectAt(m_database->regAppTableId()))
+                                                   : nullptr;
+    for (const ResItem& item : in) {
+        if (!isXDataCode(item.code))
+            return Acad::eInvalidResBuf;
+        if (item.code != AcDb::kDxfRegAppName)
+            continue;
+        if (item.text.IsEmpty())
+            return Acad::eInvalidResBuf;
+        if (m_database != nullptr && (apps == nullptr || !apps->has(item.text.GetString())))
+            return Acad::eRegappIdNotFound;
+    }
+    m_xdata = std::make_unique<ResItemList>(std::move(items));
     return Acad::eOk;
 }
 

@@ -599,7 +599,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer)
                 widthsRead.back() = true;
             }
             break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     if (constantRead) {

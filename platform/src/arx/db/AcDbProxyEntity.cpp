@@ -2,15 +2,16 @@
 
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
+#include "arx/db/DxfProxyGroups.h"
 #include "arx/db/ResItemFiling.h"
 
-ACRX_CONS_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, 0)
+ACRX_DXF_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, 0, 0, 0, ACAD_PROXY_ENTITY, AutoCAD)
 
-AcDbProxyEntity::AcDbProxyEntity() = default;
+AcDbProxyEntity::AcDbProxyEntity() : AcDbProxyEntity(L"ACAD_PROXY_ENTITY") {}
 
-AcDbProxyEntity::AcDbProxyEntity(const wchar_t* dxfName, const wchar_t* className, const wchar_t* applicationName,
+AcDbProxyEntity::AcDbProxyEntity(const CString& dxfName, const CString& className, const CString& applicationName,
                                  int proxyFlags)
-    : m_dxfName(dxfName), m_className(className), m_applicationName(applicationName), m_proxyFlags(proxyFlags)
+    : m_class{dxfName, className, applicationName, proxyFlags}
 {
 }
 
@@ -20,22 +21,22 @@ AcDbProxyEntity::~AcDbProxyEntity() = default;
 
 int AcDbProxyEntity::proxyFlags() const
 {
-    return m_proxyFlags;
+    return m_class.proxyFlags;
 }
 
 const wchar_t* AcDbProxyEntity::originalClassName() const
 {
-    return m_className.GetString();
+    return m_class.className.GetString();
 }
 
 const wchar_t* AcDbProxyEntity::originalDxfName() const
 {
-    return m_dxfName.GetString();
+    return m_class.dxfName.GetString();
 }
 
 const wchar_t* AcDbProxyEntity::applicationDescription() const
 {
-    return m_applicationName.GetString();
+    return m_class.applicationName.GetString();
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const
@@ -43,10 +44,7 @@ Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const
     const Acad::ErrorStatus status = AcDbEntity::dwgOutFields(filer);
     if (status != Acad::eOk)
         return status;
-    filer->writeString(m_dxfName.GetString());
-    filer->writeString(m_className.GetString());
-    filer->writeString(m_applicationName.GetString());
-    filer->writeInt32(m_proxyFlags);
+    DxfProxyGroups::dwgOut(filer, m_class, *this);
     dwgOutItems(filer, m_groups);
     return filer->filerStatus();
 }
@@ -56,25 +54,23 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer)
     const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer);
     if (status != Acad::eOk)
         return status;
-    CString dxfName, className, applicationName;
-    Adesk::Int32 flags = 0;
-    filer->readString(dxfName);
-    filer->readString(className);
-    filer->readString(applicationName);
-    filer->readInt32(&flags);
+    ProxyClassEntry entry;
+    if (DxfProxyGroups::dwgIn(filer, entry, *this) != Acad::eOk)
+        return filer->filerStatus();
     ResItemList groups = dwgInItems(filer);
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
-    m_dxfName = dxfName;
-    m_className = className;
-    m_applicationName = applicationName;
-    m_proxyFlags = flags;
+    m_class = std::move(entry);
     m_groups = std::move(groups);
     return Acad::eOk;
 }
 
+// Groups kept verbatim are written back by the DXF file writer itself.
 Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const
 {
+    assertReadEnabled();
+    if (!keptDxfGroups().empty())
+        return filer->filerStatus();
     const Acad::ErrorStatus status = AcDbEntity::dxfOutFields(filer);
     if (status != Acad::eOk)
         return status;
@@ -85,15 +81,36 @@ Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const
 
 Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer)
 {
+    assertWriteEnabled();
+    bool inEntity = false;
+    const Acad::ErrorStatus kept = DxfProxyGroups::keepAll(filer, m_class, [&](const ResItem& item) {
+        if (item.code == AcDb::kDxfSubclass)
+            inEntity = item.text == L"AcDbEntity";
+        else if (inEntity && item.code == AcDb::kDxfLayerName)
+            setLayer(item.text);
+    });
+    if (kept != Acad::eNotApplicable)
+        return kept;
+    return readValues(filer);
+}
+
+Acad::ErrorStatus AcDbProxyEntity::readValues(AcDbDxfFiler* filer)
+{
     const Acad::ErrorStatus status = AcDbEntity::dxfInFields(filer);
     if (status != Acad::eOk)
         return status;
     ResItemList groups;
     ResItem item;
-    while (!filer->atExtendedData() && filer->readItem(item) == Acad::eOk)
+    CString marker;
+    while (!filer->atExtendedData() && filer->readItem(item) == Acad::eOk) {
+        if (item.code == AcDb::kDxfSubclass)
+            marker = item.text;
         groups.append(item);
+    }
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
+    if (m_class.className.IsEmpty())
+        m_class.className = marker;
     m_groups = std::move(groups);
     return Acad::eOk;
 }

@@ -13,11 +13,22 @@ AcDbSymbolTable::AcDbSymbolTable() = default;
 
 AcDbSymbolTable::~AcDbSymbolTable() = default;
 
+namespace {
+
+wchar_t foldedChar(wchar_t c)
+{
+    if (c < 0x80)
+        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+}
+
+} // namespace
+
 CString AcDbSymbolTable::folded(const CString& name)
 {
     std::wstring text = name.str();
     for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+        c = foldedChar(c);
     return CString(std::move(text));
 }
 
@@ -26,8 +37,10 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id, 
     assertReadEnabled();
     if (name == nullptr)
         return Acad::eInvalidInput;
-    const CString key = folded(CString(name));
-    const auto found = m_index.find(key.str());
+    std::wstring key(name);
+    for (wchar_t& c : key)
+        c = foldedChar(c);
+    const auto found = m_index.find(key);
     if (found != m_index.end()) {
         id = found->second;
         return Acad::eOk;
@@ -35,7 +48,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id, 
     if (getErasedRecord) {
         for (auto it = m_records.rbegin(); it != m_records.rend(); ++it) {
             const auto* record = AcDbSymbolTableRecord::cast(database()->objectAt(*it));
-            if (record != nullptr && folded(record->name()) == key) {
+            if (record != nullptr && folded(record->name()).str() == key) {
                 id = *it;
                 return Acad::eOk;
             }

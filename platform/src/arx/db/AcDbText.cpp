@@ -395,7 +395,7 @@ void AcDbText::readFirstPart(DxfFieldReader& in)
             alignmentRead = true;
             break;
         case 210: in.readNormal(item, m_normal); break;
-        default: in.stop(); break;
+        default: in.keep(); break;
         }
     }
     const AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(m_normal);
@@ -407,7 +407,7 @@ void AcDbText::readSecondPart(DxfFieldReader& in)
 {
     for (ResItem item; in.next(item);) {
         if (item.code != 73) {
-            in.stop();
+            in.keep();
         } else if (item.integer < AcDb::kTextBase || item.integer > AcDb::kTextTop) {
             in.fail(item, L"unknown vertical mode");
         } else {

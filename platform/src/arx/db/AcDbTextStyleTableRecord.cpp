@@ -2,6 +2,7 @@
 
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
+#include "arx/db/DxfFieldReader.h"
 
 ACRX_CONS_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, 0)
 
@@ -72,6 +73,8 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer)
         case 71:
             break;
         default:
+            if (DxfFieldReader::KeepUnknown(filer, item, recordSubclassName()))
+                break;
             filer->pushBackItem();
             return filer->filerStatus();
         }

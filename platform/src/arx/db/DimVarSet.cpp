@@ -34,6 +34,7 @@ DimVarSet::DimVarSet()
     dimclrd.setByBlock();
     dimclre.setByBlock();
     dimclrt.setByBlock();
+    dimtfillclr.setByBlock();
 }
 
 int DimVarSet::dxfCode(Var var) { return kVars[var].code; }

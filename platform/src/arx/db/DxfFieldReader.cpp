@@ -9,6 +9,7 @@
 bool DxfFieldReader::enter(const wchar_t* subclass)
 {
     m_stopped = false;
+    m_subclass = subclass;
     if (m_filer->filerStatus() != Acad::eOk)
         return false;
     if (m_filer->atSubclassData(subclass))
@@ -22,6 +23,7 @@ bool DxfFieldReader::enterIfPresent(const wchar_t* subclass)
     if (m_filer->filerStatus() != Acad::eOk || !m_filer->atSubclassData(subclass))
         return false;
     m_stopped = false;
+    m_subclass = subclass;
     return true;
 }
 
@@ -43,6 +45,19 @@ void DxfFieldReader::stop()
     if (!m_stopped)
         m_filer->pushBackItem();
     m_stopped = true;
+}
+
+bool DxfFieldReader::KeepUnknown(AcDbDxfFiler* filer, const ResItem& item, const wchar_t* subclass)
+{
+    if (item.code == AcDb::kDxfSubclass || item.code == AcDb::kDxfRegAppName || item.code == AcDb::kDxfStart)
+        return false;
+    return filer->keepLastItem(subclass);
+}
+
+void DxfFieldReader::keep()
+{
+    if (!m_filer->keepLastItem(m_subclass))
+        stop();
 }
 
 void DxfFieldReader::readNormal(const ResItem& item, AcGeVector3d& normal)

@@ -19,8 +19,15 @@ public:
     bool next(ResItem& item);
     // Leaves the group just read for the next reader and ends the subclass.
     void stop();
+    // A group of the subclass that its class does not read: kept on the
+    // object when the filer keeps such groups, else as stop().
+    void keep();
     // Takes a normal (group 210); a zero vector fails the read.
     void readNormal(const ResItem& item, AcGeVector3d& normal);
+    // For readers of their own loop: keeps the group just read when it is
+    // one the subclass does not know (not a marker, extended data or the
+    // end) and the filer keeps such groups; false when the caller stops.
+    static bool KeepUnknown(AcDbDxfFiler* filer, const ResItem& item, const wchar_t* subclass);
     // Records an unusable value of the group just read.
     void fail(const ResItem& item, const wchar_t* what);
     // The database being read into; null for a filer without one.
@@ -43,5 +50,6 @@ public:
 
 private:
     AcDbDxfFiler* m_filer;
+    const wchar_t* m_subclass = L"";
     bool m_stopped = false;
 };

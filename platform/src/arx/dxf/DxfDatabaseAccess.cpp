@@ -38,6 +38,11 @@ Acad::ErrorStatus DxfDatabaseAccess::appendEntity(AcDbBlockTableRecord* block, A
     return status;
 }
 
+Acad::ErrorStatus DxfDatabaseAccess::setXData(AcDbObject* object, ResItemList& items)
+{
+    return object->takeXData(items);
+}
+
 namespace {
 
 AcDbObjectId recordOf(AcDbObjectId tableId, const wchar_t* name)

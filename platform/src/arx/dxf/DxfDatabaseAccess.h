@@ -11,6 +11,8 @@
 class AcDbDatabase;
 class AcDbBlockTableRecord;
 class AcDbEntity;
+class AcDbObject;
+class ResItemList;
 class AcDbSymbolTable;
 class AcDbSymbolTableRecord;
 
@@ -30,6 +32,10 @@ public:
     static bool adoptStandardIds(AcDbDatabase* database, CString& missing);
     static void setCurrentIds(AcDbDatabase* database, AcDbObjectId layer, AcDbObjectId linetype,
                               AcDbObjectId textStyle, AcDbObjectId dimStyle);
+    // Sets the extended data read for an object of a class that does not
+    // override setXData (the same checks and statuses); the items are taken
+    // when they are valid.
+    static Acad::ErrorStatus setXData(AcDbObject* object, ResItemList& items);
     // Exchanges all objects and settings of the two databases; reactors stay.
     static void swapContents(AcDbDatabase& a, AcDbDatabase& b);
 };

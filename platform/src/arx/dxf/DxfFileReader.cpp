@@ -4,9 +4,14 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/db/AcDbProxyEntity.h"
+#include "arx/db/AcDbProxyObject.h"
+#include "arx/db/AcDbRegAppTableRecord.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/DxfFieldReader.h"
 #include "arx/db/ResBuf.h"
+#include "arx/dxf/DxfCodePage.h"
 #include "arx/dxf/DxfDatabaseAccess.h"
 #include "arx/dxf/DxfFileWriter.h"
 #include "arx/dxf/DxfInFiler.h"
@@ -16,6 +21,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -52,9 +60,22 @@ CString statusText(const wchar_t* what, Acad::ErrorStatus status)
     return text;
 }
 
+// Whether the groups an object's class does not read are kept while it reads
+// its fields: for the format's own types and proxies. A class of an
+// application may follow the AcDbEntity part with groups of its own without
+// a subclass marker; only what it leaves is kept.
+bool keepsUnknownFields(const CString& type, const AcDbObject* object)
+{
+    ProxyClassEntry proxy;
+    return DxfRecordTypes::IsBuiltIn(type) || DxfRecordTypes::ProxyClass(object, proxy);
+}
+
 } // namespace
 
-DxfFileReader::DxfFileReader(std::string text, const CString& fileName) : m_reader(std::move(text), fileName) {}
+DxfFileReader::DxfFileReader(std::string text, const CString& fileName)
+    : m_reader(DxfCodePage::Prepare(std::move(text), fileName), fileName)
+{
+}
 
 void DxfFileReader::fail(std::size_t index, const CString& what) const
 {
@@ -86,6 +107,7 @@ void DxfFileReader::read(AcDbDatabase* database)
     prescan();
     readClasses();
     readTables();
+    addMissingLayers();
     readBlocks();
     readEntities();
     readObjects();
@@ -94,6 +116,7 @@ void DxfFileReader::read(AcDbDatabase* database)
 
 void DxfFileReader::tokenize()
 {
+    m_groups.reserve(m_reader.sizeHint() / 10);
     while (!m_reader.atEnd())
         m_groups.push_back(m_reader.next());
 }
@@ -196,14 +219,14 @@ const DxfGroup* DxfFileReader::findGroup(const Record& record, int code) const
 
 void DxfFileReader::prescan()
 {
+    std::uint64_t highest = 0;
     for (const wchar_t* section : {L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
         for (const Record& r : recordsOf(section)) {
             if (r.type == L"ENDTAB")
                 continue;
             if (r.handle == 0)
                 failRecord(r, L"the record has no handle");
-            if (r.handle >= m_handseed)
-                failRecord(r, L"the handle is not below $HANDSEED " + AcDbHandle(m_handseed).asText());
+            highest = std::max(highest, r.handle);
             if (!m_handles.emplace(r.handle, r.groups.begin).second) {
                 CString where;
                 where.Format(L"the handle is already used at line %d", m_groups[m_handles[r.handle]].line);
@@ -213,14 +236,80 @@ void DxfFileReader::prescan()
                 m_dropped.insert(r.handle);
         }
     }
+    // A seed at or below a handle of the file is raised above them all.
+    m_handseed = std::max(m_handseed, highest + 1);
     markGeometryBlocks();
+    defaultOwners();
+}
+
+// A record without its owner (group 330) belongs to what it stands in: a
+// BLOCK to the block record of its name, an entity of a block to that
+// block, an entity of the ENTITIES section to model space (paper space
+// with group 67 = 1).
+void DxfFileReader::defaultOwners()
+{
+    std::map<CString, std::uint64_t> blockRecords;   // upper-case name -> handle
+    for (const Record& r : recordsOf(L"TABLES")) {
+        if (r.type == L"BLOCK_RECORD")
+            blockRecords.emplace(upper(r.name), r.handle);
+    }
+    const auto recordNamed = [&](const CString& name) {
+        const auto found = blockRecords.find(upper(name));
+        return found != blockRecords.end() ? found->second : 0;
+    };
+    std::uint64_t block = 0;
+    for (Record& r : m_records[L"BLOCKS"]) {
+        if (r.type == L"BLOCK") {
+            if (r.owner == 0)
+                r.owner = recordNamed(r.name);
+            block = r.owner;
+        } else if (r.owner == 0) {
+            r.owner = block;
+        }
+    }
+    for (Record& r : m_records[L"ENTITIES"]) {
+        if (r.owner != 0)
+            continue;
+        const DxfGroup* space = findGroup(r, 67);
+        r.owner = recordNamed(space != nullptr && space->integer == 1 ? L"*Paper_Space" : L"*Model_Space");
+    }
+    // An entity owned by an entity (ATTRIB, VERTEX, SEQEND) is in its parent's block.
+    std::unordered_map<std::uint64_t, std::uint64_t> blockOfEntity;
+    blockOfEntity.reserve(m_records[L"ENTITIES"].size() + m_records[L"BLOCKS"].size());
+    for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
+        for (Record& r : m_records[section]) {
+            const auto parent = blockOfEntity.find(r.owner);
+            r.block = parent != blockOfEntity.end() ? parent->second : r.owner;
+            if (r.type != L"BLOCK" && r.type != L"ENDBLK")
+                blockOfEntity[r.handle] = r.block;
+        }
+    }
+}
+
+bool DxfFileReader::isModelled(const Record& record)
+{
+    return std::unique_ptr<AcDbObject>(create(record)) != nullptr;
+}
+
+AcDbObject* DxfFileReader::create(const Record& record)
+{
+    if (record.type == L"DIMENSION") {
+        const DxfGroup* type = findGroup(record, 70);
+        return DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0);
+    }
+    // Most records of a file are of a few types: their classes are looked up once.
+    const auto known = m_classOfType.find(record.type.str());
+    const AcRxClass* found = known != m_classOfType.end()
+                                 ? known->second
+                                 : m_classOfType[record.type.str()] = DxfRecordTypes::ClassOf(record.type);
+    return DxfRecordTypes::CreateOf(found);
 }
 
 void DxfFileReader::markGeometryBlocks()
 {
     for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
         for (const Record& r : recordsOf(section)) {
-            if (r.type == L"DIMENSION" && !r.name.IsEmpty())
+            if (r.type == L"DIMENSION" && !r.name.IsEmpty() && isModelled(r))
                 m_geometryBlocks.insert(upper(r.name));
         }
     }
@@ -268,8 +357,8 @@ void DxfFileReader::readHeader()
     if (m_header.count(L"$ACADVER") == 0 || m_header.count(L"$HANDSEED") == 0)
         fail(range.begin, L"the header lacks $ACADVER or $HANDSEED");
     const CString version = m_header[L"$ACADVER"][0].text();
-    if (version.Left(2) != L"AC" || version.GetLength() != 6 || _wtoi(version.Mid(2)) < 1021)
-        fail(range.begin, L"drawing format " + version + L" is not supported (AC1021 or later is needed)");
+    if (version.Left(2) != L"AC" || version.GetLength() != 6 || _wtoi(version.Mid(2)) < 1015)
+        fail(range.begin, L"drawing format " + version + L" is not supported (AC1015 or later is needed)");
     m_handseed = m_header[L"$HANDSEED"][0].handle;
 }
 
@@ -353,6 +442,49 @@ AcDbBlockTableRecord* DxfFileReader::blockOf(const Record& record, std::uint64_t
     return block;
 }
 
+AcDbObjectId DxfFileReader::addRecordOf(AcDbObjectId tableId, AcDbSymbolTableRecord* record)
+{
+    std::unique_ptr<AcDbSymbolTableRecord> made(record);
+    AcDbSymbolTable* table = AcDbSymbolTable::cast(m_db->objectAt(tableId));
+    AcDbObjectId id;
+    if (table == nullptr || DxfDatabaseAccess::addRecord(table, record, AcDbHandle(m_handseed), id) != Acad::eOk)
+        return AcDbObjectId();
+    ++m_handseed;
+    made.release()->close();
+    return id;
+}
+
+void DxfFileReader::addMissingLayers()
+{
+    std::unordered_set<std::string_view> seen;   // layer names as written, looked up once
+    for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
+        for (const Record& r : recordsOf(section)) {
+            const DxfGroup* layer = r.type != L"BLOCK" && r.type != L"ENDBLK" ? findGroup(r, 8) : nullptr;
+            if (layer == nullptr || !seen.insert(layer->raw).second)
+                continue;
+            const CString name = layer->text();
+            if (!AcDbSymbolTableRecord::isValidName(name, true) ||
+                !DxfFieldReader::recordId(m_db->layerTableId(), name).isNull())
+                continue;
+            auto* record = new AcDbLayerTableRecord();
+            record->setName(name);
+            addRecordOf(m_db->layerTableId(), record);
+        }
+    }
+}
+
+void DxfFileReader::addRegApps(const ResItemList& xdata)
+{
+    for (const ResItem& item : xdata.items()) {
+        if (item.code != AcDb::kDxfRegAppName || !AcDbSymbolTableRecord::isValidName(item.text, true) ||
+            !DxfFieldReader::recordId(m_db->regAppTableId(), item.text).isNull())
+            continue;
+        auto* record = new AcDbRegAppTableRecord();
+        record->setName(item.text);
+        addRecordOf(m_db->regAppTableId(), record);
+    }
+}
+
 void DxfFileReader::readBlocks()
 {
     const std::vector<Record>& records = recordsOf(L"BLOCKS");
@@ -398,7 +530,7 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
                 failRecord(r, L"ENDBLK of another block");
             return at + 1;
         }
-        if (r.owner != begin.owner)
+        if (r.block != begin.owner)
             failRecord(r, L"its owner (group 330) is not the block it is in");
         if (block != nullptr)
             readEntity(r, block);
@@ -409,7 +541,7 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
 void DxfFileReader::readEntities()
 {
     for (const Record& r : recordsOf(L"ENTITIES")) {
-        AcDbBlockTableRecord* block = blockOf(r, r.owner);
+        AcDbBlockTableRecord* block = blockOf(r, r.block);
         if (!block->isLayout())
             failRecord(r, L"an entity of block " + block->name() + L" in the ENTITIES section");
         readEntity(r, block);
@@ -456,7 +588,7 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
     std::unique_ptr<AcDbObject> made(makeEntity(record));
     auto* entity = AcDbEntity::cast(made.get());
     if (entity == nullptr)
-        failRecord(record, made == nullptr ? L"an unknown entity type" : L"not an entity");
+        failRecord(record, L"not an entity");
     AcDbObjectId id;
     const Acad::ErrorStatus added = DxfDatabaseAccess::appendEntity(block, entity, AcDbHandle(record.handle), id);
     if (added != Acad::eOk)
@@ -470,20 +602,26 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
 
 AcDbObject* DxfFileReader::makeEntity(const Record& record)
 {
-    const DxfGroup* type = record.type == L"DIMENSION" ? findGroup(record, 70) : nullptr;
-    std::unique_ptr<AcDbObject> made(
-        DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0));
-    const auto listed = m_classes.find(record.type);
-    if (made == nullptr && (listed == m_classes.end() || !listed->second.entity))
-        return nullptr;
+    std::unique_ptr<AcDbObject> made(create(record));
     if (made != nullptr && (DxfRecordTypes::IsBuiltIn(record.type) || !asksForProxy(record, made.get())))
         return made.release();
-    ClassEntry c;
-    if (listed != m_classes.end())
-        c = listed->second;
-    else if (const AcRxClass* known = made->isA())
-        c = ClassEntry{known->name(), known->appName(), known->proxyFlags(), true};
+    const ClassEntry c = classEntryOf(record, made.get());
     return new AcDbProxyEntity(record.type, c.className, c.application, c.proxyFlags);
+}
+
+// What a proxy of the record keeps of its class: the file's CLASS entry, else
+// the registered class that refused it; else nothing (the proxy takes the
+// record's last subclass marker).
+DxfFileReader::ClassEntry DxfFileReader::classEntryOf(const Record& record, const AcDbObject* refused) const
+{
+    const auto listed = m_classes.find(record.type);
+    if (listed != m_classes.end())
+        return listed->second;
+    if (refused != nullptr) {
+        const AcRxClass* known = refused->isA();
+        return ClassEntry{known->name(), known->appName(), known->proxyFlags(), AcDbEntity::cast(refused) != nullptr};
+    }
+    return ClassEntry();
 }
 
 // Whether the record's class refuses it, read into an object of the class
@@ -492,14 +630,17 @@ bool DxfFileReader::asksForProxy(const Record& record, AcDbObject* probe)
 {
     const std::vector<DxfGroup> groups = filteredGroups(record);
     DxfInFiler filer = filerOn(groups, 0, groups.size());
+    filer.setKeeping(keepsUnknownFields(record.type, probe));
     return probe->dxfInFields(&filer) == Acad::eMakeMeProxy;
 }
 
 void DxfFileReader::readObject(const Record& record)
 {
     std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, 0));
-    if (made == nullptr)
-        failRecord(record, L"an unknown object type (no registered class reads it)");
+    if (made == nullptr) {
+        const ClassEntry c = classEntryOf(record, nullptr);
+        made = std::make_unique<AcDbProxyObject>(record.type, c.className, c.application, c.proxyFlags);
+    }
     if (AcDbEntity::cast(made.get()) != nullptr || AcDbSymbolTableRecord::cast(made.get()) != nullptr)
         failRecord(record, L"the record does not belong in the OBJECTS section");
     AcDbObjectId id;
@@ -511,7 +652,8 @@ void DxfFileReader::readObject(const Record& record)
     object->close();
 }
 
-// The record's groups after group 0, without references to what the reader drops.
+// The record's groups after group 0, without references to what the reader
+// drops (only a dimension's and a dictionary's can have them).
 std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
 {
     std::vector<DxfGroup> out(m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.begin) + 1,
@@ -534,11 +676,20 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
 
 DxfInFiler DxfFileReader::filerOn(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end)
 {
-    return DxfInFiler(groups, begin, end, m_db, [this](std::uint64_t h, int line) { return resolve(h, line); });
+    DxfInFiler filer(groups, begin, end, m_db, [this](std::uint64_t h, int line) { return resolve(h, line); });
+    filer.setKeeping(true);
+    filer.setRemap(&m_remap);
+    return filer;
 }
 
 void DxfFileReader::readFields(const Record& record, AcDbObject* object)
 {
+    if (record.type != L"DIMENSION" && record.type != L"DICTIONARY") {
+        DxfInFiler filer = filerOn(m_groups, record.groups.begin + 1, record.groups.end);
+        readOwnFields(record, object, filer);
+        readRest(record, object, filer);
+        return;
+    }
     const std::vector<DxfGroup> groups = filteredGroups(record);
     DxfInFiler filer = filerOn(groups, 0, groups.size());
     readOwnFields(record, object, filer);
@@ -547,7 +698,9 @@ void DxfFileReader::readFields(const Record& record, AcDbObject* object)
 
 void DxfFileReader::readOwnFields(const Record& record, AcDbObject* object, DxfInFiler& filer)
 {
+    filer.setKeeping(keepsUnknownFields(record.type, object));
     const Acad::ErrorStatus status = object->dxfInFields(&filer);
+    filer.setKeeping(true);
     if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line() > 0 ? filer.line() : m_groups[record.groups.begin].line,
                       record.type + L": " + cause(filer, status));
@@ -567,7 +720,7 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
     int xdataLine = 0;
     while (filer.readItem(item) == Acad::eOk) {
         if (xdata.isEmpty() && item.code != AcDb::kDxfRegAppName) {
-            if (isAddedGroup(record, item.code))
+            if (isAddedGroup(record, item.code) || filer.keepLastItem(kDxfAfterFields))
                 continue;
             CString what;
             what.Format(L"%s: group %d is not expected here", record.type.GetString(), item.code);
@@ -579,13 +732,28 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
     }
     if (filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line(), record.type + L": " + cause(filer, filer.filerStatus()));
+    object->setKeptDxfGroups(filer.takeKept());
     if (xdata.isEmpty()) {
         checkReferences();
         return;
     }
-    resbuf* chain = xdata.toChain();
-    const Acad::ErrorStatus status = object->setXData(chain);
-    acutRelRb(chain);
+    // Only a dimension among the format's own types reads its extended data
+    // (its overrides); the others take it as it is. Taken only when valid:
+    // still there for a second try.
+    const bool plain = DxfRecordTypes::IsBuiltIn(record.type) && record.type != L"DIMENSION";
+    const auto set = [&] {
+        if (plain)
+            return DxfDatabaseAccess::setXData(object, xdata);
+        resbuf* chain = xdata.toChain();
+        const Acad::ErrorStatus done = object->setXData(chain);
+        acutRelRb(chain);
+        return done;
+    };
+    Acad::ErrorStatus status = set();
+    if (status == Acad::eRegappIdNotFound) {
+        addRegApps(xdata);
+        status = set();
+    }
     if (status == Acad::eRegappIdNotFound)
         m_reader.fail(xdataLine, record.type + L": extended data of an application not in the APPID table");
     if (status != Acad::eOk)
@@ -598,11 +766,12 @@ AcDbObjectId DxfFileReader::resolve(std::uint64_t handle, int line)
     const auto remapped = m_remap.find(handle);
     if (remapped != m_remap.end())
         return remapped->second;
-    if (m_handles.count(handle) == 0 && m_dangling == 0) {
+    const bool inFile = m_handles.count(handle) > 0;
+    if (!inFile && m_dangling == 0) {
         m_dangling = handle;
         m_danglingLine = line;
     }
-    if (m_dropped.count(handle) > 0 || m_handles.count(handle) == 0)
+    if (!inFile || m_dropped.count(handle) > 0)
         return AcDbObjectId();
     AcDbObjectId id;
     m_db->getAcDbObjectId(id, true, AcDbHandle(handle));

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class AcDbBlockTableRecord;
 class AcDbDatabase;
 class AcDbObject;
 class AcDbSymbolTable;
+class AcDbSymbolTableRecord;
+class AcRxClass;
+class ResItemList;
 class DxfInFiler;
 
 class DxfFileReader {
@@ -41,6 +45,7 @@ private:
         std::uint64_t handle = 0;
         std::uint64_t owner = 0;
         CString name;            // group 2
+        std::uint64_t block = 0; // an entity's block: its owner, or its parent entity's block
     };
     // A CLASS record: what a proxy of the type keeps.
     struct ClassEntry {
@@ -58,6 +63,16 @@ private:
     Record recordAt(std::size_t begin, std::size_t end) const;
     void prescan();
     void markGeometryBlocks();
+    void defaultOwners();
+    // Whether a class of the session reads the record (else a proxy holds it).
+    bool isModelled(const Record& record);
+    // A new object of the record's class; null when no class reads it.
+    AcDbObject* create(const Record& record);
+    // Layers named by entities and applications named by extended data
+    // but missing from their tables are made, as the host does.
+    void addMissingLayers();
+    void addRegApps(const ResItemList& xdata);
+    AcDbObjectId addRecordOf(AcDbObjectId tableId, AcDbSymbolTableRecord* record);
     [[noreturn]] void fail(std::size_t groupIndex, const CString& what) const;
     [[noreturn]] void failRecord(const Record& record, const CString& what) const;
     [[noreturn]] void failMisplaced(std::size_t index, const wchar_t* where) const;
@@ -78,11 +93,11 @@ private:
     // The objects.
     void readRecord(const Record& record, AcDbSymbolTable* table);
     void readEntity(const Record& record, AcDbBlockTableRecord* block);
-    // The entity a record makes: of its class, or a proxy for a type the
-    // CLASSES section names without a registered class, or for a record its
-    // class refuses (eMakeMeProxy); null when neither.
+    // The entity a record makes: of its class, else a proxy (for a type no
+    // class reads, or a record its class refuses with eMakeMeProxy).
     AcDbObject* makeEntity(const Record& record);
     bool asksForProxy(const Record& record, AcDbObject* probe);
+    ClassEntry classEntryOf(const Record& record, const AcDbObject* refused) const;
     void readObject(const Record& record);
     DxfInFiler filerOn(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end);
     // The record's fields without references to what the reader drops.
@@ -102,10 +117,11 @@ private:
     std::map<CString, std::vector<Record>> m_records;
     std::map<CString, std::vector<DxfGroup>> m_header;
     std::map<CString, ClassEntry> m_classes;          // by record type
-    std::map<std::uint64_t, std::size_t> m_handles;   // handle -> group index of its record
+    std::unordered_map<std::uint64_t, std::size_t> m_handles;   // handle -> group index of its record
     std::set<std::uint64_t> m_dropped;
     std::set<CString> m_geometryBlocks;               // names, upper case
     std::map<std::uint64_t, AcDbObjectId> m_remap;    // file handle -> object made before the file
+    std::unordered_map<std::wstring, const AcRxClass*> m_classOfType;   // record type -> its class
     std::uint64_t m_handseed = 0;
     std::uint64_t m_dangling = 0;    // a reference to no record of the file, and its line
     int m_danglingLine = 0;

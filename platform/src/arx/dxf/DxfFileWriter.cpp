@@ -5,8 +5,8 @@
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbDimension.h"
 #include "arx/db/AcDbExtents.h"
-#include "arx/db/AcDbProxyEntity.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/BlockExtentsCache.h"
 #include "arx/db/DxfFieldReader.h"
 #include "arx/db/ResBuf.h"
 #include "arx/dxf/DxfBlockFrame.h"
@@ -120,9 +120,9 @@ void DxfFileWriter::plan()
         if (!isWritten(id) || type.IsEmpty() || DxfRecordTypes::IsBuiltIn(type))
             return;
         ++m_classCounts[type];
-        if (const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(object))
-            m_proxyClasses.emplace(type, ProxyClass{proxy->originalClassName(), proxy->applicationDescription(),
-                                                    proxy->proxyFlags()});
+        ProxyClassEntry proxy;
+        if (DxfRecordTypes::ProxyClass(object, proxy))
+            m_proxyClasses.emplace(type, ProxyClass{proxy, AcDbEntity::cast(object) != nullptr});
     });
     computeExtents();
 }
@@ -141,6 +141,7 @@ void DxfFileWriter::planBlock(AcDbObjectId blockId)
 
 void DxfFileWriter::computeExtents()
 {
+    const BlockExtentsCache blocks;
     AcDbExtents all;
     const AcDbBlockTableRecord* model = AcDbBlockTableRecord::cast(m_db->objectAt(m_db->modelSpaceId()));
     for (AcDbObjectId id : model != nullptr ? model->entityIds() : std::vector<AcDbObjectId>()) {
@@ -243,8 +244,9 @@ void DxfFileWriter::writeClasses()
         const AcRxClass* c = acrxFindClassByDxfName(type);
         const auto proxy = m_proxyClasses.find(type);
         if (c == nullptr && proxy != m_proxyClasses.end()) {
-            const ProxyClass& p = proxy->second;
-            entry(type, p.className, p.application, p.proxyFlags, count, true);
+            const ProxyClassEntry& p = proxy->second.entry;
+            const CString app = p.applicationName.IsEmpty() ? CString(L"ObjectDBX Classes") : p.applicationName;
+            entry(type, p.className, app, p.proxyFlags, count, proxy->second.entity);
             continue;
         }
         if (c == nullptr) {
@@ -407,7 +409,9 @@ void DxfFileWriter::writeObject(AcDbObjectId id)
     }
     m_filer.beginRecord(type);
     m_filer.setDimensionBlock(m_geometry.nameFor(id));
+    m_filer.setKeptGroups(&object->keptDxfGroups());
     object->dxfOutFields(&m_filer);
+    m_filer.endFields();
     writeAdditions(object, type);
     writeXData(object);
     if (m_filer.filerStatus() != Acad::eOk) {

@@ -12,6 +12,7 @@
 // written again is the same file.
 
 #include "arx/db/AcDbObjectId.h"
+#include "arx/db/detail/ProxyClassEntry.h"
 #include "arx/dxf/DxfGeometryBlocks.h"
 #include "arx/dxf/DxfGroupWriter.h"
 #include "arx/dxf/DxfOutFiler.h"
@@ -76,9 +77,8 @@ private:
     DxfGeometryBlocks m_geometry;
     std::map<CString, int> m_classCounts;   // custom record types and their instances
     struct ProxyClass {
-        CString className;
-        CString application;
-        int proxyFlags = 0;
+        ProxyClassEntry entry;
+        bool entity = false;
     };
     std::map<CString, ProxyClass> m_proxyClasses;   // the CLASSES entries proxies came with
     AcGePoint3d m_extMin;

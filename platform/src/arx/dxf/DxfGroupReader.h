@@ -22,6 +22,8 @@ public:
     bool atEnd();
 
     const CString& fileName() const { return m_fileName; }
+    // The length of the text in bytes.
+    std::size_t sizeHint() const { return m_text.size(); }
     // The line of the last group read (or of the end of the text).
     int line() const { return m_current.line; }
 

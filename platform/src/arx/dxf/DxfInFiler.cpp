@@ -1,10 +1,28 @@
 #include "arx/dxf/DxfInFiler.h"
 
+#include "arx/dxf/DxfGroupWriter.h"
+
 DxfInFiler::DxfInFiler(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end,
                        AcDbDatabase* database, Resolver resolver)
     : m_groups(groups), m_pos(begin), m_end(end), m_lastLineIndex(begin > 0 ? begin - 1 : 0),
-      m_database(database), m_resolver(std::move(resolver))
+      m_itemBegin(begin), m_database(database), m_resolver(std::move(resolver))
 {
+}
+
+bool DxfInFiler::keepLastItem(const wchar_t* subclass)
+{
+    if (!m_keeping || m_itemBegin >= m_pos)
+        return false;
+    for (std::size_t i = m_itemBegin; i < m_pos; ++i) {
+        const DxfGroup& g = m_groups[i];
+        m_kept.push_back(DxfVerbatimGroup{g.code, std::string(g.raw), CString(subclass)});
+        if (m_remap == nullptr || g.kind() != DxfKind::kHandle || g.code == 5 || g.code == 105)
+            continue;
+        const auto remapped = m_remap->find(g.handle);
+        if (remapped != m_remap->end())
+            m_kept.back().raw = DxfGroupWriter::formatHandle(remapped->second.handle().value());
+    }
+    return true;
 }
 
 int DxfInFiler::line() const
@@ -42,6 +60,7 @@ Acad::ErrorStatus DxfInFiler::readGroup(ResItem& item)
     if (m_pos >= m_end)
         return Acad::eEndOfFile;
     m_lastLineIndex = m_pos;
+    m_itemBegin = m_pos;
     const DxfGroup& g = m_groups[m_pos++];
     item = ResItem();
     item.code = g.code;

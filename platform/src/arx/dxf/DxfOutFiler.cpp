@@ -22,7 +22,40 @@ void DxfOutFiler::beginRecord(const CString& dxfName)
     m_flatCodes = FlatPointCodes(dxfName);
     m_dimensionBlock.Empty();
     m_inDimension = false;
+    m_kept = nullptr;
+    m_subclass.Empty();
+    m_keptDone.clear();
     m_out.writeString(0, dxfName);
+}
+
+void DxfOutFiler::writeVerbatim(const DxfVerbatimGroup& group)
+{
+    m_out.writeUtf8(group.code, group.raw);
+}
+
+void DxfOutFiler::writeKept(const CString& subclass)
+{
+    if (m_kept == nullptr)
+        return;
+    m_keptDone.resize(m_kept->size(), false);
+    for (std::size_t i = 0; i < m_kept->size(); ++i) {
+        if (!m_keptDone[i] && (*m_kept)[i].subclass == subclass) {
+            writeVerbatim((*m_kept)[i]);
+            m_keptDone[i] = true;
+        }
+    }
+}
+
+void DxfOutFiler::endFields()
+{
+    writeKept(m_subclass);
+    if (m_kept == nullptr)
+        return;
+    for (std::size_t i = 0; i < m_kept->size(); ++i) {
+        if (!m_keptDone[i])
+            writeVerbatim((*m_kept)[i]);
+    }
+    m_kept = nullptr;
 }
 
 bool DxfOutFiler::isFlat(int code) const
@@ -60,6 +93,10 @@ bool DxfOutFiler::placeDimensionBlock(const ResItem& item)
 Acad::ErrorStatus DxfOutFiler::writeGroup(const ResItem& item, int precision)
 {
     (void)precision;   // reals are always written exactly
+    if (item.code == AcDb::kDxfSubclass && m_kept != nullptr) {
+        writeKept(m_subclass);
+        m_subclass = item.text;
+    }
     if (placeDimensionBlock(item))
         return Acad::eOk;
     switch (item.kind()) {

@@ -26,6 +26,11 @@ public:
     void setWrittenTest(std::function<bool(AcDbObjectId)> isWritten) { m_isWritten = std::move(isWritten); }
     // The handle text of an id, "0" when it names no object the file holds.
     std::string handleOf(AcDbObjectId id) const;
+    // The object's kept groups, each written after the known groups of its
+    // subclass; endFields writes those of the last subclass and any left.
+    void setKeptGroups(const DxfVerbatimGroups* kept) { m_kept = kept; }
+    void endFields();
+    void writeVerbatim(const DxfVerbatimGroup& group) override;
 
     // The point codes a record type writes without Z (LWPOLYLINE vertices,
     // the view corners of VPORT and VIEW, the limits of LAYOUT).
@@ -38,6 +43,7 @@ protected:
 private:
     bool isFlat(int code) const;
     bool placeDimensionBlock(const ResItem& item);
+    void writeKept(const CString& subclass);
 
     DxfGroupWriter& m_out;
     AcDbDatabase* m_database;
@@ -45,4 +51,7 @@ private:
     std::function<bool(AcDbObjectId)> m_isWritten;
     CString m_dimensionBlock;
     bool m_inDimension = false;
+    const DxfVerbatimGroups* m_kept = nullptr;
+    CString m_subclass;            // the subclass being written
+    std::vector<bool> m_keptDone;  // which kept groups are written
 };

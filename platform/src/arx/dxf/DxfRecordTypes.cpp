@@ -8,6 +8,7 @@
 #include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/db/AcDbLinetypeTableRecord.h"
 #include "arx/db/AcDbProxyEntity.h"
+#include "arx/db/AcDbProxyObject.h"
 #include "arx/db/AcDbRegAppTableRecord.h"
 #include "arx/db/AcDbTextStyleTableRecord.h"
 #include "arx/db/AcDbUCSTableRecord.h"
@@ -60,20 +61,45 @@ CString DxfRecordTypes::NameOf(const AcRxClass* objectClass)
 
 CString DxfRecordTypes::NameOf(const AcDbObject* object)
 {
-    if (const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(object))
-        return proxy->originalDxfName();
+    ProxyClassEntry proxy;
+    if (ProxyClass(object, proxy))
+        return proxy.dxfName;
     return object != nullptr ? NameOf(object->isA()) : CString();
+}
+
+bool DxfRecordTypes::ProxyClass(const AcDbObject* object, ProxyClassEntry& entry)
+{
+    if (const auto* proxy = AcDbProxyEntity::cast(object)) {
+        entry = ProxyClassEntry{proxy->originalDxfName(), proxy->originalClassName(),
+                                proxy->applicationDescription(), proxy->proxyFlags()};
+        return true;
+    }
+    if (const auto* proxy = AcDbProxyObject::cast(object)) {
+        entry = ProxyClassEntry{proxy->originalDxfName(), proxy->originalClassName(),
+                                proxy->applicationDescription(), proxy->proxyFlags()};
+        return true;
+    }
+    return false;
+}
+
+const AcRxClass* DxfRecordTypes::ClassOf(const CString& type)
+{
+    for (const Named& n : kNamed) {
+        if (type == n.name)
+            return n.desc();
+    }
+    return acrxFindClassByDxfName(type);
 }
 
 AcDbObject* DxfRecordTypes::Create(const CString& type, int dimensionType)
 {
     if (type == L"DIMENSION")
         return AcDbDimension::createForDxfType(dimensionType);
-    for (const Named& n : kNamed) {
-        if (type == n.name)
-            return AcDbObject::cast(n.desc()->create());
-    }
-    const AcRxClass* found = acrxFindClassByDxfName(type);
+    return CreateOf(ClassOf(type));
+}
+
+AcDbObject* DxfRecordTypes::CreateOf(const AcRxClass* found)
+{
     if (found == nullptr)
         return nullptr;
     AcRxObject* made = found->create();

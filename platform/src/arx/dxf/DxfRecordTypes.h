@@ -4,6 +4,7 @@
 // is the format's own (no CLASS entry) or a class an application added.
 
 #include "arx/db/AcDbObjectId.h"
+#include "arx/db/detail/ProxyClassEntry.h"
 #include "mfc/String.h"
 
 #include <vector>
@@ -17,9 +18,16 @@ public:
     // The record type of an object; empty for a class the format cannot name.
     static CString NameOf(const AcDbObject* object);
     static CString NameOf(const AcRxClass* objectClass);
+    // For a proxy: the record type and the CLASSES entry of the file it was
+    // read from; false for any other object.
+    static bool ProxyClass(const AcDbObject* object, ProxyClassEntry& entry);
     // A new, empty object for a record of the type (DIMENSION: by its
     // dimension type); null for a type no registered class reads.
     static AcDbObject* Create(const CString& type, int dimensionType);
+    // The class of a record type other than DIMENSION (null when none), and
+    // a new object of a class (null for none or one that is no AcDbObject).
+    static const AcRxClass* ClassOf(const CString& type);
+    static AcDbObject* CreateOf(const AcRxClass* objectClass);
     // Whether the format defines the type itself.
     static bool IsBuiltIn(const CString& type);
 

@@ -12,6 +12,7 @@
     X(Dimdli, dimdli, 43, 0.38)       \
     X(Dimexe, dimexe, 44, 0.18)       \
     X(Dimexo, dimexo, 42, 0.0625)     \
+    X(Dimfxl, dimfxl, 49, 1.0)        \
     X(Dimgap, dimgap, 147, 0.09)      \
     X(Dimlfac, dimlfac, 144, 1.0)     \
     X(Dimrnd, dimrnd, 45, 0.0)        \
@@ -42,6 +43,7 @@
     X(Dimlwe, dimlwe, 372, -2)       \
     X(Dimtad, dimtad, 77, 0)         \
     X(Dimtdec, dimtdec, 272, 4)      \
+    X(Dimtfill, dimtfill, 69, 0)     \
     X(Dimtmove, dimtmove, 279, 0)    \
     X(Dimtolj, dimtolj, 283, 1)      \
     X(Dimtzin, dimtzin, 284, 0)      \
@@ -49,6 +51,7 @@
 
 #define QV_DIMVARS_BOOL(X)            \
     X(Dimalt, dimalt, 170, false)     \
+    X(DimfxlenOn, dimfxlenOn, 290, false) \
     X(Dimlim, dimlim, 72, false)      \
     X(Dimsah, dimsah, 173, false)     \
     X(Dimsd1, dimsd1, 281, false)     \
@@ -67,7 +70,8 @@
 #define QV_DIMVARS_COLOR(X)         \
     X(Dimclrd, dimclrd, 176, 0)     \
     X(Dimclre, dimclre, 177, 0)     \
-    X(Dimclrt, dimclrt, 178, 0)
+    X(Dimclrt, dimclrt, 178, 0)     \
+    X(Dimtfillclr, dimtfillclr, 70, 0)
 
 // Block references (arrowheads), set by id or by block name.
 #define QV_DIMVARS_BLOCK(X)          \

@@ -1,0 +1,128 @@
+// What the reader takes as the host does, instead of refusing the file:
+// groups and records no class reads are kept and written back, layers and
+// applications missing from their tables are made, a low handle seed is
+// raised. Each file then saves, and what it saves reads back and saves the
+// same.
+
+#include "DxfTextTestSupport.h"
+#include "support/DxfLines.h"
+#include "support/DxfRecords.h"
+#include "support/SampleDrawing.h"
+
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbProxyEntity.h"
+#include "arx/dxf/DxfFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Lenient {
+    const char* what;
+    std::function<void(DxfLines&)> apply;
+    std::function<bool(const DxfRecords&)> holds;   // of the text saved after reading
+};
+
+} // namespace
+
+TEST(DxfLenientInput, WhatTheHostTakesIsKeptOrMadeAndSavesStably)
+{
+    AcDbDatabase sample;
+    const SampleDrawing::Ids ids = SampleDrawing::Build(&sample);
+    const std::string good = dxf_test::dxfText(sample);
+    const std::string line = ids.line.handle().asText().ToUtf8();
+    const std::string arc = ids.arc.handle().asText().ToUtf8();
+    const auto lineRecord = [&](const DxfRecords& r) { return r.byHandle(line); };
+    const Lenient cases[] = {
+        {"a group the entity's class does not read",
+         [&](DxfLines& l) { l.insertPair(l.find(31, "0.0", l.find(5, line)) + 2, 370, "25"); },
+         [&](const DxfRecords& r) {
+             // Back after the groups of its subclass, before the extended data.
+             const auto& g = lineRecord(r)->groups;
+             const auto at = std::find(g.begin(), g.end(), DxfRecords::Group{370, "25"});
+             return at != g.end() && (at - 1)->first == 31 && (at + 1)->first == 1001;
+         }},
+        {"a group of an application's own in the entity's subclass",
+         [&](DxfLines& l) { l.insertPair(l.find(100, "AcDbEntity", l.find(5, line)) + 2, 1071, "7"); },
+         [&](const DxfRecords& r) { return lineRecord(r)->has(1071, "7"); }},
+        {"an entity type without a class",
+         [&](DxfLines& l) { l.setValue(l.find(0, "ARC", l.find(2, "ENTITIES")), "BLOB"); },
+         [&](const DxfRecords& r) {
+             const auto* blob = r.byHandle(arc);
+             const auto classes = r.all("CLASSES", "CLASS");
+             return blob != nullptr && blob->type == "BLOB" && blob->has(100, "AcDbArc") &&
+                    std::any_of(classes.begin(), classes.end(), [](auto* c) { return c->has(1, "BLOB"); });
+         }},
+        {"an object type without a class",
+         [&](DxfLines& l) {
+             const int end = l.find(0, "ENDSEC", l.find(2, "OBJECTS"));
+             l.insertPair(end, 100, "AcDbThing");
+             l.insertPair(end, 330, "0");
+             l.insertPair(end, 5, "FFF0");
+             l.insertPair(end, 0, "THING");
+         },
+         [&](const DxfRecords& r) { return r.byHandle("FFF0") != nullptr && r.byHandle("FFF0")->type == "THING"; }},
+        {"a layer missing from the table",
+         [&](DxfLines& l) { l.setValue(l.find(8, "QV_轴网", l.find(5, line)), "NOWHERE"); },
+         [&](const DxfRecords& r) { return r.named("LAYER", "NOWHERE") != nullptr; }},
+        {"an application missing from the table",
+         [&](DxfLines& l) { l.setValue(l.find(1001, "OTHER", l.find(2, "ENTITIES")), "NOBODY"); },
+         [&](const DxfRecords& r) { return r.named("APPID", "NOBODY") != nullptr; }},
+        {"a handle above the seed",
+         [&](DxfLines& l) { l.setValue(l.find(5, arc), "FFFFF"); },
+         [&](const DxfRecords& r) {
+             return r.byHandle("FFFFF") != nullptr &&
+                    std::stoull(r.header.at("$HANDSEED").front().second, nullptr, 16) > 0xFFFFF;
+         }},
+    };
+    for (const Lenient& c : cases) {
+        SCOPED_TRACE(c.what);
+        DxfLines lines(good);
+        c.apply(lines);
+        AcDbDatabase read(false, true);
+        CString message;
+        ASSERT_EQ(DxfFile::ReadText(&read, lines.text(), L"lenient.dxf", &message), Acad::eOk) << message.ToUtf8();
+        const std::string once = dxf_test::dxfText(read);
+        EXPECT_TRUE(c.holds(DxfRecords::Parse(once)));
+        AcDbDatabase back(false, true);
+        ASSERT_EQ(DxfFile::ReadText(&back, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
+        EXPECT_TRUE(dxf_test::dxfText(back) == once);
+    }
+}
+
+TEST(DxfLenientInput, AProxyReadFromAFileKeepsItsGroupsThroughACopy)
+{
+    AcDbDatabase sample;
+    const SampleDrawing::Ids ids = SampleDrawing::Build(&sample);
+    DxfLines lines(dxf_test::dxfText(sample));
+    lines.setValue(lines.find(0, "ARC", lines.find(2, "ENTITIES")), "BLOB");
+    AcDbDatabase read(false, true);
+    CString message;
+    ASSERT_EQ(DxfFile::ReadText(&read, lines.text(), L"blob.dxf", &message), Acad::eOk) << message.ToUtf8();
+    AcDbObjectId id;
+    ASSERT_EQ(read.getAcDbObjectId(id, false, ids.arc.handle()), Acad::eOk);
+    AcDbProxyEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_STREQ(proxy->originalDxfName(), L"BLOB");
+    EXPECT_STREQ(proxy->originalClassName(), L"AcDbArc");
+    EXPECT_STREQ(proxy->applicationDescription(), L"");
+
+    std::unique_ptr<AcRxObject> copied(proxy->clone());
+    const AcDbProxyEntity* copy = AcDbProxyEntity::cast(copied.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_STREQ(copy->originalDxfName(), L"BLOB");
+    EXPECT_STREQ(copy->originalClassName(), L"AcDbArc");
+    const DxfVerbatimGroups& kept = proxy->keptDxfGroups();
+    ASSERT_FALSE(kept.empty());
+    ASSERT_EQ(copy->keptDxfGroups().size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const DxfVerbatimGroup& group = copy->keptDxfGroups()[i];
+        EXPECT_TRUE(group.code == kept[i].code && group.raw == kept[i].raw && group.subclass == kept[i].subclass)
+            << "group " << i;
+    }
+    proxy->close();
+}
