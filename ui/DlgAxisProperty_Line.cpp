@@ -191,13 +191,19 @@ void CDlgAxisProperty_Line::LoadSide(int side, CDataSet_Axis& rows) const
 
 void CDlgAxisProperty_Line::BindSide(int side)
 {
+    if (!m_pRows)
+        return; // no window yet: the side is bound at set-up
     m_pRows->Reset();
     m_pRows->LoadDataSetXMLBuf(m_sideTexts[side], 0);
     m_table.SetDataSet(m_pRows.get());
     m_table.SetRow(0);
 }
 
-void CDlgAxisProperty_Line::StoreShownSide() { m_pRows->SaveDataSetXMLBuf(m_sideTexts[m_nCurrentSide]); }
+void CDlgAxisProperty_Line::StoreShownSide()
+{
+    if (m_pRows)
+        m_pRows->SaveDataSetXMLBuf(m_sideTexts[m_nCurrentSide]);
+}
 
 void CDlgAxisProperty_Line::NumberRows()
 {
