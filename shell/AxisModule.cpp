@@ -183,8 +183,13 @@ void CAxisModule::ReleaseEditingLogic() { CCompLogicAxis::DeleteInstance(); }
 
 void CAxisModule::ReleasePositionService() { CAxisPosition::Release(); }
 
+// The design dialog's window, then the pickers (CCADInterCmnAxis), then the
+// command object.
 void CAxisModule::ReleaseCommandObjects()
 {
+    // An open design dialog's window goes first: its handlers live in this module.
+    if (CCmdsAxisCommands* commands = CCmdsAxisCommands::Existing())
+        commands->CloseDesignDialog();
     CCADInterCmnAxis::Release();
     CCmdsAxisCommands::Release();
 }

@@ -2,6 +2,9 @@
 
 #include "shell/CADInterCmnAxis.h"
 #include "shell/CompLogicAxis.h"
+#include "ui/AxisResourceScope.h"
+#include "ui/AxisResources.h"
+#include "ui/DlgAxisProperty.h"
 
 #include "drawing/QVAxis.h"
 #include "drawing/QvAcDbOpenAcTion.h"
@@ -12,6 +15,11 @@
 #include "query/AxisPosition.h"
 
 #include "arxbase/GUtilDb.h"
+#include "base/ErrLog.h"
+#include "project/AccessProject_FloorTable.h"
+#include "project/AccessProject_ProjectInfoTable.h"
+#include "project/WQComponentManager.h"
+#include "wqui/FloorDwg_Control.h"
 #include "arxbase/HideQVOsnap.h"
 #include "arxbase/QvFunCad.h"
 #include "arxbase/ManageQVOsnap.h"
@@ -28,8 +36,13 @@
 #include "arx/AcUt.h"
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/doc/AcApDocManager.h"
+#include "arx/ui/AcadFrame.h"
+
+#include <filesystem>
+#include <memory>
 
 #include <optional>
 
@@ -59,6 +72,19 @@ void CCmdsAxisCommands::Release()
 {
     delete s_instance;
     s_instance = nullptr;
+}
+
+CCmdsAxisCommands::~CCmdsAxisCommands()
+{
+    if (m_dlgShown == 0)
+        delete m_pDlg;
+}
+
+void CCmdsAxisCommands::CloseDesignDialog()
+{
+    if (m_pDlg != nullptr && m_pDlg->GetSafeHwnd() != nullptr)
+        m_pDlg->DestroyWindow();
+    m_dlgShown = 0;
 }
 
 int CCmdsAxisCommands::SetDlgShown(int shown)
@@ -100,7 +126,97 @@ int CCmdsAxisCommands::RunEdit(const std::function<int()>& ask, const std::funct
     return status;
 }
 
-void CCmdsAxisCommands::ShowAxis() { NotAvailable(L"SHOWAXIS"); }
+void CCmdsAxisCommands::ShowAxis()
+{
+    if (m_dlgShown != 0)
+        return;
+    delete m_pDlg;
+    m_pDlg = nullptr;
+    CAxisResourceScope resources;
+    m_pDlg = new CDlgAxisProperty();
+    m_pDlg->Create(IDD_AXIS_FRAME, acedGetAcadFrame());
+    m_pDlg->CenterWindow();
+    m_pDlg->ShowWindow(SW_SHOW);
+    m_dlgShown = 1;
+}
+
+void CCmdsAxisCommands::InsertDesignedGrid()
+{
+    if (m_pDlg == nullptr)
+        return;
+    CHideQVOsnap snaps;
+    AxisEditScope guard;
+    if (IsAxisLocked() == 1) {
+        UIFunction::QVMessageBox(L"轴网层被锁定不能编辑!", L"", 0);
+        return;
+    }
+    CQVAxis drawer(m_pDlg->GetActiveAxisXML());
+    CAccessProject_ProjectInfoTable project;
+    const int hasAxis = project.CheckProject_HasAxis();
+    const int currentFloor = CWQComponentManager::Instance()->GetCurFloorID();
+    AcDbObjectIdArray drawn;
+    // A grid that could not be drawn whole leaves nothing to record or copy.
+    const int whole = drawer.DrawGrid(drawn, hasAxis == 0 ? 1 : 0);
+    if (whole == 1 && hasAxis == 0)
+        project.SetProject_FirstAxisFloorID(currentFloor);
+    if (CQVWatchWinMsg::Instance()->IsShowOn() != 0) {
+        AcDbObjectIdArray lines;
+        drawer.CollectGridEntities(lines);
+        CCompLogicAxis::Instance()->RebuildActivityMarks(lines);
+    }
+    if (whole == 1) {
+        CArray<int> floors;
+        m_pDlg->CopyChosenFloors(floors);
+        for (int i = 0; i < floors.GetSize(); ++i) {
+            if (floors[i] != currentFloor && CopyGridToFloor(drawn, floors[i]) == 0)
+                ReportFloorNotUpdated(floors[i]);
+        }
+    }
+    QvLayer::SetCurLayer(L"0");
+    RefreshAxisSnaps();
+}
+
+int CCmdsAxisCommands::CopyGridToFloor(const AcDbObjectIdArray& ids, int floorId)
+{
+    CFloorDwg_Control* floors = CFloorDwg_Control::Instance();
+    floors->CopyGJToFloor(ids, floorId);
+    int opened = 0;
+    AcDbDatabase* db = floors->GetDWGFileDataBase_FloorID(floorId, opened);
+    if (db == nullptr)
+        return 0;
+    CCompLogicAxis::Instance()->LockAxisLayersWithAxisColor(db);
+    if (opened == 0)
+        return 1;
+    std::unique_ptr<AcDbDatabase> owned(db);
+    CString path;
+    CAccessProject_FloorTable table;
+    if (table.GetFloorDrawingPath(floorId, path) == 0)
+        return 0;
+    return SaveWithBackup(*owned, path);
+}
+
+int CCmdsAxisCommands::SaveWithBackup(AcDbDatabase& db, const CString& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file(path.ToUtf8());
+    if (fs::exists(file, error)) {
+        fs::path backup = file;
+        backup.replace_extension(".bak");
+        if (!fs::copy_file(file, backup, fs::copy_options::overwrite_existing, error))
+            return 0;
+    }
+    return db.dxfOut(path.GetString()) == Acad::eOk ? 1 : 0;
+}
+
+void CCmdsAxisCommands::ReportFloorNotUpdated(int floorId)
+{
+    CString line;
+    line.Format(L"\n 楼层%d的图形未能更新", floorId);
+    acutPrintf(L"%s", line.GetString());
+    QvCls::oth::CErrLog::Instance()->PrintErrorMsg(line, 1001);
+}
+
 void CCmdsAxisCommands::MoveAxis()
 {
     AcDbObjectId line;

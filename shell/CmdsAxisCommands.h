@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class AcDbDatabase;
+class CDlgAxisProperty;
+
 class CCmdsAxisCommands {
 public:
     static CCmdsAxisCommands* Instance();
@@ -15,7 +18,7 @@ public:
     // The object when it exists, without making it.
     static CCmdsAxisCommands* Existing() { return s_instance; }
 
-    virtual ~CCmdsAxisCommands() = default;
+    virtual ~CCmdsAxisCommands();
 
     int GetDlgShown() const { return m_dlgShown; }
     int SetDlgShown(int shown);
@@ -32,6 +35,13 @@ public:
     int RunEdit(const std::function<int()>& ask, const std::function<void()>& work, bool keepLayer = false);
 
     void ShowAxis();
+    // Draws the design dialog's active definition into the current drawing
+    // and copies it into the chosen floors' drawings; called by the dialog.
+    void InsertDesignedGrid();
+    // The design dialog of the last SHOWAXIS; null before the first.
+    CDlgAxisProperty* GetDesignDialog() const { return m_pDlg; }
+    // Destroys a design dialog window still open (before unloading).
+    void CloseDesignDialog();
     void MoveAxis();
     void DelAxis();
     void AlignAxis();
@@ -70,7 +80,15 @@ private:
     // The lines tagged for the grid of the member.
     static AcDbObjectIdArray LinesOfGrid(const AcDbObjectIdArray& lines, AcDbObjectId member);
 
+    CDlgAxisProperty* m_pDlg = nullptr;
     int m_dlgShown = 0;
+
+    // Copies the grid into the floor's drawing and locks its axis layers
+    // there; a drawing read for this is saved (the old file kept as ".bak").
+    // 0 when the floor has no drawing or its save failed.
+    static int CopyGridToFloor(const AcDbObjectIdArray& ids, int floorId);
+    static int SaveWithBackup(AcDbDatabase& db, const CString& path);
+    static void ReportFloorNotUpdated(int floorId);
 
     static CCmdsAxisCommands* s_instance;
 };

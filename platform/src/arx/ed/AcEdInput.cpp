@@ -484,3 +484,5 @@ int acedGetVar(const ACHAR* sym, resbuf* result)
 }
 
 int acedIsDragging() { return ViewState::IsDragging() ? 1 : 0; }
+
+int acedIsInputPending() { return InputQueue::TakeInputPending() ? 1 : 0; }
