@@ -10,6 +10,7 @@ struct OPENFILENAMEW {
     HWND hwndOwner = nullptr;
     LPCWSTR lpstrFilter = nullptr;
     LPCWSTR lpstrTitle = nullptr;
+    LPCWSTR lpstrInitialDir = nullptr;
     LPCWSTR lpstrDefExt = nullptr;
     DWORD Flags = 0;
 };
