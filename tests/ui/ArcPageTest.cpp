@@ -6,7 +6,10 @@
 
 #include "grid/AxisXMLFile.h"
 #include "hooks/CommandLine.h"
+#include "hooks/WindowClasses.h"
 #include "logicdata/UIFunction.h"
+#include "mfc/Exception.h"
+#include "mfc/Resource.h"
 #include "vectorview/VectorViewImage.h"
 
 #include <gtest/gtest.h>
@@ -498,6 +501,29 @@ TEST_F(ArcPage, RotateAngleTurnsThePreviewOnlyWhenTurningByAngle)
     page.SetDlgItemText(237, L"90");
     EXPECT_EQ(CVectorViewImage::ToSvg(*view), endOnX);
     EXPECT_EQ(page.GetArcRecord()->GetAlignStyle(), 1);
+}
+
+TEST(ArcPageClasses, TheConstructorRegistersMissingControlClassesAndFailsLoudly)
+{
+    uitest::RegisterControlClasses();
+    UnregisterClassW(L"CVectorView", nullptr);
+    {
+        CDlgAxisProperty_Arc page;
+        WNDCLASSW wndClass;
+        EXPECT_TRUE(GetClassInfoW(AfxGetInstanceHandle(), L"CVectorView", &wndClass));
+        EXPECT_EQ(wndClass.hbrBackground, reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(5)));
+    }
+    UnregisterClassW(L"CGridCtrl", nullptr);
+    WindowClasses::FailNextRegistration(L"CGridCtrl");
+    bool thrown = false;
+    try {
+        CDlgAxisProperty_Arc page;
+    } catch (CResourceException* error) {
+        thrown = true;
+        error->Delete();
+    }
+    EXPECT_TRUE(thrown);
+    uitest::RegisterControlClasses();
 }
 
 } // namespace
