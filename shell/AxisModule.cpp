@@ -159,7 +159,13 @@ void CAxisModule::ReleaseEditingLogic() { CCompLogicAxis::DeleteInstance(); }
 void CAxisModule::ReleasePositionService() { CAxisPosition::Release(); }
 
 // The pickers (CCADInterCmnAxis) are released here, before the command object.
-void CAxisModule::ReleaseCommandObjects() { CCmdsAxisCommands::Release(); }
+void CAxisModule::ReleaseCommandObjects()
+{
+    // An open design dialog's window goes first: its handlers live in this module.
+    if (CCmdsAxisCommands* commands = CCmdsAxisCommands::Existing())
+        commands->CloseDesignDialog();
+    CCmdsAxisCommands::Release();
+}
 
 void CAxisModule::RemoveCommandGroups() { CAxisCommandTable::RemoveGroups(); }
 

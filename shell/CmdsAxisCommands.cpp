@@ -1,6 +1,9 @@
 #include "shell/CmdsAxisCommands.h"
 
 #include "shell/CompLogicAxis.h"
+#include "ui/AxisResourceScope.h"
+#include "ui/AxisResources.h"
+#include "ui/DlgAxisProperty.h"
 
 #include "drawing/QVAxis.h"
 #include "drawing/QvAcDbOpenAcTion.h"
@@ -27,6 +30,7 @@
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/doc/AcApDocManager.h"
+#include "arx/ui/AcadFrame.h"
 
 namespace {
 
@@ -54,6 +58,19 @@ void CCmdsAxisCommands::Release()
 {
     delete s_instance;
     s_instance = nullptr;
+}
+
+CCmdsAxisCommands::~CCmdsAxisCommands()
+{
+    if (m_dlgShown == 0)
+        delete m_pDlg;
+}
+
+void CCmdsAxisCommands::CloseDesignDialog()
+{
+    if (m_pDlg != nullptr && m_pDlg->GetSafeHwnd() != nullptr)
+        m_pDlg->DestroyWindow();
+    m_dlgShown = 0;
 }
 
 int CCmdsAxisCommands::SetDlgShown(int shown)
@@ -95,7 +112,21 @@ int CCmdsAxisCommands::RunEdit(const std::function<int()>& ask, const std::funct
     return status;
 }
 
-void CCmdsAxisCommands::ShowAxis() { NotAvailable(L"SHOWAXIS"); }
+void CCmdsAxisCommands::ShowAxis()
+{
+    if (m_dlgShown != 0)
+        return;
+    delete m_pDlg;
+    m_pDlg = nullptr;
+    CAxisResourceScope resources;
+    m_pDlg = new CDlgAxisProperty();
+    m_pDlg->Create(IDD_AXIS_FRAME, acedGetAcadFrame());
+    m_pDlg->CenterWindow();
+    m_pDlg->ShowWindow(SW_SHOW);
+    m_dlgShown = 1;
+}
+
+void CCmdsAxisCommands::InsertDesignedGrid() {}
 void CCmdsAxisCommands::MoveAxis() { NotAvailable(L"MOVEAXIS"); }
 void CCmdsAxisCommands::DelAxis() { NotAvailable(L"DELAXIS"); }
 void CCmdsAxisCommands::AlignAxis() { NotAvailable(L"ALIGNAXIS"); }

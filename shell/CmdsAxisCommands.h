@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class CDlgAxisProperty;
+
 class CCmdsAxisCommands {
 public:
     static CCmdsAxisCommands* Instance();
@@ -15,7 +17,7 @@ public:
     // The object when it exists, without making it.
     static CCmdsAxisCommands* Existing() { return s_instance; }
 
-    virtual ~CCmdsAxisCommands() = default;
+    virtual ~CCmdsAxisCommands();
 
     int GetDlgShown() const { return m_dlgShown; }
     int SetDlgShown(int shown);
@@ -32,6 +34,13 @@ public:
     int RunEdit(const std::function<int()>& ask, const std::function<void()>& work, bool keepLayer = false);
 
     void ShowAxis();
+    // Draws the design dialog's active definition into the current drawing
+    // and copies it into the chosen floors' drawings; called by the dialog.
+    void InsertDesignedGrid();
+    // The design dialog of the last SHOWAXIS; null before the first.
+    CDlgAxisProperty* GetDesignDialog() const { return m_pDlg; }
+    // Destroys a design dialog window still open (before unloading).
+    void CloseDesignDialog();
     void MoveAxis();
     void DelAxis();
     void AlignAxis();
@@ -68,6 +77,7 @@ private:
     // no operation suits or it gives no outline.
     static CString BoundaryText(AcDbObjectId component);
 
+    CDlgAxisProperty* m_pDlg = nullptr;
     int m_dlgShown = 0;
 
     static CCmdsAxisCommands* s_instance;

@@ -33,6 +33,8 @@ public:
     AcGePoint3d GetPointLCent() const;
     // The unit direction of travel there (the x axis for a border of no length).
     AcGeVector3d GetVectorLCent() const;
+    // The unit direction of travel at the start point.
+    AcGeVector3d GetVectorBegin() const { return GetTanVct(m_ptBegin); }
     // A new two-vertex polyline of the border; the caller deletes it.
     AcDbPolyline* GetPoly() const;
 

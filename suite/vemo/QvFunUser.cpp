@@ -4,6 +4,12 @@
 #include "arx/db/AcDbEntity.h"
 #include "arxbase/QvFunCad.h"
 
+#include "arx/db/ResBuf.h"
+#include "arx/ed/AcEdInput.h"
+#include "arx/rx/AcRxClass.h"
+#include "mfc/StringArray.h"
+#include "base/QvCommon.h"
+
 namespace QvFun::user {
 
 namespace {
@@ -18,7 +24,47 @@ bool onLayer(AcDbObjectId id, const CString& layer)
     return on;
 }
 
+bool passesTypeFilter(AcDbObjectId id, const resbuf* filter)
+{
+    const resbuf* group = filter;
+    while (group != nullptr && group->restype != RTDXF0)
+        group = group->rbnext;
+    if (group == nullptr)
+        return true;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const CString type = entity->isA()->dxfName();
+    entity->close();
+    CStringArray names;
+    qvcommon::Split(group->resval.rstring, L",", names);
+    for (int i = 0; i < names.GetSize(); ++i) {
+        if (names[i].CompareNoCase(type) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+int SelectEnt(const resbuf* filter, AcDbObjectIdArray& ids, const CString& prompt, bool single)
+{
+    (void)single;
+    for (;;) {
+        ads_name name = {0, 0};
+        ads_point point = {0, 0, 0};
+        const int status = acedEntSel(prompt.GetString(), name, point);
+        if (status == RTCAN)
+            return RTCAN;
+        AcDbObjectId id;
+        if (status != RTNORM || acdbGetObjectId(id, name) != Acad::eOk)
+            return RTNONE;
+        if (passesTypeFilter(id, filter)) {
+            ids.append(id);
+            return RTNORM;
+        }
+    }
+}
 
 int AskGetObjsOnLayer(AcDbObjectId& id, AcGePoint3d& point, const CString& layer, const CString& prompt)
 {

@@ -51,6 +51,11 @@ public:
     static int Pending();
     static void Clear();
 
+    // The host's report of input waiting beyond what a prompt took
+    // (acedIsInputPending): set only on purpose, read once.
+    static void SetInputPending(bool pending);
+    static bool TakeInputPending();
+
     // The host's LASTPOINT, the base of "@" answers.
     static const AcGePoint3d& LastPoint();
     static void SetLastPoint(const AcGePoint3d& point);

@@ -8,6 +8,7 @@ struct State {
     std::deque<InputQueue::Answer> answers;
     AcGePoint3d lastPoint;
     InputQueue::Supplier supplier;
+    bool inputPending = false;
 };
 
 State& state()
@@ -86,7 +87,20 @@ bool InputQueue::Take(Answer& answer)
 
 int InputQueue::Pending() { return static_cast<int>(state().answers.size()); }
 
-void InputQueue::Clear() { state().answers.clear(); }
+void InputQueue::Clear()
+{
+    state().answers.clear();
+    state().inputPending = false;
+}
+
+void InputQueue::SetInputPending(bool pending) { state().inputPending = pending; }
+
+bool InputQueue::TakeInputPending()
+{
+    const bool pending = state().inputPending;
+    state().inputPending = false;
+    return pending;
+}
 
 const AcGePoint3d& InputQueue::LastPoint() { return state().lastPoint; }
 

@@ -20,6 +20,10 @@ struct WndState {
 
 WndState& state()
 {
+    // The window table must outlive the temporary objects, whose destructors
+    // ask it about their windows: made first, it is destroyed last.
+    static const bool tableFirst = IsWindow(reinterpret_cast<HWND>(1)) || true;
+    (void)tableFirst;
     static WndState s;
     return s;
 }

@@ -164,6 +164,7 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case LB_ADDSTRING:
         w->items.emplace_back(lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : L"");
+        w->itemData.resize(w->items.size());
         if ((w->style & LBS_SORT) != 0)
             std::stable_sort(w->items.begin(), w->items.end());
         return count;
@@ -171,11 +172,14 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (index < 0 || index >= count)
             return LB_ERR;
         w->items.erase(w->items.begin() + index);
+        w->itemData.resize(w->items.size() + 1);
+        w->itemData.erase(w->itemData.begin() + index);
         if (w->curSel >= count - 1)
             w->curSel = -1;
         return count - 1;
     case LB_RESETCONTENT:
         w->items.clear();
+        w->itemData.clear();
         w->curSel = -1;
         return 0;
     case LB_GETCOUNT:
@@ -185,6 +189,16 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return index >= 0 && index < count ? index : LB_ERR;
     case LB_GETCURSEL:
         return w->curSel;
+    case LB_SETITEMDATA:
+        if (index < 0 || index >= count)
+            return LB_ERR;
+        w->itemData.resize(w->items.size());
+        w->itemData[static_cast<std::size_t>(index)] = lParam;
+        return 0;
+    case LB_GETITEMDATA:
+        if (index < 0 || index >= count)
+            return LB_ERR;
+        return index < static_cast<int>(w->itemData.size()) ? w->itemData[static_cast<std::size_t>(index)] : 0;
     case LB_GETTEXTLEN:
         return index >= 0 && index < count ? static_cast<LRESULT>(w->items[static_cast<std::size_t>(index)].size())
                                            : LB_ERR;

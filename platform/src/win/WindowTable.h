@@ -28,6 +28,7 @@ struct NativeWindow {
     int selStart = 0;
     int selEnd = 0;
     std::vector<std::wstring> items;
+    std::vector<LONG_PTR> itemData; // list box: parallel to items
     int curSel = -1;
 };
 

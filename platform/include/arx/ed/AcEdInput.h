@@ -30,6 +30,10 @@ constexpr std::size_t kAcEdInputMax = 133;
 
 int acedInitGet(int val, const ACHAR* kwl);
 
+// Nonzero when the user has typed ahead of the prompts: only an explicit
+// pending-input mark counts, never the answers queued for coming prompts.
+int acedIsInputPending();
+
 int acedGetPoint(const ads_point pt, const ACHAR* prompt, ads_point result);
 int acedGetCorner(const ads_point pt, const ACHAR* prompt, ads_point result);
 // A number, or a point: the distance from pt, or between two points.

@@ -2,15 +2,7 @@
 // Filters of the host's window messages. No window messages arrive on this
 // platform: a filter is kept installed, never called.
 
-#include "win/WinTypes.h"
-
-struct MSG {
-    HWND hwnd = nullptr;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    DWORD time = 0;
-};
+#include "win/WinUser.h"
 
 using AcedFilterWinMsgFn = bool (*)(MSG* message);
 

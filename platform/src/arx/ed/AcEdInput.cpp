@@ -440,3 +440,5 @@ int acedGetVar(const ACHAR* sym, resbuf* result)
     result->resval.rpoint[2] = point.z;
     return RTNORM;
 }
+
+int acedIsInputPending() { return InputQueue::TakeInputPending() ? 1 : 0; }

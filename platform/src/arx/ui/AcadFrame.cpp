@@ -13,6 +13,9 @@ LRESULT frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 CWnd* acedGetAcadFrame()
 {
+    // The window tables must outlive the frame object: made first, gone last.
+    static const bool tablesFirst = CWnd::FromHandlePermanent(nullptr) == nullptr;
+    (void)tablesFirst;
     static CWnd frame;
     if (IsWindow(frame.m_hWnd))
         return &frame;
