@@ -2,9 +2,14 @@
 #include "support/AxisXMLTestRows.h"
 #include "support/ScratchDir.h"
 
+#include "ui/DlgAxisProperty.h"
+#include "shell/CmdsAxisCommands.h"
 #include "ui/DlgAxisProperty_Arc.h"
 
 #include "grid/AxisXMLFile.h"
+#include "dataset/NDataModelDataSet.h"
+#include "project/AccessProject_AxisTable.h"
+#include "project/ProjectDatabase.h"
 #include "hooks/CommandLine.h"
 #include "hooks/WindowClasses.h"
 #include "logicdata/UIFunction.h"
@@ -82,6 +87,14 @@ CString definitionOf(std::initializer_list<axistest::PageRow> angles,
     grid.SetYXJXML(pageText(angles, Spacing::Angle));
     grid.SetRadiusJSXML(pageText(depths, Spacing::RadialDepth));
     return axistest::saved(grid);
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
 }
 
 class ArcPage : public ::testing::Test {
@@ -408,13 +421,7 @@ TEST_F(ArcPage, SavedFileIsTheImportedOneByteForByte)
     std::filesystem::create_directory(dir.path() + "/grids.v2");
     DialogDriver::QueueFileName(dir.file(L"grids.v2/arc"));
     click(238);
-    const auto bytes = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    };
-    EXPECT_EQ(bytes(dir.path() + "/grids.v2/arc.axis"), bytes(QV_SOURCE_DIR "/examples/arc.axis"));
+    EXPECT_EQ(fileBytes(dir.path() + "/grids.v2/arc.axis"), fileBytes(QV_SOURCE_DIR "/examples/arc.axis"));
     EXPECT_TRUE(MessageBoxLog::Boxes().empty());
 }
 
@@ -501,6 +508,51 @@ TEST_F(ArcPage, RotateAngleTurnsThePreviewOnlyWhenTurningByAngle)
     page.SetDlgItemText(237, L"90");
     EXPECT_EQ(CVectorViewImage::ToSvg(*view), endOnX);
     EXPECT_EQ(page.GetArcRecord()->GetAlignStyle(), 1);
+}
+
+TEST(ArcPageInFrame, ImportSaveAndOkGoThroughTheFrame)
+{
+    uitest::RegisterControlClasses();
+    MessageBoxLog::Clear();
+    CProjectDatabase::OpenInMemory();
+    CDlgAxisProperty frame;
+    ASSERT_TRUE(frame.Create(IDD_AXIS_FRAME, acedGetAcadFrame()));
+    frame.ShowWindow(SW_SHOW);
+    DialogDriver::Pump();
+    CDlgAxisProperty_Arc& page = frame.ArcPage();
+    DialogDriver::Click(DialogDriver::FindControl(frame.m_hWnd, 251));
+    EXPECT_TRUE(page.IsWindowVisible());
+
+    const std::string example = QV_SOURCE_DIR "/examples/arc.axis";
+    DialogDriver::QueueFileName(CString::FromUtf8(example));
+    DialogDriver::Click(DialogDriver::FindControl(page.m_hWnd, 239));
+    EXPECT_EQ(page.GetBoundRows()->GetRowCount(), 2);
+    EXPECT_EQ(page.GetBoundRows()->GetAsString(L"angle", 2), L"30");
+    EXPECT_EQ(frame.HintText(), L"");
+
+    ScratchDir dir;
+    DialogDriver::QueueFileName(dir.file(L"copy"));
+    DialogDriver::Click(DialogDriver::FindControl(page.m_hWnd, 238));
+    EXPECT_EQ(fileBytes(dir.path() + "/copy.axis"), fileBytes(example));
+
+    page.GetBoundRows()->SetAsString(L"num", 1, L"40");
+    page.RefreshPreviewArc();
+    EXPECT_EQ(frame.HintText(), L"提示:圆心角总和超过360度");
+    page.GetBoundRows()->SetAsString(L"num", 1, L"4");
+    page.RefreshPreviewArc();
+    EXPECT_EQ(frame.HintText(), L"");
+
+    DialogDriver::Click(DialogDriver::FindControl(page.m_hWnd, 264));
+    EXPECT_EQ(frame.m_hWnd, nullptr) << "the frame closed";
+    CAccessProject_AxisTable axes;
+    std::unique_ptr<NDataModelDataSet> rows(axes.GetDataSet());
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->GetRowCount(), 1);
+    EXPECT_EQ(rows->GetAsString(L"name", 1), L"轴网1");
+    EXPECT_EQ(rows->GetAsString(L"axisxml", 1).ToUtf8(), fileBytes(example));
+    EXPECT_TRUE(MessageBoxLog::Boxes().empty());
+    DialogDriver::Reset();
+    CCmdsAxisCommands::Release();
 }
 
 TEST(ArcPageClasses, TheConstructorRegistersMissingControlClassesAndFailsLoudly)
