@@ -15,6 +15,9 @@ public:
     static int Read(const CString& path, CString& text);
     // Answers 1 when the whole text was written.
     static int Write(const CString& path, const CString& text);
+    // The path with ".axis" appended when its file-name part holds no "."
+    // (a dot in a folder name does not count).
+    static CString EnsureExtension(const CString& path);
     // The text of a file's bytes, by its byte-order mark.
     static CString Decode(std::string_view bytes);
 

@@ -13,6 +13,11 @@
 #include "query/AxisPosition.h"
 
 #include "arxbase/GUtilDb.h"
+#include "base/ErrLog.h"
+#include "project/AccessProject_FloorTable.h"
+#include "project/AccessProject_ProjectInfoTable.h"
+#include "project/WQComponentManager.h"
+#include "wqui/FloorDwg_Control.h"
 #include "arxbase/HideQVOsnap.h"
 #include "arxbase/QvFunCad.h"
 #include "arxbase/ManageQVOsnap.h"
@@ -28,9 +33,13 @@
 #include "arx/AcUt.h"
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/ui/AcadFrame.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -126,7 +135,83 @@ void CCmdsAxisCommands::ShowAxis()
     m_dlgShown = 1;
 }
 
-void CCmdsAxisCommands::InsertDesignedGrid() {}
+void CCmdsAxisCommands::InsertDesignedGrid()
+{
+    if (m_pDlg == nullptr)
+        return;
+    CHideQVOsnap snaps;
+    AxisEditScope guard;
+    if (IsAxisLocked() == 1) {
+        UIFunction::QVMessageBox(L"轴网层被锁定不能编辑!", L"", 0);
+        return;
+    }
+    CQVAxis drawer(m_pDlg->GetActiveAxisXML());
+    CAccessProject_ProjectInfoTable project;
+    const int hasAxis = project.CheckProject_HasAxis();
+    const int currentFloor = CWQComponentManager::Instance()->GetCurFloorID();
+    AcDbObjectIdArray drawn;
+    // A grid that could not be drawn whole leaves nothing to record or copy.
+    const int whole = drawer.DrawGrid(drawn, hasAxis == 0 ? 1 : 0);
+    if (whole == 1 && hasAxis == 0)
+        project.SetProject_FirstAxisFloorID(currentFloor);
+    const CQVWatchWinMsg* watcher = CQVWatchWinMsg::Existing();
+    if (watcher != nullptr && watcher->IsShowOn() != 0) {
+        AcDbObjectIdArray lines;
+        drawer.CollectGridEntities(lines);
+        CCompLogicAxis::Instance()->RebuildActivityMarks(lines);
+    }
+    if (whole == 1) {
+        CArray<int> floors;
+        m_pDlg->CopyChosenFloors(floors);
+        for (int i = 0; i < floors.GetSize(); ++i) {
+            if (floors[i] != currentFloor && CopyGridToFloor(drawn, floors[i]) == 0)
+                ReportFloorNotUpdated(floors[i]);
+        }
+    }
+    QvLayer::SetCurLayer(L"0");
+    RefreshAxisSnaps();
+}
+
+int CCmdsAxisCommands::CopyGridToFloor(const AcDbObjectIdArray& ids, int floorId)
+{
+    CFloorDwg_Control* floors = CFloorDwg_Control::Instance();
+    floors->CopyGJToFloor(ids, floorId);
+    int opened = 0;
+    AcDbDatabase* db = floors->GetDWGFileDataBase_FloorID(floorId, opened);
+    if (db == nullptr)
+        return 0;
+    CCompLogicAxis::Instance()->LockAxisLayersWithAxisColor(db);
+    if (opened == 0)
+        return 1;
+    std::unique_ptr<AcDbDatabase> owned(db);
+    CString path;
+    CAccessProject_FloorTable table;
+    if (table.GetFloorDrawingPath(floorId, path) == 0)
+        return 0;
+    return SaveWithBackup(*owned, path);
+}
+
+int CCmdsAxisCommands::SaveWithBackup(AcDbDatabase& db, const CString& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file(path.ToUtf8());
+    if (fs::exists(file, error)) {
+        fs::path backup = file;
+        backup.replace_extension(".bak");
+        if (!fs::copy_file(file, backup, fs::copy_options::overwrite_existing, error))
+            return 0;
+    }
+    return db.dxfOut(path.GetString()) == Acad::eOk ? 1 : 0;
+}
+
+void CCmdsAxisCommands::ReportFloorNotUpdated(int floorId)
+{
+    CString line;
+    line.Format(L"\n 楼层%d的图形未能更新", floorId);
+    acutPrintf(L"%s", line.GetString());
+    QvCls::oth::CErrLog::Instance()->PrintErrorMsg(line, 1001);
+}
 void CCmdsAxisCommands::MoveAxis() { NotAvailable(L"MOVEAXIS"); }
 void CCmdsAxisCommands::DelAxis() { NotAvailable(L"DELAXIS"); }
 void CCmdsAxisCommands::AlignAxis() { NotAvailable(L"ALIGNAXIS"); }

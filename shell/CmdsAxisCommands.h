@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AcDbDatabase;
 class CDlgAxisProperty;
 
 class CCmdsAxisCommands {
@@ -79,6 +80,13 @@ private:
 
     CDlgAxisProperty* m_pDlg = nullptr;
     int m_dlgShown = 0;
+
+    // Copies the grid into the floor's drawing and locks its axis layers
+    // there; a drawing read for this is saved (the old file kept as ".bak").
+    // 0 when the floor has no drawing or its save failed.
+    static int CopyGridToFloor(const AcDbObjectIdArray& ids, int floorId);
+    static int SaveWithBackup(AcDbDatabase& db, const CString& path);
+    static void ReportFloorNotUpdated(int floorId);
 
     static CCmdsAxisCommands* s_instance;
 };

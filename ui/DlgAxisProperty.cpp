@@ -323,8 +323,7 @@ LRESULT CDlgAxisProperty::OnImportAxisFile(WPARAM, LPARAM)
     CString path = dialog.GetPathName();
     if (path.IsEmpty())
         return 0;
-    if (dialog.GetFileName().Find(L'.') < 0)
-        path += L"." + dialog.GetFileExt();
+    path = CAxisXMLFile::EnsureExtension(path);
     CString text;
     CAxisXMLFile::Read(path, text);
     LoadAxisText(text);

@@ -28,6 +28,12 @@ void queueSentText()
     }
 }
 
+AcEdCommand* lookUp(const wchar_t* name)
+{
+    AcEdCommand* command = acedRegCmds->lookupGlobalCmd(name);
+    return command != nullptr ? command : acedRegCmds->lookupLocalCmd(name);
+}
+
 } // namespace
 
 CommandRunner::CommandRunner(ScriptSupplier& script) : m_script(script)
@@ -74,9 +80,12 @@ void CommandRunner::Run()
 void CommandRunner::RunCommand(const wchar_t* name)
 {
     HostSession& session = HostSession::Instance();
-    AcEdCommand* command = acedRegCmds->lookupGlobalCmd(name);
-    if (command == nullptr)
-        command = acedRegCmds->lookupLocalCmd(name);
+    AcEdCommand* command = lookUp(name);
+    // "WORD rest": the command WORD, with the rest of the line its next input.
+    const CString line(name);
+    const int space = line.Find(L' ');
+    if (command == nullptr && space > 0 && (command = lookUp(line.Left(space))) != nullptr)
+        InputQueue::QueueFirst(line.Mid(space + 1).TrimLeft());
     if (command == nullptr) {
         acutPrintf(L"\nUnknown command \"%s\".", name);
         session.Fail(CString(L"unknown command \"") + name + L"\"");

@@ -99,5 +99,34 @@ Host commands: NEW, OPEN, SAVE, SAVEAS (DXF), QUIT, ZOOM, PAN, REGEN,
 ERASE, LINE, PLINE, ARC, CIRCLE, -LAYER (Lock/Unlock/Color/Set), AREA,
 UNDO (nothing is undone), ARXLOAD, ARXUNLOAD, and AXISFILE: the path of an
 ".axis" file, then an insertion point; it inserts the file's grid there.
+A command word followed by a space takes the rest of the line as its input.
+
+Dialogs (SHOWAXIS leaves its window open for the lines that follow). Each
+word acts on the newest visible dialog; a control is named by its id or by
+its caption (a hidden page's controls are not seen), and every input goes
+through the dialog's own handling, then the posted messages are pumped:
+  dialog list              the dialogs and their controls, one line each
+  dialog text ID           the control's text (a table: its cells)
+  dialog type ID TEXT      focuses the control and types the text (edits
+                           raise their change notification, a table edits
+                           its current cell)
+  dialog key KEY           a key to the focused control: enter, tab, esc,
+                           up, down, left, right, back, delete
+  dialog click ID          a left click: a button presses, a radio checks
+  dialog cell ID COL ROW   clicks a table cell (rows from 0), for typing
+  dialog rclick ID X Y     a right click at the point (a table's row menu)
+  dialog tab ID I          chooses tab I;  dialog item ID I: list item I
+  menu CMD | none          the choice of the next popup menu (its id)
+  file PATH | cancel       the answer of the next file dialog
+  floors 1,3 | cancel      the floors checked in the next floor chooser
+  answer ok|cancel|yes|no  the answer of the next message box (else OK/Yes)
+  pending                  the next "is input pending" asks true (a
+                           measuring then closes the design dialog)
+  pump                     dispatches the posted messages
+  preview FILE.png|.svg    writes the newest dialog's preview (control 228)
+  modal {                  the lines up to "}" (the words above, one a
+    ...                    line) run on the next modal dialog when it
+  }                        opens; a modal dialog left open is cancelled
+The measuring buttons take their points and picks from the next lines.
 )";
 }

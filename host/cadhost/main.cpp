@@ -3,6 +3,7 @@
 
 #include "AxisFileCommand.h"
 #include "CommandRunner.h"
+#include "DialogCommands.h"
 #include "DrawCommands.h"
 #include "FileCommands.h"
 #include "HostOptions.h"
@@ -49,6 +50,7 @@ void registerHostCommands()
     LayerCommand::Register(kHostGroup);
     ModuleCommands::Register(kHostGroup);
     AxisFileCommand::Register(kHostGroup);
+    DialogCommands::Register(kHostGroup);
 }
 
 int runScript(std::istream& in)

@@ -10,8 +10,9 @@ CConnectManager* CConnectManager::Instance()
     return &manager;
 }
 
-CString CConnectManager::GetFileDir(int /*kind*/) const
+CString CConnectManager::GetFileDir(int kind) const
 {
+    (void)kind;
     namespace fs = std::filesystem;
     const CString project = CProjectDatabase::Current().Path();
     std::error_code error;

@@ -5,12 +5,13 @@
 
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
 constexpr DWORD OFN_HIDEREADONLY = 0x4;
+constexpr DWORD OFN_EXPLORER = 0x80000;
 
 struct OPENFILENAMEW {
     HWND hwndOwner = nullptr;
     LPCWSTR lpstrFilter = nullptr;
     LPCWSTR lpstrTitle = nullptr;
-    LPCWSTR lpstrInitialDir = nullptr;
     LPCWSTR lpstrDefExt = nullptr;
+    LPCWSTR lpstrInitialDir = nullptr;
     DWORD Flags = 0;
 };
