@@ -1,27 +1,21 @@
+// The arc page itself: its controls and tables, the exchange between the
+// controls and the definition, and the preview.
+
 #include "ui/DlgAxisProperty_Arc.h"
 
 #include "ui/AxisMessages.h"
 #include "ui/AxisResources.h"
 
 #include "grid/AxisNum.h"
-#include "grid/AxisXMLFile.h"
 
 #include "base/QvCommon.h"
-#include "dataservice/ConnectManager.h"
 #include "logicdata/GridFaceManager.h"
 #include "logicdata/UIFunction.h"
-#include "regex/QvRegex.h"
 
 #include "mfc/DataExchange.h"
 #include "mfc/Exception.h"
-#include "mfc/FileDialog.h"
-#include "mfc/MessageBox.h"
 #include "mfc/Resource.h"
 #include "win/Crt.h"
-
-#include <cmath>
-#include <cwchar>
-#include <numbers>
 
 namespace {
 
@@ -52,28 +46,11 @@ enum Control : int {
     kApplyFloors = 215,
 };
 
-constexpr double kFullCircle = 360.0;
-
-const wchar_t* const kTabTexts[] = {L"圆心角", L"进深"};
 const wchar_t* const kFaces[] = {L"axis_arc_yxj", L"axis_arc_radiusjs"};
-const wchar_t* const kValueFields[] = {L"angle", L"radiusjs"};
-const wchar_t* const kDefaultValues[] = {L"30", L"3000"};
-const wchar_t* const kFirstNumbers[] = {L"A", L"1"};
 const wchar_t* const kPickLists[2][2] = {
     {L"30/36/40/45/55/60", L"1/2/3/4/5/6/7/8/9/10"},
     {L"1800/2100/2400/2700/3000/3300/3600/3900/4800/5400/6000/6900", L"1/2/3/4/5/6/7/8/9/10"},
 };
-// Fields a table's rows may leave empty.
-const wchar_t* const kUnusedFields[2][2] = {{L"RadiusJS", L"AxisJJ"}, {L"Angle", L"AxisJJ"}};
-
-const CString kFirst = L"qsaxis";
-const CString kLast = L"zzaxis";
-const CString kNum = L"num";
-
-bool isUnusedField(int table, const CString& field)
-{
-    return field.CompareNoCase(kUnusedFields[table][0]) == 0 || field.CompareNoCase(kUnusedFields[table][1]) == 0;
-}
 
 void registerWindowClass(const wchar_t* name)
 {
@@ -279,24 +256,6 @@ LRESULT CDlgAxisProperty_Arc::SendToFrame(UINT message, WPARAM wParam, LPARAM lP
     return ::SendMessageW(::GetParent(m_hWnd), message, wParam, lParam);
 }
 
-int CDlgAxisProperty_Arc::ReadSpanCount(const CString& text)
-{
-    const wchar_t* digits = text.GetString();
-    while (*digits == L' ')
-        ++digits;
-    if (*digits == L'+')
-        ++digits;
-    int count = 0;
-    bool any = false;
-    for (; *digits >= L'0' && *digits <= L'9'; ++digits) {
-        any = true;
-        count = count * 10 + (*digits - L'0');
-        if (count > kMaxSpans)
-            return 0;
-    }
-    return any && count >= 1 ? count : 0;
-}
-
 void CDlgAxisProperty_Arc::OnTabChanged(NMHDR*, LRESULT* result)
 {
     m_table.SetEditing(0);
@@ -460,350 +419,4 @@ LRESULT CDlgAxisProperty_Arc::OnRenumber(WPARAM, LPARAM)
 {
     RenumberAxisIdsArc();
     return 0;
-}
-
-// Rows, numbering and validation.
-
-void CDlgAxisProperty_Arc::StepRowForward(int row)
-{
-    CAxisNum numbers;
-    CString number = m_pBoundRows->GetAsString(kLast, row);
-    m_pBoundRows->SetAsString(kFirst, row, number);
-    const int spans = ReadSpanCount(m_pBoundRows->GetAsString(kNum, row));
-    for (int i = 0; i < spans && !number.IsEmpty(); ++i)
-        number = numbers.StepNumber(number, 1);
-    m_pBoundRows->SetAsString(kLast, row, number);
-}
-
-LRESULT CDlgAxisProperty_Arc::OnRowChanged(WPARAM change, LPARAM tableRow)
-{
-    if (m_pBoundRows == nullptr)
-        return 0;
-    CDataSet_Axis& rows = *m_pBoundRows;
-    const int r = static_cast<int>(tableRow);
-    const int row = r + 1;
-    const bool appendedByEnter = change == kRowEnter && rows.GetRowCount() > m_nStoredRows;
-    const bool added = change == kRowAdded || change == kRowInserted || appendedByEnter;
-    if (row >= 1 && row <= rows.GetRowCount()) {
-        if (change == kRowAdded || change == kRowInserted)
-            rows.SetAsString(ValueField(), row, kDefaultValues[m_nCurrentTable]);
-        if (added)
-            StepRowForward(row);
-        if (added && !IsAngleSumWithin360()) {
-            rows.DeleteRow(row);
-            m_table.SetRowCount(rows.GetRowCount() + 1);
-            m_table.SetRow(r > 0 ? r - 1 : 0);
-            UIFunction::QVMessageBox(L"添加该行以后的圆心角度将超过360度,该行无法添加!", L"", 0);
-        }
-    }
-    RefreshPreviewArc();
-    return 0;
-}
-
-int CDlgAxisProperty_Arc::IsAngleSumWithin360()
-{
-    if (m_nCurrentTable != kAngleTable || m_pBoundRows == nullptr)
-        return 1;
-    double sum = 0.0;
-    for (int row = 1; row <= m_pBoundRows->GetRowCount(); ++row)
-        sum += _wtof(m_pBoundRows->GetAsString(L"angle", row).GetString());
-    return qvcommon::CompareDbl(sum, kFullCircle) <= 0 ? 1 : 0;
-}
-
-int CDlgAxisProperty_Arc::IsCellValueValid(int column, const CString& text)
-{
-    if (text.IsEmpty())
-        return 1;
-    if (column >= 0 && column <= 2) {
-        const CString& pattern = m_strCellPatterns[column];
-        if (!pattern.IsEmpty() && !CQvRegex::checkValue(pattern, text, 0))
-            return 0;
-        return column != 2 || ReadSpanCount(text) != 0 ? 1 : 0;
-    }
-    return CAxisNum().GetKind(text) != CAxisNum::kNoKind ? 1 : 0;
-}
-
-void CDlgAxisProperty_Arc::OnBeforeSetText(NMHDR* header, LRESULT* result)
-{
-    auto* record = reinterpret_cast<GRIDNOTIFY*>(header);
-    *result = 0;
-    UpdateData(TRUE);
-    const int c = record->column;
-    const int r = record->row;
-    if (!IsCellValueValid(c, record->text)) {
-        CString message;
-        message.Format(L"%d行%d列：%s不符合格式", r + 1, c, record->text.GetString());
-        UIFunction::QVMessageBox(message, L"", MB_ICONWARNING);
-        *result = kRefuseCellText;
-        return;
-    }
-    const CGridColumn* column = m_table.GetColumn(c);
-    if (r + 1 >= m_table.GetRowCount() || column == nullptr || m_pBoundRows == nullptr ||
-        r + 1 > m_pBoundRows->GetRowCount())
-        return;
-    CDataSet_Axis& rows = *m_pBoundRows;
-    const int row = r + 1;
-    const CString caption = column->GetCaption();
-    const CString text = record->text;
-    if (caption.CompareNoCase(kFirst) == 0) {
-        rows.SetAsString(kFirst, row, text);
-        if (r >= 1)
-            rows.SetAsString(kLast, row - 1, text);
-        if (m_nAutoNumber)
-            RenumberAxisIdsArc();
-        *result = kRefuseCellText;
-    } else if (caption.CompareNoCase(kLast) == 0) {
-        rows.SetAsString(kLast, row, text);
-        if (row < rows.GetRowCount())
-            rows.SetAsString(kFirst, row + 1, text);
-        if (m_nAutoNumber)
-            RenumberAxisIdsArc();
-        *result = kRefuseCellText;
-    } else if (caption.CompareNoCase(kNum) == 0) {
-        rows.SetAsString(kNum, row, text);
-        if (m_nAutoNumber)
-            RenumberAxisIdsArc();
-    } else if (caption.CompareNoCase(L"angle") == 0) {
-        const CString old = rows.GetAsString(L"angle", row);
-        rows.SetAsString(L"angle", row, text);
-        if (!IsAngleSumWithin360()) {
-            rows.SetAsString(L"angle", row, old);
-            record->text = old;
-            m_nAngleRefused = 1;
-        }
-    }
-    RefreshPreviewArc();
-}
-
-void CDlgAxisProperty_Arc::OnAfterSetText(NMHDR* header, LRESULT*)
-{
-    const auto* record = reinterpret_cast<const GRIDNOTIFY*>(header);
-    if (m_pBoundRows == nullptr)
-        return;
-    CDataSet_Axis& rows = *m_pBoundRows;
-    const int row = record->row + 1;
-    if (row >= 1 && row <= rows.GetRowCount()) {
-        if (rows.GetAsString(kNum, row).IsEmpty())
-            rows.SetAsString(kNum, row, L"1");
-        if (rows.GetAsString(ValueField(), row).IsEmpty())
-            rows.SetAsString(ValueField(), row, kDefaultValues[m_nCurrentTable]);
-        if (record->row == 0 && rows.GetAsString(kFirst, row).IsEmpty())
-            rows.SetAsString(kFirst, row, kFirstNumbers[m_nCurrentTable]);
-    }
-    RefreshPreviewArc();
-    if (m_nAngleRefused) {
-        UIFunction::QVMessageBox(L"圆弧的圆心角度已经超过360度\r\n该数据修改失败!", L"", 0);
-        m_nAngleRefused = 0;
-    }
-}
-
-void CDlgAxisProperty_Arc::RenumberAxisIdsArc()
-{
-    if (!m_nAutoNumber || m_pBoundRows == nullptr)
-        return;
-    CDataSet_Axis& rows = *m_pBoundRows;
-    const int n = rows.GetRowCount();
-    if (n > 0 && rows.GetAsString(kFirst, 1).IsEmpty())
-        return;
-    CAxisNum numbers;
-    CString number = n > 0 ? rows.GetAsString(kFirst, 1) : CString();
-    for (int row = 1; row <= n; ++row) {
-        const int spans = ReadSpanCount(rows.GetAsString(kNum, row));
-        if (spans == 0)
-            continue;
-        rows.SetAsString(kFirst, row, number);
-        for (int i = 0; i < spans; ++i) {
-            number = numbers.StepNumber(number, m_nAscending);
-            if (number.IsEmpty()) {
-                UIFunction::QVMessageBox(L"超过轴号上限或下限!", L"", MB_ICONWARNING);
-                return;
-            }
-        }
-        rows.SetAsString(kLast, row, number);
-    }
-}
-
-int CDlgAxisProperty_Arc::ValidateArcPage(CString& text)
-{
-    text.Empty();
-    return CheckRowsComplete(text) && CheckSpanCounts(text) && CheckAngleTotal(text) && CheckStartRadius(text) &&
-           CheckNumberConflicts(text);
-}
-
-int CDlgAxisProperty_Arc::CheckRowsComplete(CString& text)
-{
-    for (int table : {kAngleTable, kDepthTable}) {
-        CDataSet_Axis rows;
-        LoadRows(m_strTableXml[table], rows);
-        if (rows.GetRowCount() == 0) {
-            text = CString(L"\r\n") + L"数据不全请继续输入" + kTabTexts[table];
-            return 0;
-        }
-        for (int row = 1; row <= rows.GetRowCount(); ++row) {
-            for (int field = 0; field < rows.GetFieldCount(); ++field) {
-                if (isUnusedField(table, rows.GetFieldName(field)))
-                    continue;
-                if (rows.GetAsString(field, row).IsEmpty()) {
-                    text += L"\r\n不能有单元格为空!";
-                    return 0;
-                }
-            }
-        }
-    }
-    return 1;
-}
-
-int CDlgAxisProperty_Arc::CheckSpanCounts(CString& text)
-{
-    for (int table : {kAngleTable, kDepthTable}) {
-        CDataSet_Axis rows;
-        LoadRows(m_strTableXml[table], rows);
-        for (int row = 1; row <= rows.GetRowCount(); ++row) {
-            if (ReadSpanCount(rows.GetAsString(kNum, row)) == 0) {
-                text += L"\r\n跨数必须在1到1000之间";
-                return 0;
-            }
-        }
-    }
-    return 1;
-}
-
-int CDlgAxisProperty_Arc::CheckAngleTotal(CString& text)
-{
-    CDataSet_Axis rows;
-    LoadRows(m_strTableXml[kAngleTable], rows);
-    double total = 0.0;
-    for (int row = 1; row <= rows.GetRowCount(); ++row)
-        total += _wtof(rows.GetAsString(L"angle", row).GetString()) * ReadSpanCount(rows.GetAsString(kNum, row));
-    if (qvcommon::CompareDbl(total, kFullCircle) <= 0)
-        return 1;
-    text += L"\r\n圆心角总和超过360度";
-    return 0;
-}
-
-int CDlgAxisProperty_Arc::CheckStartRadius(CString& text)
-{
-    CString radius = m_strStartRadius;
-    radius.Trim();
-    const double value = _wtof(radius.GetString());
-    if (qvcommon::IsNumeric(radius) && value > 0.0 && std::isfinite(static_cast<float>(value)))
-        return 1;
-    text += L"\r\n起始半径必须大于0";
-    return 0;
-}
-
-int CDlgAxisProperty_Arc::CheckNumberConflicts(CString& text)
-{
-    if (!CheckPageNumbers(kAngleTable, text) || !CheckPageNumbers(kDepthTable, text))
-        return 0;
-    CStringArray angleNumbers;
-    CStringArray depthNumbers;
-    CollectPageNumbers(kAngleTable, angleNumbers);
-    CollectPageNumbers(kDepthTable, depthNumbers);
-    for (int i = 0; i < angleNumbers.GetSize(); ++i) {
-        if (qvcommon::LookUpStringArray(depthNumbers, angleNumbers[i]) != -1) {
-            text += L"\r\n轴号" + angleNumbers[i] + L" 冲突";
-            return 0;
-        }
-    }
-    return 1;
-}
-
-int CDlgAxisProperty_Arc::CheckPageNumbers(int table, CString& text)
-{
-    CDataSet_Axis rows;
-    LoadRows(m_strTableXml[table], rows);
-    CStringArray seen;
-    const auto take = [&](const CString& number) {
-        if (qvcommon::LookUpStringArray(seen, number) != -1) {
-            text += L"\r\n轴号 " + number + L" 冲突";
-            return false;
-        }
-        seen.Add(number);
-        return true;
-    };
-    const int n = rows.GetRowCount();
-    for (int row = 1; row <= n; ++row) {
-        const CString first = rows.GetAsString(kFirst, row);
-        const CString last = rows.GetAsString(kLast, row);
-        if (!take(first) || (row == n && !take(last)))
-            return 0;
-        if (ReadSpanCount(rows.GetAsString(kNum, row)) >= 2 && CAxisNum().StepNumber(first, m_nAscending) == last) {
-            text += L"\r\n轴号" + first + L" 到 " + L"轴号" + last + L"间跨数过少";
-            return 0;
-        }
-    }
-    return 1;
-}
-
-void CDlgAxisProperty_Arc::CollectPageNumbers(int table, CStringArray& numbers)
-{
-    CDataSet_Axis rows;
-    LoadRows(m_strTableXml[table], rows);
-    for (int row = 1; row <= rows.GetRowCount(); ++row)
-        numbers.Add(rows.GetAsString(kFirst, row));
-    if (rows.GetRowCount() > 0)
-        numbers.Add(rows.GetAsString(kLast, rows.GetRowCount()));
-}
-
-// Measuring and saving.
-
-void CDlgAxisProperty_Arc::OnMeasure()
-{
-    if (m_pBoundRows == nullptr)
-        return;
-    const HWND window = m_hWnd;
-    if (m_table.GetRow() == m_pBoundRows->GetRowCount()) {
-        const int before = m_pBoundRows->GetRowCount();
-        m_table.OnAddRow();
-        if (!::IsWindow(window) || m_pBoundRows->GetRowCount() <= before)
-            return;
-    }
-    const int target = m_table.GetRow() + 1;
-    const int table = m_nCurrentTable;
-    int request[2] = {table == kAngleTable ? 2 : 1, target};
-    double value = 0.0;
-    SendToFrame(WM_AXISPAGE_MEASURE, reinterpret_cast<WPARAM>(request), reinterpret_cast<LPARAM>(&value));
-    if (!::IsWindow(window) || table != m_nCurrentTable || target > m_pBoundRows->GetRowCount())
-        return;
-    const double measured = table == kDepthTable
-                                ? qvcommon::GetNear(value)
-                                : qvcommon::GetNear(value / std::numbers::pi * 180.0, 1);
-    if (qvcommon::CompareDbl(measured, 0.0) == 0) {
-        AfxMessageBox(L"量取的值为0，不能作为有效数据!", MB_OK);
-        return;
-    }
-    m_pBoundRows->SetAsString(ValueField(), target, qvcommon::SimpleStr(measured, 3));
-    m_table.SetDataSet(m_pBoundRows.get());
-    RefreshPreviewArc();
-    if (target - 1 < m_table.GetRowCount())
-        m_table.SetRow(target - 1);
-}
-
-void CDlgAxisProperty_Arc::OnSaveToFile()
-{
-    UpdateData(TRUE);
-    StoreShownTable();
-    CString message;
-    if (!ValidateArcPage(message)) {
-        UIFunction::QVMessageBox(message, L"", 0);
-        return;
-    }
-    CAxisXML_Arc definition;
-    BuildArcRecord(definition);
-    const CString folder = CConnectManager::Instance()->GetFileDir(0);
-    CFileDialog dialog(FALSE, L".axis", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       L"轴网文件(*.axis)|*.axis||", this);
-    dialog.m_ofn.lpstrTitle = L"保存轴网";
-    dialog.m_ofn.lpstrInitialDir = folder.GetString();
-    if (dialog.DoModal() != IDOK)
-        return;
-    CString path = dialog.GetPathName();
-    if (path.IsEmpty())
-        return;
-    if (dialog.GetFileName().Find(L'.') == -1)
-        path += L".axis";
-    CString text;
-    definition.SaveToXML(text);
-    CAxisXMLFile::Write(path, text);
 }

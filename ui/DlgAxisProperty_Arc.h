@@ -64,12 +64,18 @@ public:
     CGridCtrlForAxis& GetTable() { return m_table; }
     CDataSet_Axis* GetBoundRows() { return m_pBoundRows.get(); }
 
-    // "num" as a span count: 1 to kMaxSpans, else 0 (also for text that is
-    // no whole number or does not fit).
-    static int ReadSpanCount(const CString& text);
-    static constexpr int kMaxSpans = 1000;
-
     DECLARE_MESSAGE_MAP()
+
+    static constexpr double kFullCircle = 360.0;
+    // By table: the tab's text, the field of column 1, its default, and the
+    // first number of a table's first row.
+    static constexpr const wchar_t* kTabTexts[2] = {L"圆心角", L"进深"};
+    static constexpr const wchar_t* kValueFields[2] = {L"angle", L"radiusjs"};
+    static constexpr const wchar_t* kDefaultValues[2] = {L"30", L"3000"};
+    static constexpr const wchar_t* kFirstNumbers[2] = {L"A", L"1"};
+    static constexpr const wchar_t* kFirst = L"qsaxis";
+    static constexpr const wchar_t* kLast = L"zzaxis";
+    static constexpr const wchar_t* kNum = L"num";
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
