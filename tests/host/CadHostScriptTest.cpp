@@ -131,7 +131,7 @@ TEST_F(CadHostScript, TheModuleUnloadsAndLoadsAgainAndItsCommandsFollow)
     EXPECT_NE(run.out.find("loaded.\nCommand: TESTBOOST\n[] PS2"), std::string::npos) << run.out;
 }
 
-TEST_F(CadHostScript, TheDemoScriptInsertsBothExampleGridsAndSavesTheDrawing)
+TEST_F(CadHostScript, TheDemoScriptDesignsOneGridInsertsTheOtherAndSavesTheDrawing)
 {
     namespace fs = std::filesystem;
     fs::create_directories(File("examples"));
@@ -139,7 +139,8 @@ TEST_F(CadHostScript, TheDemoScriptInsertsBothExampleGridsAndSavesTheDrawing)
         fs::copy_file(fs::path(QV_EXAMPLES_DIR) / name, File("examples") + "/" + name);
     const HostRun run = Run(readText(QV_EXAMPLES_DIR "/demo.scr"), "--project demo.qvp");
     ASSERT_EQ(run.status, 0) << run.err << run.out;
-    EXPECT_NE(run.out.find("Inserted the grid of \"examples/straight.axis\"."), std::string::npos);
+    EXPECT_NE(run.out.find("Preview written to demo-preview.png."), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(File("demo-preview.png")));
     EXPECT_NE(run.out.find("Inserted the grid of \"examples/arc.axis\"."), std::string::npos);
     EXPECT_TRUE(fs::exists(File("demo.dxf")));
     EXPECT_TRUE(fs::exists(File("demo.qvp")));
