@@ -31,6 +31,7 @@
 #include "arx/rx/AcRxClass.h"
 #include "arx/rx/AcRxDynamicLinker.h"
 #include "hooks/CommandLine.h"
+#include "hooks/DialogDriver.h"
 #include "hooks/EditorEvents.h"
 #include "support/ScratchDir.h"
 
@@ -185,6 +186,18 @@ TEST_F(ModuleLoad, UnloadWithoutTheAxisControlServiceStillFreesEverything)
     EXPECT_EQ(CCmdsAxisCommands::Existing(), nullptr);
     EXPECT_EQ(CAxisOpBase::Get(), nullptr);
     EXPECT_TRUE(commandsOf(L"KWTAXIS").empty());
+}
+
+TEST_F(ModuleLoad, UnloadDestroysAnOpenDesignDialogFirst)
+{
+    Load();
+    acedRegCmds->lookupGlobalCmd(L"SHOWAXIS")->functionAddr()();
+    const HWND dialog = DialogDriver::ActiveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(DialogDriver::GetText(dialog), L"轴网");
+    Unload();
+    EXPECT_FALSE(IsWindow(dialog)) << "no window is left whose handlers are gone";
+    EXPECT_TRUE(DialogDriver::Dialogs().empty());
 }
 
 TEST_F(ModuleLoad, TestBoostShowsItsTextWithoutMakingTheCommandObject)

@@ -20,11 +20,14 @@
 #include "vectorview/VectorView.h"
 #include "wqui/WQ_UIFunction.h"
 
+#include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbLayerTableRecord.h"
+#include "arx/db/AcDbLine.h"
 #include "hooks/CommandLine.h"
 #include "hooks/DialogDriver.h"
 #include "mfc/ListBox.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -278,4 +281,66 @@ TEST_F(DesignInsertion, TheFirstGridStaysInPlaceAndALaterOneIsDragged)
     EXPECT_EQ(CAccessProject_ProjectInfoTable().GetProject_FirstAxisFloorID(), 1);
     EXPECT_EQ(storedRows(), (std::vector<CString>{L"1 轴网1", L"2 轴网2"}));
     CWQComponentManager::Instance()->SetCurFloorID(1);
+}
+
+namespace {
+
+AcDbObjectId appendEntity(AcDbEntity* entity)
+{
+    AcDbObjectId id;
+    EXPECT_EQ(CGUtilDb::append(entity, id), 1);
+    entity->close();
+    return id;
+}
+
+} // namespace
+
+TEST_F(DesignFrame, TheAngleBetweenTwoLinesRefusesArcsAndFoldsIntoARightAngle)
+{
+    const AcDbObjectId first = appendEntity(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    const double a = 2.0943951023931953; // 120 degrees
+    const AcDbObjectId second =
+        appendEntity(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100 * std::cos(a), 100 * std::sin(a), 0)));
+    const AcDbObjectId arc = appendEntity(new AcDbArc(AcGePoint3d(500, 0, 0), 50, 0, 1));
+    const AcDbObjectId backwards = appendEntity(new AcDbLine(AcGePoint3d(100, 10, 0), AcGePoint3d(0, 10, 0)));
+
+    InputQueue::QueuePick(first, AcGePoint3d(50, 0, 0));
+    InputQueue::QueuePick(arc, AcGePoint3d(550, 0, 0));
+    InputQueue::QueuePick(second, AcGePoint3d(0, 0, 0));
+    double value = -1.0;
+    EXPECT_EQ(frame->MeasureAngleOfLines(&value), 1);
+    EXPECT_NEAR(value, 1.0471975511965976, 1e-9) << "120 degrees read as 60";
+    ASSERT_EQ(MessageBoxLog::Boxes().size(), 1u);
+    EXPECT_EQ(MessageBoxLog::Boxes()[0].text, L"不能选择有弧线段,请继续!");
+
+    InputQueue::QueuePick(first, AcGePoint3d(50, 0, 0));
+    InputQueue::QueuePick(backwards, AcGePoint3d(50, 10, 0));
+    EXPECT_EQ(frame->MeasureAngleOfLines(&value), 1);
+    EXPECT_NEAR(value, 0.0, 1e-9) << "parallel lines drawn in opposite directions";
+
+    value = 7.0;
+    InputQueue::QueuePick(first, AcGePoint3d(50, 0, 0));
+    InputQueue::QueueCancel();
+    EXPECT_EQ(frame->MeasureAngleOfLines(&value), 0);
+    EXPECT_EQ(value, 7.0) << "a cancel leaves the angle";
+}
+
+TEST_F(DesignFrame, ShowAxisKeepsAnOpenFrameAndMakesANewOneAfterCancel)
+{
+    CCmdsAxisCommands::Instance()->ShowAxis();
+    EXPECT_EQ(CCmdsAxisCommands::Instance()->GetDesignDialog(), frame);
+    DialogDriver::Click(DialogDriver::FindControl(frame->m_hWnd, 2)); // the page's 取消
+    EXPECT_EQ(frame->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(CCmdsAxisCommands::Instance()->GetDlgShown(), 0);
+    CCmdsAxisCommands::Instance()->ShowAxis();
+    EXPECT_NE(CCmdsAxisCommands::Instance()->GetDesignDialog()->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(CCmdsAxisCommands::Instance()->GetDlgShown(), 1);
+}
+
+TEST_F(DesignFrame, EscapeNeverClosesTheFrame)
+{
+    DialogDriver::Focus(DialogDriver::FindControl(frame->m_hWnd, 232));
+    DialogDriver::PressKey(VK_ESCAPE);
+    EXPECT_NE(frame->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(CCmdsAxisCommands::Instance()->GetDlgShown(), 1);
 }
