@@ -4,6 +4,7 @@
 #include "ui/DlgAxisProperty_Arc.h"
 
 #include "ui/AxisMessages.h"
+#include "ui/AxisPageSupport.h"
 #include "ui/AxisResources.h"
 
 #include "grid/AxisNum.h"
@@ -13,8 +14,6 @@
 #include "logicdata/UIFunction.h"
 
 #include "mfc/DataExchange.h"
-#include "mfc/Exception.h"
-#include "mfc/Resource.h"
 #include "win/Crt.h"
 
 namespace {
@@ -52,22 +51,6 @@ const wchar_t* const kPickLists[2][2] = {
     {L"1800/2100/2400/2700/3000/3300/3600/3900/4800/5400/6000/6900", L"1/2/3/4/5/6/7/8/9/10"},
 };
 
-void registerWindowClass(const wchar_t* name)
-{
-    WNDCLASSW wndClass;
-    if (GetClassInfoW(AfxGetInstanceHandle(), name, &wndClass))
-        return;
-    wndClass = WNDCLASSW{};
-    wndClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wndClass.lpfnWndProc = DefWindowProcW;
-    wndClass.hInstance = AfxGetInstanceHandle();
-    wndClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wndClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(5));
-    wndClass.lpszClassName = name;
-    if (!RegisterClassW(&wndClass))
-        AfxThrowResourceException();
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDlgAxisProperty_Arc, CAcUiDialog)
@@ -104,8 +87,7 @@ END_MESSAGE_MAP()
 CDlgAxisProperty_Arc::CDlgAxisProperty_Arc(CWnd* parent) : CAcUiDialog(IDD_AXIS_ARC_PAGE, parent)
 {
     RegisterAxisResources();
-    registerWindowClass(L"CGridCtrl");
-    registerWindowClass(L"CVectorView");
+    RegisterAxisPageClasses();
 }
 
 CDlgAxisProperty_Arc::~CDlgAxisProperty_Arc()

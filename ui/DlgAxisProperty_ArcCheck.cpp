@@ -2,15 +2,13 @@
 
 #include "ui/DlgAxisProperty_Arc.h"
 
+#include "ui/AxisPageSupport.h"
 #include "ui/DlgAxisProperty_Line.h"
 
 #include "grid/AxisNum.h"
-#include "grid/AxisXMLFile.h"
 
 #include "base/QvCommon.h"
-#include "dataservice/ConnectManager.h"
 #include "logicdata/UIFunction.h"
-#include "mfc/FileDialog.h"
 
 #include "win/Crt.h"
 
@@ -162,19 +160,5 @@ void CDlgAxisProperty_Arc::OnSaveToFile()
     }
     CAxisXML_Arc definition;
     BuildArcRecord(definition);
-    const CString folder = CConnectManager::Instance()->GetFileDir(0);
-    CFileDialog dialog(FALSE, L".axis", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       L"轴网文件(*.axis)|*.axis||", this);
-    dialog.m_ofn.lpstrTitle = L"保存轴网";
-    dialog.m_ofn.lpstrInitialDir = folder.GetString();
-    if (dialog.DoModal() != IDOK)
-        return;
-    CString path = dialog.GetPathName();
-    if (path.IsEmpty())
-        return;
-    if (dialog.GetFileName().Find(L'.') == -1)
-        path += L".axis";
-    CString text;
-    definition.SaveToXML(text);
-    CAxisXMLFile::Write(path, text);
+    SaveAxisDefinitionAs(definition, this);
 }
