@@ -1,5 +1,6 @@
 #include "ui/DlgAxisProperty.h"
 
+#include "ui/AxisDialogKeys.h"
 #include "ui/AxisMessages.h"
 #include "ui/AxisResourceScope.h"
 #include "ui/AxisResources.h"
@@ -189,12 +190,8 @@ HBRUSH CDlgAxisProperty::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 
 BOOL CDlgAxisProperty::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN) {
-        if (msg->wParam == VK_RETURN)
-            msg->wParam = VK_TAB;
-        else if (msg->wParam == VK_ESCAPE)
-            return TRUE;
-    }
+    if (TranslateAxisDialogKey(msg))
+        return TRUE;
     return CAcUiDialog::PreTranslateMessage(msg);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/DlgAxisProperty_Line.h"
 
+#include "ui/AxisDialogKeys.h"
 #include "ui/AxisMessages.h"
 #include "ui/AxisPageSupport.h"
 #include "ui/AxisResources.h"
@@ -162,12 +163,8 @@ void CDlgAxisProperty_Line::SetUpTable()
 
 BOOL CDlgAxisProperty_Line::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN) {
-        if (msg->wParam == VK_RETURN)
-            msg->wParam = VK_TAB;
-        else if (msg->wParam == VK_ESCAPE)
-            return TRUE;
-    }
+    if (TranslateAxisDialogKey(msg))
+        return TRUE;
     return CAdUiBaseDialog::PreTranslateMessage(msg);
 }
 
