@@ -3,6 +3,7 @@
 
 #include "ui/DlgAxisProperty_Arc.h"
 
+#include "ui/AxisDialogKeys.h"
 #include "ui/AxisMessages.h"
 #include "ui/AxisPageSupport.h"
 #include "ui/AxisResources.h"
@@ -169,12 +170,8 @@ BOOL CDlgAxisProperty_Arc::OnInitDialog()
 
 BOOL CDlgAxisProperty_Arc::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN) {
-        if (msg->wParam == VK_RETURN)
-            msg->wParam = VK_TAB;
-        else if (msg->wParam == VK_ESCAPE)
-            return TRUE;
-    }
+    if (TranslateAxisDialogKey(msg))
+        return TRUE;
     return CAdUiBaseDialog::PreTranslateMessage(msg);
 }
 
