@@ -2,6 +2,7 @@
 
 #include "ui/AxisDialogKeys.h"
 #include "ui/AxisMessages.h"
+#include "ui/AxisPageSupport.h"
 #include "ui/AxisResources.h"
 
 #include "base/QvCommon.h"
@@ -43,21 +44,6 @@ CString DefaultSideText(const wchar_t* first, const wchar_t* last)
     return text;
 }
 
-void RegisterPageClass(const wchar_t* name)
-{
-    WNDCLASSW wndClass;
-    if (GetClassInfoW(nullptr, name, &wndClass))
-        return;
-    wndClass = WNDCLASSW();
-    wndClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wndClass.lpfnWndProc = DefWindowProcW;
-    wndClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wndClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(5));
-    wndClass.lpszClassName = name;
-    if (RegisterClassW(&wndClass) == 0)
-        AfxThrowResourceException();
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDlgAxisProperty_Line, CAcUiDialog)
@@ -95,8 +81,7 @@ END_MESSAGE_MAP()
 CDlgAxisProperty_Line::CDlgAxisProperty_Line(CWnd* parent) : CAcUiDialog(IDD_AXIS_LINE_PAGE, parent)
 {
     RegisterAxisResources();
-    RegisterPageClass(L"CGridCtrl");
-    RegisterPageClass(L"CVectorView");
+    RegisterAxisPageClasses();
 }
 
 CDlgAxisProperty_Line::~CDlgAxisProperty_Line() = default;

@@ -2,15 +2,14 @@
 
 #include "ui/DlgAxisProperty_Line.h"
 
+#include "ui/AxisPageSupport.h"
+
 #include "grid/AxisNum.h"
-#include "grid/AxisXMLFile.h"
 #include "grid/GeAxis_Line.h"
 
 #include "base/QvCommon.h"
-#include "dataservice/ConnectManager.h"
 #include "logicdata/UIFunction.h"
 
-#include "mfc/FileDialog.h"
 #include "win/Crt.h"
 
 namespace {
@@ -195,18 +194,5 @@ void CDlgAxisProperty_Line::OnSaveFile()
     }
     CAxisXML_Line definition;
     BuildLineRecord(definition);
-    CFileDialog dialog(FALSE, L".axis", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER,
-                       L"轴网文件(*.axis)|*.axis||", nullptr);
-    const CString folder = CConnectManager::Instance()->GetFileDir(0);
-    dialog.m_ofn.lpstrTitle = L"保存轴网";
-    dialog.m_ofn.lpstrInitialDir = folder.GetString();
-    if (dialog.DoModal() != IDOK)
-        return;
-    CString path = dialog.GetPathName();
-    if (path.IsEmpty())
-        return;
-    path = CAxisXMLFile::EnsureExtension(path);
-    CString text;
-    definition.SaveToXML(text);
-    CAxisXMLFile::Write(path, text);
+    SaveAxisDefinitionAs(definition, nullptr);
 }

@@ -10,6 +10,7 @@
 
 #include "base/QvCommon.h"
 #include "logicdata/UIFunction.h"
+#include "mfc/MessageBox.h"
 #include "regex/QvRegex.h"
 
 #include "win/Crt.h"
@@ -225,7 +226,7 @@ void CDlgAxisProperty_Line::OnMeasure()
         return;
     const int rounded = qvcommon::GetNear(value);
     if (rounded == 0) {
-        MessageBoxW(m_hWnd, L"量取的值为0，不能作为有效数据!", L"", MB_OK);
+        AfxMessageBox(L"量取的值为0，不能作为有效数据!", MB_OK);
         return;
     }
     if (target >= 1 && target <= m_pRows->GetRowCount())

@@ -22,4 +22,10 @@ int AskGetObjsOnLayer(AcDbObjectId& id, const CString& layers, const CString& pr
 // ids, RTNONE for Enter or a pick that hits nothing, RTCAN when cancelled.
 int SelectEnt(const resbuf* filter, AcDbObjectIdArray& ids, const CString& prompt, bool single);
 
+// One entity picked with the prompt whose type passes the filter's entity
+// type group (RTDXF0, type names separated by ",", compared without regard
+// to case); another entity is asked again. RTNORM with its id appended to
+// ids, RTNONE for Enter or a pick that hits nothing, RTCAN when cancelled.
+int SelectEnt(const resbuf* filter, AcDbObjectIdArray& ids, const CString& prompt, bool single);
+
 } // namespace QvFun::user

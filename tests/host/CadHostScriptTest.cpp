@@ -131,7 +131,7 @@ TEST_F(CadHostScript, TheModuleUnloadsAndLoadsAgainAndItsCommandsFollow)
     EXPECT_NE(run.out.find("loaded.\nCommand: TESTBOOST\n[] PS2"), std::string::npos) << run.out;
 }
 
-TEST_F(CadHostScript, TheDemoScriptDesignsOneGridInsertsTheOtherAndSavesTheDrawing)
+TEST_F(CadHostScript, TheDemoScriptDesignsBothGridsAndSavesTheDrawing)
 {
     namespace fs = std::filesystem;
     fs::create_directories(File("examples"));
@@ -141,7 +141,8 @@ TEST_F(CadHostScript, TheDemoScriptDesignsOneGridInsertsTheOtherAndSavesTheDrawi
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_NE(run.out.find("Preview written to demo-preview.png."), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(File("demo-preview.png")));
-    EXPECT_NE(run.out.find("Inserted the grid of \"examples/arc.axis\"."), std::string::npos);
+    EXPECT_NE(run.out.find("Preview written to demo-arc-preview.png."), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(File("demo-arc-preview.png")));
     EXPECT_TRUE(fs::exists(File("demo.dxf")));
     EXPECT_TRUE(fs::exists(File("demo.qvp")));
 }
