@@ -143,6 +143,7 @@ TEST_F(CadHostScript, TheDemoScriptInsertsBothExampleGridsAndSavesTheDrawing)
     EXPECT_NE(run.out.find("Inserted the grid of \"examples/arc.axis\"."), std::string::npos);
     EXPECT_TRUE(fs::exists(File("demo.dxf")));
     EXPECT_TRUE(fs::exists(File("demo.qvp")));
+    EXPECT_NE(readText(File("demo.marks")).find("circle "), std::string::npos) << "the symbols of the last view";
 }
 
 TEST_F(CadHostScript, TextAModuleCommandSendsRunsBeforeTheNextScriptLine)
