@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,7 +124,7 @@ void ViewCommands::ZoomKeyword()
     acedGetInput(keyword);
     if (CString(keyword) != L"Previous") {
         if (!ZoomExtents())
-            acutPrintf(L"\nThe drawing is empty: the view is unchanged.");
+            acutPrintf(L"\nNothing to zoom to: the view is unchanged.");
         return;
     }
     std::vector<View>& previous = previousViews();
@@ -165,12 +166,19 @@ void ViewCommands::Pan()
 {
     ads_point base, second;
     int status = acedGetPoint(nullptr, L"\nSpecify base point or displacement: ", base);
-    if (status == RTNORM)
-        status = acedGetPoint(base, L"\nSpecify second point: ", second);
     if (status != RTNORM) {
         cancelledUnlessNormal(status);
         return;
     }
+    status = acedGetPoint(base, L"\nSpecify second point: ", second);
+    if (status == RTNONE) { // Enter: the first point is the displacement
+        second[0] = second[1] = 0.0;
+        std::swap(base, second);
+    } else if (status != RTNORM) {
+        cancelledUnlessNormal(status);
+        return;
+    }
+    // The drawing moves from the base point to the second one.
     ChangeView(ViewState::Center() + (pointOf(base) - pointOf(second)), ViewState::Height(), false);
 }
 

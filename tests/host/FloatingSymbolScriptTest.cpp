@@ -154,7 +154,7 @@ TEST_F(FloatingSymbolScript, TheSymbolsReopenAndAreMadeAgainAfterTheirManagerIsE
     EXPECT_NE(run.out.find("window-message filters: 1."), std::string::npos) << run.out;
 }
 
-TEST_F(FloatingSymbolScript, ZoomExtentsAndPreviousAndAnEmptyWindow)
+TEST_F(FloatingSymbolScript, ZoomExtentsAndPreviousAnEmptyWindowAndAPanByDisplacement)
 {
     const HostRun run = HostRun::Script(m_folder, "AXISFILE\n" QV_EXAMPLES_DIR "/straight.axis\n0,0\n"
                                                   "CMD_AM_REBUILD\n"
@@ -162,7 +162,8 @@ TEST_F(FloatingSymbolScript, ZoomExtentsAndPreviousAndAnEmptyWindow)
                                                   "ZOOM\nPrevious\n"
                                                   "ZOOM\n2000,2000\n30000,16000\n"
                                                   "ZOOM\nExtents\nSAVEAS\nextents.dxf\n"
-                                                  "ZOOM\nPrevious\nSAVEAS\nprevious.dxf\nVIEWINFO\n");
+                                                  "ZOOM\nPrevious\nSAVEAS\nprevious.dxf\nVIEWINFO\n"
+                                                  "PAN\n5000,0\n\nVIEWINFO\n");
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_NE(run.out.find("\nThe window has no area: the view is unchanged."), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nNo previous view saved."), std::string::npos) << run.out;
@@ -170,4 +171,5 @@ TEST_F(FloatingSymbolScript, ZoomExtentsAndPreviousAndAnEmptyWindow)
     expectOnTheBorder(symbolsOf(Marks("previous")), kZoomed);
     EXPECT_FALSE(symbolsOf(Marks("previous")).empty());
     EXPECT_NE(run.out.find("\nView window 2000,1125 to 30000,16875 "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nView window -3000,1125 to 25000,16875 "), std::string::npos) << "a pan by displacement";
 }
