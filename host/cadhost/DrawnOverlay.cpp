@@ -1,11 +1,9 @@
 #include "DrawnOverlay.h"
 
-#include "arx/db/AcDbBlockTableRecordIterator.h"
-#include "arx/db/AcDbEntity.h"
-#include "arxbase/GUtilDb.h"
-#include "hooks/WorldDrawRecorder.h"
+#include "ModelSpace.h"
 
-#include <memory>
+#include "arx/db/AcDbEntity.h"
+#include "hooks/WorldDrawRecorder.h"
 
 namespace {
 
@@ -29,14 +27,9 @@ bool DrawnOverlay::IsHostClass(const AcDbEntity* entity)
 bool DrawnOverlay::Write(AcDbDatabase* db, const CString& path)
 {
     WorldDrawRecorder drawn;
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
-    for (; it && !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
-            continue;
-        if (!IsHostClass(entity))
-            entity->worldDraw(&drawn);
-        entity->close();
-    }
+    ModelSpace::ForEachEntity(db, [&](AcDbEntity& entity) {
+        if (!IsHostClass(&entity))
+            entity.worldDraw(&drawn);
+    });
     return drawn.writeTo(path);
 }

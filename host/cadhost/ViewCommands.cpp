@@ -1,23 +1,21 @@
 #include "ViewCommands.h"
 
 #include "HostSession.h"
+#include "ModelSpace.h"
 
 #include "arx/AcUt.h"
-#include "arx/db/AcDbBlockTableRecordIterator.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbExtents.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/AcEdInput.h"
 #include "arx/ui/AcadFrame.h"
-#include "arxbase/GUtilDb.h"
 #include "hooks/EditorEvents.h"
 #include "hooks/ViewState.h"
 #include "hooks/WinMessages.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -141,17 +139,11 @@ void ViewCommands::ZoomKeyword()
 bool ViewCommands::ZoomExtents()
 {
     AcDbExtents all;
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(
-        CGUtilDb::GetModelSpaceRecordIterator(acdbHostApplicationServices()->workingDatabase()));
-    for (; it && !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
-            continue;
+    ModelSpace::ForEachEntity(acdbHostApplicationServices()->workingDatabase(), [&](const AcDbEntity& entity) {
         AcDbExtents box;
-        if (entity->getGeomExtents(box) == Acad::eOk)
+        if (entity.getGeomExtents(box) == Acad::eOk)
             all.addExt(box);
-        entity->close();
-    }
+    });
     if (all.isEmpty())
         return false;
     const AcGeVector3d size = all.maxPoint() - all.minPoint();
