@@ -90,7 +90,7 @@ protected:
 };
 
 // The window 2000,2000 - 30000,16000 in the host's 1600 x 900 window, and
-// that view panned 5000 to the left.
+// that view after the drawing is panned 5000 to the right.
 const Window kZoomed{2000.0, 1125.0, 30000.0, 16875.0};
 const Window kPanned{-3000.0, 1125.0, 25000.0, 16875.0};
 
@@ -112,14 +112,14 @@ TEST_F(FloatingSymbolScript, TheSymbolsFollowEachZoomAndPanAndHideAndShow)
     EXPECT_EQ(run.out.find("not available"), std::string::npos) << run.out;
 
     // The first grid's lines leave the view on the left, at the top and at
-    // the bottom; the second grid's level lines on the right.
+    // the bottom; the second grid's line 1 and level lines on the right.
     const std::vector<Symbol> zoomed = symbolsOf(Marks("zoomed"));
     EXPECT_EQ(numbersOf(zoomed), (std::vector<std::string>{"1", "1/3", "1/B", "1/B", "2", "3", "4", "5", "6", "A", "B",
                                                             "B", "C", "C", "D", "D"}));
     expectOnTheBorder(zoomed, kZoomed);
 
-    // Panned left, the second grid is out of view and the first one's level
-    // lines but D lie inside it.
+    // Panned, the second grid is out of view and the first one's level lines
+    // B, 1/B and C lie inside it.
     const std::vector<Symbol> panned = symbolsOf(Marks("panned"));
     EXPECT_EQ(numbersOf(panned), (std::vector<std::string>{"1", "1/3", "2", "3", "4", "5", "6", "A", "D"}));
     expectOnTheBorder(panned, kPanned);
