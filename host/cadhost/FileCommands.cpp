@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "DrawnOverlay.h"
 #include "HostSession.h"
 
 #include "arx/AcUt.h"
@@ -24,6 +25,12 @@ bool askFileName(const wchar_t* prompt, CString& path)
     path = text;
     path.Trim();
     return !path.IsEmpty();
+}
+
+void cannotSave(const CString& path)
+{
+    acutPrintf(L"\nCannot save \"%s\".", path.GetString());
+    HostSession::Instance().Fail(L"cannot save " + path);
 }
 
 } // namespace
@@ -64,8 +71,12 @@ void FileCommands::SaveTo(const CString& path)
 {
     AcApDocument* doc = curDoc();
     if (doc == nullptr || doc->database()->dxfOut(path.GetString()) != Acad::eOk) {
-        acutPrintf(L"\nCannot save \"%s\".", path.GetString());
-        HostSession::Instance().Fail(L"cannot save " + path);
+        cannotSave(path);
+        return;
+    }
+    const CString overlay = DrawnOverlay::PathFor(path);
+    if (!DrawnOverlay::Write(doc->database(), overlay)) {
+        cannotSave(overlay);
         return;
     }
     acutPrintf(L"\nSaved \"%s\".", path.GetString());

@@ -1,5 +1,6 @@
 #pragma once
-// The host's document commands: NEW, OPEN and SAVE, SAVEAS (DXF), QUIT.
+// The host's document commands: NEW, OPEN and SAVE, SAVEAS (DXF, with what
+// custom entities draw beside it: DrawnOverlay), QUIT.
 
 #include "mfc/String.h"
 

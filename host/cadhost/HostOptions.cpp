@@ -95,6 +95,14 @@ script runs out while a prompt waits, the prompt is cancelled. Message boxes
 (OK only) print as "[caption] text" and take no line. Text a command sends
 to the command line runs before the next line of the script.
 
+The view: the drawing window is 1600 x 900 pixels; ZOOM (a window, All/Extents,
+Previous) and PAN change its view and send the window messages of a zoom
+(two wheel turns, one mouse move) or a pan (one mouse move). VIEWINFO
+prints the view window and how many window-message filters are installed.
+SAVE and SAVEAS also write "NAME.marks" beside "NAME.dxf": what entities
+of application classes (such as the floating axis symbols) draw, which
+scripts/render_png.py --overlay lays over the picture of the drawing.
+
 Host commands: NEW, OPEN, SAVE, SAVEAS (DXF), QUIT, ZOOM, PAN, REGEN,
 ERASE, LINE, PLINE, ARC, CIRCLE, ELLIPSE, -LAYER (Lock/Unlock/Color/Set), AREA,
 UNDO (nothing is undone), ARXLOAD, ARXUNLOAD, and AXISFILE: the path of an

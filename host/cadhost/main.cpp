@@ -74,6 +74,7 @@ int run(const HostOptions& options)
         acDocManager->appContextNewDocument(nullptr);
     }
     registerHostCommands();
+    ViewCommands::StartUp();
     AxisFileCommand::SetPluginPath((hostFolder() / "cadhost-axisfile.so").string());
 
     const std::string module =

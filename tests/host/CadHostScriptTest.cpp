@@ -145,6 +145,7 @@ TEST_F(CadHostScript, TheDemoScriptDesignsBothGridsAndSavesTheDrawing)
     EXPECT_TRUE(fs::exists(File("demo-arc-preview.png")));
     EXPECT_TRUE(fs::exists(File("demo.dxf")));
     EXPECT_TRUE(fs::exists(File("demo.qvp")));
+    EXPECT_NE(readText(File("demo.marks")).find("circle "), std::string::npos) << "the symbols of the last view";
 }
 
 TEST_F(CadHostScript, TextAModuleCommandSendsRunsBeforeTheNextScriptLine)
