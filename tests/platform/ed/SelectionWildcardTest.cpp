@@ -58,6 +58,27 @@ TEST(SelectionWildcard, CaseMattersOnlyWhenAsked)
     EXPECT_EQ(acutWcMatch(nullptr, L"*"), RTERROR);
 }
 
+TEST(SelectionWildcard, PlainAlternativesIgnoreCaseAsPatternsDo)
+{
+    struct Case {
+        const wchar_t* pattern;
+        const wchar_t* text;
+        bool matches;
+    };
+    const std::vector<Case> cases = {
+        {L"Grid`-A", L"gRID-a", true},
+        {L"Grid`-A", L"gRID-", false},
+        {L"Grid`-A", L"gRID-ab", false},
+        {L"~Grid", L"GRID", false},
+        {L"~Grid", L"GRIDS", true},
+        {L"LINE,arc*", L"Line", true},
+        {L"line,ARC*", L"arcs", true},
+        {L"line,ARC*", L"lines", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(acutWcMatchEx(c.text, c.pattern, true) == RTNORM, c.matches) << c.pattern << " / " << c.text;
+}
+
 TEST(SelectionWildcard, AnEscapedNameMatchesOnlyItself)
 {
     const std::vector<CString> names = {
