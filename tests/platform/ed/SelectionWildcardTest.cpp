@@ -5,13 +5,18 @@
 
 #include <vector>
 
+namespace {
+
+struct Case {
+    const wchar_t* pattern;
+    const wchar_t* text;
+    bool matches;
+};
+
+} // namespace
+
 TEST(SelectionWildcard, MatchesByThePlatformsRules)
 {
-    struct Case {
-        const wchar_t* pattern;
-        const wchar_t* text;
-        bool matches;
-    };
     const std::vector<Case> cases = {
         {L"QV_轴网", L"QV_轴网", true},
         {L"QV_轴网", L"QV_轴网dim", false},
@@ -60,11 +65,6 @@ TEST(SelectionWildcard, CaseMattersOnlyWhenAsked)
 
 TEST(SelectionWildcard, PlainAlternativesIgnoreCaseAsPatternsDo)
 {
-    struct Case {
-        const wchar_t* pattern;
-        const wchar_t* text;
-        bool matches;
-    };
     const std::vector<Case> cases = {
         {L"Grid`-A", L"gRID-a", true},
         {L"Grid`-A", L"gRID-", false},
