@@ -1,6 +1,7 @@
 #include "drawing/QVEntBase.h"
 
 #include "drawing/QvAcDbOpenAcTion.h"
+#include "drawing/ReadOpen.h"
 
 #include "arx/AcUt.h"
 #include "arx/db/AcDbDictionary.h"
@@ -75,11 +76,8 @@ bool IsAxisNumChain(const resbuf* chain)
 template <class Reader>
 int WithObjectForRead(AcDbObjectId id, Reader read)
 {
-    CQvAcDbOpenAction open;
-    AcDbObject* object = nullptr;
-    if (open.OpenObject(object, id, AcDb::kForRead, false, L"" __FILE__, __LINE__) != Acad::eOk)
-        return 0;
-    return read(object);
+    const TReadOpen<AcDbObject> open(id);
+    return open.get() != nullptr ? read(open.get()) : 0;
 }
 
 } // namespace
@@ -273,6 +271,13 @@ int CQVEntBase::ReadAll(AcDbObject* object)
 {
     if (ReadXData(object) == 0)
         return 0;
+    return ReadAxisNum(object);
+}
+
+int CQVEntBase::ReadAxisNum(AcDbObject* object)
+{
+    if (object == nullptr)
+        return 0;
     const AcDbObjectId dictionaryId = object->extensionDictionary();
     if (QvFun::ent::IsObjectValid(dictionaryId) == 0)
         return 0;
@@ -287,19 +292,17 @@ int CQVEntBase::ReadAll(AcDbObjectId id)
 // A missing or damaged "AXISNUM" leaves kind, number and text as they were.
 int CQVEntBase::ReadAxisNumRecord(AcDbObjectId dictionaryId)
 {
-    TQvAcDbOpenAcTion<AcDbDictionary> open;
-    AcDbDictionary* dictionary = nullptr;
-    if (open.OpenObject(dictionary, dictionaryId, AcDb::kForRead, false, L"" __FILE__, __LINE__) != Acad::eOk)
+    const TReadOpen<AcDbDictionary> dictionary(dictionaryId);
+    if (dictionary.get() == nullptr)
         return 0;
     AcDbObjectId recordId;
-    if (dictionary->getAt(kAxisNumKey, recordId) != Acad::eOk)
+    if (dictionary.get()->getAt(kAxisNumKey, recordId) != Acad::eOk)
         return 1;
-    TQvAcDbOpenAcTion<AcDbXrecord> openRecord;
-    AcDbXrecord* record = nullptr;
-    if (openRecord.OpenObject(record, recordId, AcDb::kForRead, false, L"" __FILE__, __LINE__) != Acad::eOk)
+    const TReadOpen<AcDbXrecord> record(recordId);
+    if (record.get() == nullptr)
         return 1;
     resbuf* contents = nullptr;
-    record->rbChain(&contents);
+    record.get()->rbChain(&contents);
     ChainHolder chain(contents);
     if (IsAxisNumChain(contents)) {
         kindFlags = contents->resval.rlong;

@@ -35,6 +35,10 @@ public:
     virtual int WriteAxisNum(AcDbObjectId id);
     virtual int ReadAll(AcDbObject* object);
     virtual int ReadAll(AcDbObjectId id);
+    // The second half of ReadAll alone: kind, number and text from "AXISNUM"
+    // (left as they were when it is missing or damaged); 0 when the object
+    // has no extension dictionary to read.
+    int ReadAxisNum(AcDbObject* object);
     virtual int ReleaseExtData(AcDbObjectId id);
     virtual int RewriteExtData(AcDbObjectId id);
 

@@ -1,7 +1,7 @@
 #include "query/AxisMap.h"
 
 #include "drawing/QVEntBase.h"
-#include "drawing/QvAcDbOpenAcTion.h"
+#include "drawing/ReadOpen.h"
 #include "grid/AxisNum.h"
 #include "shell/CompLogicAxis.h"
 
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
-#include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -179,12 +179,20 @@ CAxisMap::Families CAxisMap::SelectFamilies(const AcDbObjectIdArray& ids, int ki
     // Only entities of the map's classes are worth reading the tag of; the
     // drawn grid's bubbles and dimensions are most of its entities.
     Family wanted[2];
-    std::set<AcDbObjectId> seen;
+    // An id repeats when its old id does.
+    std::unordered_set<Adesk::IntPtr> seen;
+    seen.reserve(static_cast<std::size_t>(ids.length()));
     for (const AcDbObjectId& id : ids) {
-        if (!IsLineClass(id) || !seen.insert(id).second)
+        // One open serves the class test and the tag.
+        const TReadOpen<AcDbCurve> curve(id);
+        if (curve.get() == nullptr || !IsLineClass(curve.get()) || !seen.insert(id.asOldId()).second)
             continue;
+        // ReadAll in the other order (its two halves fill separate fields):
+        // most lines of a drawn grid are of other kinds, and their extended
+        // data need not be read.
         CQVEntBase tag;
-        if (!tag.ReadAll(id) || tag.GetAppName() != m_name)
+        if (!tag.ReadAxisNum(curve.get()) || (tag.kindFlags != kind1 && tag.kindFlags != kind2)
+            || !tag.ReadXData(curve.get()) || tag.appName != m_name)
             continue;
         for (int k = 0; k < 2; ++k) {
             if (tag.kindFlags == (k == 0 ? kind1 : kind2)) {
@@ -213,12 +221,8 @@ CAxisMap::Family CAxisMap::Confirm(const Family& candidates, int kind)
     return family;
 }
 
-bool CAxisMap::IsLineClass(AcDbObjectId id)
+bool CAxisMap::IsLineClass(const AcDbCurve* curve)
 {
-    TQvAcDbOpenAcTion<AcDbCurve> open;
-    AcDbCurve* curve = nullptr;
-    if (open.OpenObject(curve, id, AcDb::kForRead, false, L"AxisMap", __LINE__) != Acad::eOk)
-        return false;
     return curve->isKindOf(AcDbLine::desc()) || curve->isKindOf(AcDbArc::desc());
 }
 

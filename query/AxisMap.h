@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class AcDbCurve;
+
 class CAxisMap {
 public:
     CAxisMap();
@@ -88,6 +90,6 @@ protected:
 private:
     // The candidates the kind filter of the editing logic passes.
     static Family Confirm(const Family& candidates, int kind);
-    static bool IsLineClass(AcDbObjectId id);
+    static bool IsLineClass(const AcDbCurve* curve);
     CString FirstFreeFraction(CString numerator, const CString& denominator) const;
 };

@@ -333,6 +333,32 @@ TEST_F(QVEntBaseTest, AxisNumOfAnUntaggedEntityIsNotRead)
     EXPECT_EQ(reader.GetAxisNum(), L"before-num");
 }
 
+TEST_F(QVEntBaseTest, ReadAxisNumReadsTheRecordAloneAndLeavesTheXDataFields)
+{
+    const AcDbObjectId id = AddPlainLine();
+    CQVEntBase writer;
+    writer.SetAxisInfo(0x1801, L"B", L"b");
+    ASSERT_EQ(writer.WriteAxisNum(id), 1);
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+    PresetReader reader;
+    EXPECT_EQ(reader.ReadAxisNum(object), 1);
+    object->close();
+    EXPECT_EQ(reader.kindFlags, 0x1801);
+    EXPECT_EQ(reader.GetAxisNum(), L"B");
+    EXPECT_EQ(reader.GetAxisText(), L"b");
+    EXPECT_EQ(reader.GetAppName(), L"before-app");
+    EXPECT_EQ(reader.GetLayer(), L"before-layer");
+
+    const AcDbObjectId bare = AddPlainLine();
+    ASSERT_EQ(acdbOpenObject(object, bare, AcDb::kForRead), Acad::eOk);
+    PresetReader untouched;
+    EXPECT_EQ(untouched.ReadAxisNum(object), 0);
+    object->close();
+    EXPECT_EQ(untouched.kindFlags, 0x77);
+    EXPECT_EQ(untouched.ReadAxisNum(nullptr), 0);
+}
+
 TEST_F(QVEntBaseTest, ReleaseExtDataRemovesOnlyTheTagRecords)
 {
     const AcDbObjectId alone = TaggedLine();

@@ -193,6 +193,11 @@ int CString::CompareNoCase(const wchar_t* other) const
     const wchar_t* a = m_text.c_str();
     const wchar_t* b = other != nullptr ? other : L"";
     for (;; ++a, ++b) {
+        if (*a == *b) {
+            if (*a == 0)
+                return 0;
+            continue;
+        }
         const auto ca = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(*a)));
         const auto cb = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(*b)));
         if (ca != cb)

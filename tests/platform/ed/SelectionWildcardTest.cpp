@@ -5,13 +5,18 @@
 
 #include <vector>
 
+namespace {
+
+struct Case {
+    const wchar_t* pattern;
+    const wchar_t* text;
+    bool matches;
+};
+
+} // namespace
+
 TEST(SelectionWildcard, MatchesByThePlatformsRules)
 {
-    struct Case {
-        const wchar_t* pattern;
-        const wchar_t* text;
-        bool matches;
-    };
     const std::vector<Case> cases = {
         {L"QV_轴网", L"QV_轴网", true},
         {L"QV_轴网", L"QV_轴网dim", false},
@@ -56,6 +61,22 @@ TEST(SelectionWildcard, CaseMattersOnlyWhenAsked)
     EXPECT_EQ(acutWcMatchEx(L"line", L"LINE", true), RTNORM);
     EXPECT_EQ(acutWcMatchEx(L"qv_aid", L"QV_[A-Z]id", true), RTNORM);
     EXPECT_EQ(acutWcMatch(nullptr, L"*"), RTERROR);
+}
+
+TEST(SelectionWildcard, PlainAlternativesIgnoreCaseAsPatternsDo)
+{
+    const std::vector<Case> cases = {
+        {L"Grid`-A", L"gRID-a", true},
+        {L"Grid`-A", L"gRID-", false},
+        {L"Grid`-A", L"gRID-ab", false},
+        {L"~Grid", L"GRID", false},
+        {L"~Grid", L"GRIDS", true},
+        {L"LINE,arc*", L"Line", true},
+        {L"line,ARC*", L"arcs", true},
+        {L"line,ARC*", L"lines", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(acutWcMatchEx(c.text, c.pattern, true) == RTNORM, c.matches) << c.pattern << " / " << c.text;
 }
 
 TEST(SelectionWildcard, AnEscapedNameMatchesOnlyItself)

@@ -15,6 +15,7 @@
 #include "arx/db/detail/DxfVerbatim.h"
 #include "arx/rx/AcRxClass.h"
 
+#include <functional>
 #include <memory>
 
 class AcDbDatabase;
@@ -62,6 +63,8 @@ public:
     virtual Acad::ErrorStatus setXData(const resbuf* xdata);
     // The applications that carry data, in order.
     AcArray<CString> xDataApps() const;
+    // Whether one of them passes the test (the names are not copied).
+    bool anyXDataApp(const std::function<bool(const CString&)>& test) const;
 
     AcDbObjectId extensionDictionary() const { return m_extDictId; }
     // Creates the extension dictionary; an existing one stays (eAlreadyInDb).

@@ -97,7 +97,7 @@ AcDbEntity::~AcDbEntity() = default;
 CString AcDbEntity::layer() const
 {
     assertReadEnabled();
-    const CString name = recordName(m_layerId);
+    CString name = recordName(m_layerId); // not const: returned by move
     if (!name.IsEmpty())
         return name;
     return m_layerName.IsEmpty() ? CString(L"0") : m_layerName;

@@ -366,6 +366,17 @@ AcArray<CString> AcDbObject::xDataApps() const
     return apps;
 }
 
+bool AcDbObject::anyXDataApp(const std::function<bool(const CString&)>& test) const
+{
+    if (m_xdata == nullptr)
+        return false;
+    for (const ResItem& item : m_xdata->items()) {
+        if (item.code == AcDb::kDxfRegAppName && test(item.text))
+            return true;
+    }
+    return false;
+}
+
 Acad::ErrorStatus AcDbObject::createExtensionDictionary()
 {
     if (!m_writer)

@@ -1,5 +1,6 @@
 #include "arx/db/ResBuf.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -53,9 +54,7 @@ bool isValueless(int restype)
     }
 }
 
-} // namespace
-
-ResKind acutResKind(int restype)
+ResKind kindOfType(int restype)
 {
     switch (restype) {
     case RTREAL:
@@ -83,6 +82,27 @@ ResKind acutResKind(int restype)
         break;
     }
     return isValueless(restype) ? ResKind::kNone : kindOfGroupCode(restype);
+}
+
+// The group codes of entities, objects and extended data, from -5 to 1071.
+constexpr int kFirstTabled = -5;
+constexpr int kLastTabled = 1071;
+
+} // namespace
+
+// Asked for every result buffer made, copied and released, so the group
+// codes are answered from a table of the same rules.
+ResKind acutResKind(int restype)
+{
+    static const auto table = [] {
+        std::array<ResKind, kLastTabled - kFirstTabled + 1> kinds{};
+        for (int code = kFirstTabled; code <= kLastTabled; ++code)
+            kinds[static_cast<std::size_t>(code - kFirstTabled)] = kindOfType(code);
+        return kinds;
+    }();
+    if (restype >= kFirstTabled && restype <= kLastTabled)
+        return table[static_cast<std::size_t>(restype - kFirstTabled)];
+    return kindOfType(restype);
 }
 
 namespace {
@@ -168,9 +188,15 @@ resbuf* acutNewRb(int restype)
 {
     if (!isKnownType(restype))
         return nullptr;
-    auto* rb = static_cast<resbuf*>(std::calloc(1, sizeof(resbuf)));
-    if (rb != nullptr)
-        rb->restype = static_cast<short>(restype);
+    // Not calloc (nor a malloc cleared whole, which compilers turn into
+    // calloc): glibc serves malloc from its thread cache, and buffers are
+    // made and released by the thousand.
+    auto* rb = static_cast<resbuf*>(std::malloc(sizeof(resbuf)));
+    if (rb == nullptr)
+        return nullptr;
+    rb->rbnext = nullptr;
+    rb->restype = static_cast<short>(restype);
+    std::memset(&rb->resval, 0, sizeof(rb->resval));
     return rb;
 }
 

@@ -53,11 +53,7 @@ bool SelectionFilter::MatchesOne(const Condition& condition, const AcDbEntity* e
     case kLayerGroup: return condition.pattern.Matches(entity->layer());
     default: break;
     }
-    for (const CString& app : entity->xDataApps()) {
-        if (condition.pattern.Matches(app))
-            return true;
-    }
-    return false;
+    return entity->anyXDataApp([&condition](const CString& app) { return condition.pattern.Matches(app); });
 }
 
 bool SelectionFilter::Matches(const AcDbEntity* entity) const

@@ -19,6 +19,7 @@ WildcardPattern::WildcardPattern(const CString& pattern, bool ignoreCase) : m_ig
     int at = 0;
     for (;;) {
         m_alternatives.push_back(Compile(pattern, at));
+        MarkLiteral(m_alternatives.back());
         if (at >= pattern.GetLength())
             break;
         ++at; // the comma
@@ -98,6 +99,34 @@ int WildcardPattern::CompileSet(const CString& pattern, int at, Token& token)
     return i;
 }
 
+void WildcardPattern::MarkLiteral(Alternative& alternative) const
+{
+    for (const Token& token : alternative.tokens) {
+        if (token.kind != Token::kLiteral)
+            return;
+    }
+    alternative.literal = true;
+    for (const Token& token : alternative.tokens) {
+        alternative.chars += token.ch;
+        alternative.folded += Fold(token.ch);
+    }
+}
+
+// Equal length and every character equal after folding, as the token walk
+// of MatchesAll answers for literal tokens.
+bool WildcardPattern::MatchesLiteral(const Alternative& alternative, const CString& text) const
+{
+    const std::wstring& chars = alternative.chars;
+    if (static_cast<std::size_t>(text.GetLength()) != chars.size())
+        return false;
+    const wchar_t* s = text.GetString();
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (s[i] != chars[i] && Fold(s[i]) != alternative.folded[i])
+            return false;
+    }
+    return true;
+}
+
 wchar_t WildcardPattern::Fold(wchar_t ch) const
 {
     return m_ignoreCase ? static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch))) : ch;
@@ -130,6 +159,7 @@ bool WildcardPattern::MatchesAll(const std::vector<Token>& tokens, const CString
 {
     const std::size_t n = tokens.size();
     const int length = text.GetLength();
+    const wchar_t* chars = text.GetString();
     std::size_t t = 0;
     int s = 0;
     std::size_t starToken = n;
@@ -138,7 +168,7 @@ bool WildcardPattern::MatchesAll(const std::vector<Token>& tokens, const CString
         if (t < n && tokens[t].kind == Token::kStar) {
             starToken = t++;
             starText = s;
-        } else if (t < n && MatchesOne(tokens[t], text[s])) {
+        } else if (t < n && MatchesOne(tokens[t], chars[s])) {
             ++t;
             ++s;
         } else if (starToken < n) {
@@ -156,7 +186,9 @@ bool WildcardPattern::MatchesAll(const std::vector<Token>& tokens, const CString
 bool WildcardPattern::Matches(const CString& text) const
 {
     for (const Alternative& alternative : m_alternatives) {
-        if (MatchesAll(alternative.tokens, text) != alternative.negated)
+        const bool matched =
+            alternative.literal ? MatchesLiteral(alternative, text) : MatchesAll(alternative.tokens, text);
+        if (matched != alternative.negated)
             return true;
     }
     return false;

@@ -8,6 +8,7 @@
 
 #include "mfc/String.h"
 
+#include <string>
 #include <vector>
 
 class WildcardPattern {
@@ -34,12 +35,19 @@ private:
     struct Alternative {
         bool negated = false;
         std::vector<Token> tokens;
+        // Set when every token is a literal character: the characters as
+        // written and folded, so that matching is a plain comparison.
+        bool literal = false;
+        std::wstring chars;
+        std::wstring folded;
     };
 
     static Alternative Compile(const CString& pattern, int& at);
     static int CompileSet(const CString& pattern, int at, Token& token);
     bool MatchesOne(const Token& token, wchar_t ch) const;
     bool MatchesAll(const std::vector<Token>& tokens, const CString& text) const;
+    bool MatchesLiteral(const Alternative& alternative, const CString& text) const;
+    void MarkLiteral(Alternative& alternative) const;
     wchar_t Fold(wchar_t ch) const;
 
     std::vector<Alternative> m_alternatives;
