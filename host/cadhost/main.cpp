@@ -61,18 +61,34 @@ int runScript(std::istream& in)
     return HostSession::Instance().ErrorCount() == 0 ? 0 : 1;
 }
 
+// Opened once the module is loaded, so that its custom entities are read as
+// themselves, not as proxies; the untitled drawing gives way to it.
+int openDrawing(const HostOptions& options)
+{
+    if (options.drawing.empty())
+        return 0;
+    AcApDocument* untitled = acDocManager->curDocument();
+    if (!FileCommands::OpenDrawing(CString::FromUtf8(options.drawing)))
+        return fail("the drawing " + options.drawing + " cannot be opened");
+    acDocManager->closeDocument(untitled);
+    return 0;
+}
+
+int runScript(const HostOptions& options)
+{
+    if (options.script.empty() || options.script == "-")
+        return runScript(std::cin);
+    std::ifstream in(options.script, std::ios::binary);
+    return in ? runScript(in) : fail("the script " + options.script + " cannot be read");
+}
+
 int run(const HostOptions& options)
 {
     if (!options.project.empty() && CProjectDatabase::Open(CString::FromUtf8(options.project)) == 0)
         return fail("the project " + options.project + " cannot be opened");
     if (options.aperture > 0)
         PickTest::SetAperture(options.aperture);
-    if (!options.drawing.empty()) {
-        if (!FileCommands::OpenDrawing(CString::FromUtf8(options.drawing)))
-            return fail("the drawing " + options.drawing + " cannot be opened");
-    } else {
-        acDocManager->appContextNewDocument(nullptr);
-    }
+    acDocManager->appContextNewDocument(nullptr);
     registerHostCommands();
     ViewCommands::StartUp();
     AxisFileCommand::SetPluginPath((hostFolder() / "cadhost-axisfile.so").string());
@@ -83,13 +99,9 @@ int run(const HostOptions& options)
     if (!HostSession::Instance().Module().Load(module, error))
         return fail("the module cannot be loaded: " + error);
 
-    int status = 0;
-    if (options.script.empty() || options.script == "-") {
-        status = runScript(std::cin);
-    } else {
-        std::ifstream in(options.script, std::ios::binary);
-        status = in ? runScript(in) : fail("the script " + options.script + " cannot be read");
-    }
+    int status = openDrawing(options);
+    if (status == 0)
+        status = runScript(options);
     if (HostSession::Instance().Module().IsLoaded())
         HostSession::Instance().Module().Unload(true, error);
     acDocManager->closeAllDocuments();

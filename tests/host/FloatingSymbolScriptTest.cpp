@@ -138,8 +138,6 @@ TEST_F(FloatingSymbolScript, TheSymbolsReopenAndAreMadeAgainAfterTheirManagerIsE
     const std::string manager = managerHandle(Dxf("panned"));
     ASSERT_FALSE(manager.empty());
 
-    // Opened once the module is loaded (a drawing opened before, with --open,
-    // holds the manager as a proxy).
     const HostRun run = HostRun::Script(m_folder,
                                         "OPEN\npanned.dxf\nSAVEAS\nreopened.dxf\n"
                                         "CMD_AM_ERASE\nhandle:" + manager + "\n\nSAVEAS\nerased.dxf\n"
@@ -152,6 +150,18 @@ TEST_F(FloatingSymbolScript, TheSymbolsReopenAndAreMadeAgainAfterTheirManagerIsE
     EXPECT_FALSE(managerHandle(Dxf("rebuilt")).empty());
     EXPECT_EQ(Marks("rebuilt"), Marks("panned")) << "the same view places the new symbols the same";
     EXPECT_NE(run.out.find("window-message filters: 1."), std::string::npos) << run.out;
+}
+
+TEST_F(FloatingSymbolScript, ADrawingGivenToTheHostKeepsItsOneManager)
+{
+    ASSERT_EQ(HostRun::Script(m_folder, kTwoGridsZoomedAndPanned).status, 0);
+    // The drawing is read once the module is loaded, so its manager is no
+    // proxy and the rebuild refills it instead of adding a second one.
+    const HostRun run = HostRun::Script(m_folder, "CMD_AM_REBUILD\nZOOM\n-3000,1125\n25000,16875\nSAVEAS\nagain.dxf\n",
+                                        "--open panned.dxf");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_FALSE(managerHandle(Dxf("again")).empty()) << "exactly one manager";
+    EXPECT_EQ(Marks("again"), Marks("panned"));
 }
 
 TEST_F(FloatingSymbolScript, ZoomExtentsAndPreviousAnEmptyWindowAndAPanByDisplacement)
