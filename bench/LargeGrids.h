@@ -88,9 +88,8 @@ inline void countLines(benchmark::State& state, long long lines)
 {
     state.SetComplexityN(lines);
     state.counters["lines"] = static_cast<double>(lines);
-    state.counters["s_per_line"] = benchmark::Counter(static_cast<double>(lines),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["s_per_line"] = benchmark::Counter(
+        static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace largegrids

@@ -10,10 +10,10 @@
 #include "query/AxisMap_Arc.h"
 #include "query/AxisMap_Line.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/doc/AcApDocManager.h"
+#include "hooks/CommandLine.h"
 #include "project/ProjectDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -85,9 +85,8 @@ void walkMaps(benchmark::State& state, CAxisXML& definition, double offset)
         benchmark::DoNotOptimize(map.WalkByOffset(first, offset, rest));
         benchmark::DoNotOptimize(rest);
     }
-    state.counters["lines_per_second"] =
-        benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["lines_per_second"] = benchmark::Counter(
+        static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     acDocManager->closeAllDocuments();
 }
 

@@ -14,13 +14,13 @@
 #include "kernel/WQPubFun.h"
 #include "project/WQComponentManager.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arxbase/GUtilDb.h"
+#include "hooks/CommandLine.h"
 #include "project/ProjectDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -80,8 +80,8 @@ void addComponents(Scene& scene, double cells, double spacing, const std::vector
             auto* outline = new AcDbPolyline();
             const double a = x + spacing * 0.3;
             const double b = y + spacing * 0.3;
-            for (const AcGePoint2d& v : {AcGePoint2d(a, b + 500), AcGePoint2d(a, b), AcGePoint2d(a + 500, b),
-                                         AcGePoint2d(a + 500, b + 500)})
+            for (const AcGePoint2d& v :
+                 {AcGePoint2d(a, b + 500), AcGePoint2d(a, b), AcGePoint2d(a + 500, b), AcGePoint2d(a + 500, b + 500)})
                 outline->addVertexAt(outline->numVerts(), v);
             outline->setClosed(true);
             addComponent(scene, outline, 507, comId, BBox(BPoint(a, b), BPoint(a + 500, b + 500)));
@@ -216,10 +216,7 @@ void rebuilds(benchmark::State& state)
     CAxisPosition::Release();
 }
 
-void BM_PositionsOnOneLargeGrid(benchmark::State& state)
-{
-    positions(state, oneLargeGrid());
-}
+void BM_PositionsOnOneLargeGrid(benchmark::State& state) { positions(state, oneLargeGrid()); }
 BENCHMARK(BM_PositionsOnOneLargeGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RebuildOneLargeGrid(benchmark::State& state)
@@ -229,10 +226,7 @@ void BM_RebuildOneLargeGrid(benchmark::State& state)
 }
 BENCHMARK(BM_RebuildOneLargeGrid)->Unit(benchmark::kMillisecond);
 
-void BM_PositionsOnFiftyGrids(benchmark::State& state)
-{
-    positions(state, fiftyGrids());
-}
+void BM_PositionsOnFiftyGrids(benchmark::State& state) { positions(state, fiftyGrids()); }
 BENCHMARK(BM_PositionsOnFiftyGrids)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RebuildFiftyGrids(benchmark::State& state)

@@ -18,8 +18,7 @@ const wchar_t* const kApp = L"0f8fad5b-d9cb-469f-a165-70867728950e";
 void appendTaggedLines(AcDbDatabase* db, int count)
 {
     QvFun::dat::RegAppName(db, kApp);
-    resbuf* tag = acutBuildList(1001, kApp, 1070, 1, 1000, L"APPTYPE_AXIS", 1000, L"AXIS_A001",
-                                1003, L"0", 0);
+    resbuf* tag = acutBuildList(1001, kApp, 1070, 1, 1000, L"APPTYPE_AXIS", 1000, L"AXIS_A001", 1003, L"0", 0);
     for (int i = 0; i < count; ++i) {
         auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1000, 0));
         line->setXData(tag);

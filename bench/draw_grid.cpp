@@ -11,9 +11,9 @@
 
 #include "drawing/QVAxis.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
+#include "hooks/CommandLine.h"
 #include "project/ProjectDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +48,8 @@ void drawInFreshDrawings(benchmark::State& state, CAxisXML& definition)
         state.ResumeTiming();
     }
     state.counters["entities"] = benchmark::Counter(static_cast<double>(entities) / state.iterations());
-    state.counters["entities_per_second"] = benchmark::Counter(static_cast<double>(entities), benchmark::Counter::kIsRate);
+    state.counters["entities_per_second"] =
+        benchmark::Counter(static_cast<double>(entities), benchmark::Counter::kIsRate);
 }
 
 void BM_DrawStraightGrid100x100(benchmark::State& state)

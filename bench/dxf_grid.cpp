@@ -1,12 +1,12 @@
 // dxfOut of drawn grids of growing size up to the cap, timed per axis line:
 // straight grids with all four sides, bubbles and chains.
 
-#include "drawing/QVAxis.h"
 #include "LargeGrids.h"
+#include "drawing/QVAxis.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
+#include "hooks/CommandLine.h"
 #include "project/ProjectDatabase.h"
 
 #include <benchmark/benchmark.h>

@@ -58,11 +58,15 @@ AcDbEntity* entityAt(int i)
     const double x = (i % 500) * 100.0;
     const double y = (i / 500) * 100.0;
     switch (i % 50) {
-    case 0: return new AcDbAlignedDimension(AcGePoint3d(x, y, 0), AcGePoint3d(x + 90, y, 0), AcGePoint3d(x, y + 20, 0));
-    case 1: return new AcDbText(AcGePoint3d(x, y, 0), L"轴 A-1", AcDbObjectId(), 25.0, 0.0);
+    case 0:
+        return new AcDbAlignedDimension(AcGePoint3d(x, y, 0), AcGePoint3d(x + 90, y, 0), AcGePoint3d(x, y + 20, 0));
+    case 1:
+        return new AcDbText(AcGePoint3d(x, y, 0), L"轴 A-1", AcDbObjectId(), 25.0, 0.0);
     case 2:
-    case 3: return new AcDbArc(AcGePoint3d(x, y, 0), 40.0, 0.0, 1.5);
-    default: return new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 90, y + 90, 0));
+    case 3:
+        return new AcDbArc(AcGePoint3d(x, y, 0), 40.0, 0.0, 1.5);
+    default:
+        return new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + 90, y + 90, 0));
     }
 }
 

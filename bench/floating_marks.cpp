@@ -12,14 +12,14 @@
 #include "arxbase/GUtilDb.h"
 #include "project/ProjectDatabase.h"
 
-#include "hooks/CommandLine.h"
-#include "hooks/ViewState.h"
-#include "hooks/WinMessages.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/ui/AcadDwgView.h"
 #include "arx/ui/AcadFrame.h"
+#include "hooks/CommandLine.h"
+#include "hooks/ViewState.h"
+#include "hooks/WinMessages.h"
 
 #include <benchmark/benchmark.h>
 

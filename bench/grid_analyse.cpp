@@ -1,10 +1,10 @@
 // Analyse of a 100 x 100 straight grid with all four sides and of a 36 x 20 arc grid,
 // and of grids of growing size up to the cap, timed per axis line.
 
+#include "LargeGrids.h"
 #include "grid/AxisNum.h"
 #include "grid/GeAxis_Arc.h"
 #include "grid/GeAxis_Line.h"
-#include "LargeGrids.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,16 +86,10 @@ void AnalyseGrid(benchmark::State& state, const Definition& grid)
     }
 }
 
-void BM_AnalyseStraight100x100(benchmark::State& state)
-{
-    AnalyseGrid<CGeAxis_Line>(state, straightGrid());
-}
+void BM_AnalyseStraight100x100(benchmark::State& state) { AnalyseGrid<CGeAxis_Line>(state, straightGrid()); }
 BENCHMARK(BM_AnalyseStraight100x100)->Unit(benchmark::kMillisecond);
 
-void BM_AnalyseArc36x20(benchmark::State& state)
-{
-    AnalyseGrid<CGeAxis_Arc>(state, arcGrid());
-}
+void BM_AnalyseArc36x20(benchmark::State& state) { AnalyseGrid<CGeAxis_Arc>(state, arcGrid()); }
 BENCHMARK(BM_AnalyseArc36x20)->Unit(benchmark::kMillisecond);
 
 template <class Generator, class Definition>

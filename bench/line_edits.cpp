@@ -12,10 +12,10 @@
 #include "shell/CmdsAxisCommands.h"
 #include "shell/CompLogicAxis.h"
 
-#include "hooks/CommandLine.h"
-#include "hooks/InputQueue.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/doc/AcApDocManager.h"
+#include "hooks/CommandLine.h"
+#include "hooks/InputQueue.h"
 #include "project/ProjectDatabase.h"
 
 #include <benchmark/benchmark.h>

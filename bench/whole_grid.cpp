@@ -9,14 +9,14 @@
 #include "drawing/QVAxis.h"
 #include "shell/CompLogicAxis.h"
 
-#include "arxbase/QvFunEnt.h"
-#include "arxbase/GUtilDb.h"
-#include "hooks/CommandLine.h"
-#include "hooks/InputQueue.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/doc/AcApDocManager.h"
+#include "arxbase/GUtilDb.h"
+#include "arxbase/QvFunEnt.h"
+#include "hooks/CommandLine.h"
+#include "hooks/InputQueue.h"
 #include "project/ProjectDatabase.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "drawing/AxisDim.h"
 
-#include "base/QvCommon.h"
 #include "arxbase/QvCheck.h"
+#include "base/QvCommon.h"
 #include "cadbase/GeBorder.h"
 #include "vemo/QvGiOpr.h"
 
@@ -36,7 +36,7 @@ AcGePoint3d arcCenter(const CGeBorder& border)
     const AcGePoint3d& a = border.GetPointBegin();
     const AcGePoint3d& b = border.GetPointEnd();
     const double bulge = border.GetBulge();
-    const double offset = (1.0 - bulge * bulge) / (4.0 * bulge);   // of the chord's length
+    const double offset = (1.0 - bulge * bulge) / (4.0 * bulge); // of the chord's length
     const double dx = b.x - a.x, dy = b.y - a.y;
     return AcGePoint3d(0.5 * (a.x + b.x) - offset * dy, 0.5 * (a.y + b.y) + offset * dx, a.z);
 }
@@ -297,7 +297,7 @@ Acad::ErrorStatus CAxisDim::dxfInFields(AcDbDxfFiler* filer)
         acutPrintf(L"\nError in DXFIN ");
         return status;
     }
-    const int codes[] = {AcDb::kDxfInt16, AcDb::kDxfInt16, AcDb::kDxfXCoord,
+    const int codes[] = {AcDb::kDxfInt16,  AcDb::kDxfInt16,  AcDb::kDxfXCoord,
                          AcDb::kDxfXCoord, AcDb::kDxfXCoord, AcDb::kDxfReal};
     ResItem items[std::size(codes)];
     for (std::size_t i = 0; i < std::size(codes); ++i) {
@@ -344,10 +344,7 @@ Acad::ErrorStatus CAxisDim::subTransformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
-Acad::ErrorStatus CAxisDim::subExplode(AcDbVoidPtrArray&) const
-{
-    return Acad::eNotApplicable;
-}
+Acad::ErrorStatus CAxisDim::subExplode(AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
 
 Acad::ErrorStatus CAxisDim::subGetGripPoints(AcDbGripDataPtrArray&, const double, const int, const AcGeVector3d&,
                                              const int) const

@@ -61,9 +61,8 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
     // Nothing to explode into: eNotApplicable, and the entity stays.
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
-    Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize,
-                                       const int gripSize, const AcGeVector3d& curViewDir,
-                                       const int bitflags) const override;
+    Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
+                                       const AcGeVector3d& curViewDir, const int bitflags) const override;
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,

@@ -14,21 +14,26 @@ const double kFullTurnGap = 0.01;
 CQVArc::CQVArc() = default;
 
 CQVArc::CQVArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle, const CString& layer)
-    : m_ptCenter(centre), m_dRadius(radius), m_dStartAngle(startAngle), m_dEndAngle(endAngle), m_strLayer(layer)
+    : m_ptCenter(centre),
+      m_dRadius(radius),
+      m_dStartAngle(startAngle),
+      m_dEndAngle(endAngle),
+      m_strLayer(layer)
 {
 }
 
 CQVArc::CQVArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle, const CString& layer,
                const AcGeVector3d& normal)
-    : m_ptCenter(centre), m_vecNormal(normal), m_dRadius(radius), m_dStartAngle(startAngle), m_dEndAngle(endAngle),
+    : m_ptCenter(centre),
+      m_vecNormal(normal),
+      m_dRadius(radius),
+      m_dStartAngle(startAngle),
+      m_dEndAngle(endAngle),
       m_strLayer(layer)
 {
 }
 
-CQVArc::CQVArc(const CQVArc& other) : CQVEntBase()
-{
-    *this = other;
-}
+CQVArc::CQVArc(const CQVArc& other) : CQVEntBase() { *this = other; }
 
 CQVArc& CQVArc::operator=(const CQVArc& other)
 {

@@ -42,10 +42,7 @@ constexpr double kDimensionOffset = 500.0;
 constexpr double kBubbleReach = 550.0;
 constexpr double kRadialReach = 2200.0;
 
-AcDbDatabase* workingDatabase()
-{
-    return acdbHostApplicationServices()->workingDatabase();
-}
+AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
 AcGeVector3d unit(const AcGeVector3d& v)
 {
@@ -79,8 +76,7 @@ AcGePoint3d onCircle(const AcGePoint3d& centre, double radius, double angle)
 
 // The entities of the database's model space that the test accepts, in
 // creation order. RTNORM when any did, else RTERROR, as a selection answers.
-int collectInModelSpace(AcDbDatabase* db, const std::function<bool(const AcDbEntity&)>& accepts,
-                        AcDbObjectIdArray& ids)
+int collectInModelSpace(AcDbDatabase* db, const std::function<bool(const AcDbEntity&)>& accepts, AcDbObjectIdArray& ids)
 {
     std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
     if (!it)
@@ -122,15 +118,9 @@ void eraseAll(const AcDbObjectIdArray& ids)
 
 } // namespace
 
-CQVAxis::CQVAxis()
-{
-    InitLayerNames();
-}
+CQVAxis::CQVAxis() { InitLayerNames(); }
 
-CQVAxis::CQVAxis(CAxisXML* definition) : m_pDefinition(definition)
-{
-    InitLayerNames();
-}
+CQVAxis::CQVAxis(CAxisXML* definition) : m_pDefinition(definition) { InitLayerNames(); }
 
 CQVAxis::~CQVAxis() = default;
 
@@ -154,20 +144,11 @@ void CQVAxis::InitLayerNames()
     m_nColour = colour;
 }
 
-CString CQVAxis::GetAxisLayer() const
-{
-    return m_strAxisLayer;
-}
+CString CQVAxis::GetAxisLayer() const { return m_strAxisLayer; }
 
-CString CQVAxis::GetDimLayer() const
-{
-    return m_strDimLayer;
-}
+CString CQVAxis::GetDimLayer() const { return m_strDimLayer; }
 
-CString CQVAxis::GetAidLayer() const
-{
-    return m_strAidLayer;
-}
+CString CQVAxis::GetAidLayer() const { return m_strAidLayer; }
 
 int CQVAxis::CreateGridLayers(AcDbDatabase* db)
 {
@@ -238,8 +219,8 @@ int CQVAxis::DrawGrid(AcDbObjectIdArray& drawn, int noDrag)
 
     AcGePoint3d insertPoint;
     double degrees = 0.0;
-    const int built = type == CAxisXML::AXISTYPE_LINE ? DrawStraight(insertPoint, degrees)
-                                                       : DrawArc(insertPoint, degrees);
+    const int built =
+        type == CAxisXML::AXISTYPE_LINE ? DrawStraight(insertPoint, degrees) : DrawArc(insertPoint, degrees);
     AcDbObjectIdArray ids;
     CollectOwnEntities(ids);
     if (!built) {
@@ -311,8 +292,8 @@ int CQVAxis::DrawArc(AcGePoint3d& insertPoint, double& degrees)
 
     if (!DrawRadialLines(generator) || !DrawArcAxes(generator))
         return 0;
-    if (definition.IsYXJShow() && (BuildLineDimensions(generator, CGeAxis::kArcGroup) != RTNORM ||
-                                   BuildArcDimensions(generator, 0) != RTNORM))
+    if (definition.IsYXJShow() &&
+        (BuildLineDimensions(generator, CGeAxis::kArcGroup) != RTNORM || BuildArcDimensions(generator, 0) != RTNORM))
         return 0;
     if (definition.IsRadiusJSShow() && BuildLineDimensions(generator, CGeAxis::kRadialGroup) != RTNORM)
         return 0;
@@ -377,7 +358,8 @@ int CQVAxis::CreateTagged(CQVEntBase& builder, const CString& layer, int kind, c
 
 void CQVAxis::CollectOwnEntities(AcDbObjectIdArray& ids)
 {
-    collectInModelSpace(workingDatabase(), [this](const AcDbEntity& e) { return hasXDataOf(e, m_strGridId); }, ids);
+    collectInModelSpace(
+        workingDatabase(), [this](const AcDbEntity& e) { return hasXDataOf(e, m_strGridId); }, ids);
 }
 
 void CQVAxis::Place(const AcDbObjectIdArray& ids, const AcGePoint3d& rotatedInsert, int noDrag)
@@ -401,8 +383,7 @@ int CQVAxis::BuildLineDimensions(CGeAxis& generator, int kind)
     for (const CGeAxis::CGeAxisDimension& record : generator.GetDimensions()) {
         if ((record.m_nKind & kind) == 0)
             continue;
-        const AcGeVector3d offset =
-            kDimensionOffset * chainOffset(unit(record.m_ptSecond - record.m_ptFirst), kind);
+        const AcGeVector3d offset = kDimensionOffset * chainOffset(unit(record.m_ptSecond - record.m_ptFirst), kind);
         CQVDimension builder(record.m_ptFirst + offset, record.m_ptSecond + offset, m_strDimLayer);
         if (!CreateTagged(builder, m_strDimLayer, record.m_nKind, record.m_strText1, record.m_strText2))
             return RTERROR;
@@ -448,8 +429,8 @@ void CQVAxis::GetLayerFilter(resbuf& filter)
 int CQVAxis::CollectGridEntities(AcDbObjectIdArray& ids)
 {
     AcDbObjectIdArray onLayer;
-    const int status =
-        collectInModelSpace(workingDatabase(), [this](const AcDbEntity& e) { return isOnLayer(e, m_strAxisLayer); }, onLayer);
+    const int status = collectInModelSpace(
+        workingDatabase(), [this](const AcDbEntity& e) { return isOnLayer(e, m_strAxisLayer); }, onLayer);
     for (const AcDbObjectId& id : onLayer) {
         CQVEntBase reader;
         if (reader.ReadAll(id))
@@ -477,8 +458,8 @@ int CQVAxis::AppendGridEntity(AcDbEntity* entity, AcDbObjectId& id, const CStrin
     return tagger.WriteXData(id) && tagger.WriteAxisNum(id) ? 1 : 0;
 }
 
-int CQVAxis::AppendGridEntity(AcDbEntity* entity, CString gridId, int kind, CString number, CString text,
-                              int dimension, AcDbDatabase* db)
+int CQVAxis::AppendGridEntity(AcDbEntity* entity, CString gridId, int kind, CString number, CString text, int dimension,
+                              AcDbDatabase* db)
 {
     AcDbObjectId id;
     return AppendGridEntity(entity, id, gridId, kind, number, text, dimension, db);
@@ -487,7 +468,7 @@ int CQVAxis::AppendGridEntity(AcDbEntity* entity, CString gridId, int kind, CStr
 int CQVAxis::PutOnGridLayer(AcDbEntity* entity, const CString& number, const CString& text, int dimension,
                             AcDbDatabase* db)
 {
-    const CString layer = dimension            ? m_strDimLayer
+    const CString layer = dimension                                  ? m_strDimLayer
                           : IsAidNumber(number) || IsAidNumber(text) ? m_strAidLayer
                                                                      : m_strAxisLayer;
     if (!MakeLayer(db, layer, m_nColour, 0))
@@ -499,10 +480,7 @@ int CQVAxis::PutOnGridLayer(AcDbEntity* entity, const CString& number, const CSt
     return 1;
 }
 
-int CQVAxis::IsAidNumber(const CString& number)
-{
-    return number.Left(3) == L"QVA" ? 1 : 0;
-}
+int CQVAxis::IsAidNumber(const CString& number) { return number.Left(3) == L"QVA" ? 1 : 0; }
 
 void CQVAxis::UseLineDimStyle(AcDbEntity* entity, AcDbDatabase* db)
 {

@@ -68,10 +68,10 @@ public:
     // auxiliary layer for a number or text beginning with "QVA", else on the
     // axis layer; a layer the database lacks is made. 1 on success; an entity
     // that could not be appended is deleted.
-    int AppendGridEntity(AcDbEntity* entity, AcDbObjectId& id, const CString& gridId, int kind,
-                         const CString& number, const CString& text, int dimension, AcDbDatabase* db);
-    int AppendGridEntity(AcDbEntity* entity, CString gridId, int kind, CString number, CString text,
-                         int dimension, AcDbDatabase* db);
+    int AppendGridEntity(AcDbEntity* entity, AcDbObjectId& id, const CString& gridId, int kind, const CString& number,
+                         const CString& text, int dimension, AcDbDatabase* db);
+    int AppendGridEntity(AcDbEntity* entity, CString gridId, int kind, CString number, CString text, int dimension,
+                         AcDbDatabase* db);
 
 private:
     CQVAxis(const CQVAxis&) = delete;
@@ -92,14 +92,12 @@ private:
     int DrawRadialLines(CGeAxis& generator);
     int DrawArcAxes(CGeAxis& generator);
     // Tags the builder for this grid and creates its entity; 1 on success.
-    int CreateTagged(CQVEntBase& builder, const CString& layer, int kind, const CString& number,
-                     const CString& text);
+    int CreateTagged(CQVEntBase& builder, const CString& layer, int kind, const CString& number, const CString& text);
     // The entities of the working database tagged with this grid's identity.
     void CollectOwnEntities(AcDbObjectIdArray& ids);
     void Place(const AcDbObjectIdArray& ids, const AcGePoint3d& rotatedInsert, int noDrag);
 
-    int PutOnGridLayer(AcDbEntity* entity, const CString& number, const CString& text, int dimension,
-                       AcDbDatabase* db);
+    int PutOnGridLayer(AcDbEntity* entity, const CString& number, const CString& text, int dimension, AcDbDatabase* db);
     static int IsAidNumber(const CString& number);
     void UseLineDimStyle(AcDbEntity* entity, AcDbDatabase* db);
 

@@ -2,8 +2,7 @@
 
 CQVAxisLine::CQVAxisLine() = default;
 
-CQVAxisLine::CQVAxisLine(const AcGePoint3d& start, const AcGePoint3d& end, const CString& layer,
-                         const CString& number)
+CQVAxisLine::CQVAxisLine(const AcGePoint3d& start, const AcGePoint3d& end, const CString& layer, const CString& number)
     : CQVLine(start, end, layer)
 {
     SetAxisNumAndText(number, CString());

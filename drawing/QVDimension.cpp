@@ -142,13 +142,20 @@ void RepointArrowBlocks(AcDbDimStyleTableRecord* style, AcDbDatabase* db)
 CQVDimension::CQVDimension() = default;
 
 CQVDimension::CQVDimension(const AcGePoint3d& first, const AcGePoint3d& second, const CString& layer)
-    : m_ptDimLine(first), m_ptFirst(first), m_ptSecond(second), m_strLayer(layer)
+    : m_ptDimLine(first),
+      m_ptFirst(first),
+      m_ptSecond(second),
+      m_strLayer(layer)
 {
 }
 
 CQVDimension::CQVDimension(const AcGePoint3d& centre, const AcGePoint3d& first, const AcGePoint3d& second,
                            const CString& layer)
-    : m_ptDimLine(centre), m_ptFirst(first), m_ptSecond(second), m_strLayer(layer), m_nAngular(1)
+    : m_ptDimLine(centre),
+      m_ptFirst(first),
+      m_ptSecond(second),
+      m_strLayer(layer),
+      m_nAngular(1)
 {
 }
 

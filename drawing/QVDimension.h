@@ -22,8 +22,7 @@ public:
     CQVDimension(const AcGePoint3d& first, const AcGePoint3d& second, const CString& layer);
     // Angular about the centre from the first to the second point; the arc
     // passes through the first point.
-    CQVDimension(const AcGePoint3d& centre, const AcGePoint3d& first, const AcGePoint3d& second,
-                 const CString& layer);
+    CQVDimension(const AcGePoint3d& centre, const AcGePoint3d& first, const AcGePoint3d& second, const CString& layer);
     ~CQVDimension() override;
 
     // 0, or 1001 when no dimension is left in the drawing.

@@ -9,8 +9,7 @@
 class CQVDimensionLine : public CQVLine {
 public:
     CQVDimensionLine();
-    CQVDimensionLine(const AcGePoint3d& start, const AcGePoint3d& end, const CString& layer,
-                     const CString& number);
+    CQVDimensionLine(const AcGePoint3d& start, const AcGePoint3d& end, const CString& layer, const CString& number);
     ~CQVDimensionLine() override;
 
     int Create() override;

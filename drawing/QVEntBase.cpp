@@ -67,9 +67,9 @@ int CountAppGroups(const resbuf* tag)
 // "AXISNUM": 90 kind, 1000 number, 1000 text.
 bool IsAxisNumChain(const resbuf* chain)
 {
-    return chain != nullptr && chain->restype == AcDb::kDxfInt32
-        && IsStringGroup(chain->rbnext, AcDb::kDxfXdAsciiString)
-        && IsStringGroup(chain->rbnext->rbnext, AcDb::kDxfXdAsciiString);
+    return chain != nullptr && chain->restype == AcDb::kDxfInt32 &&
+           IsStringGroup(chain->rbnext, AcDb::kDxfXdAsciiString) &&
+           IsStringGroup(chain->rbnext->rbnext, AcDb::kDxfXdAsciiString);
 }
 
 // The reader's answer for the object opened for read, 0 when it does not open.
@@ -86,10 +86,7 @@ CQVEntBase::CQVEntBase() : xdataOn(0), kindFlags(0) {}
 
 CQVEntBase::~CQVEntBase() = default;
 
-int CQVEntBase::Create()
-{
-    return 0;
-}
+int CQVEntBase::Create() { return 0; }
 
 void CQVEntBase::SetXDataInfo(const CString& application, const CString& layer, const CString& text)
 {
@@ -105,15 +102,9 @@ void CQVEntBase::SetAxisNumAndText(const CString& number, const CString& text)
     axisText = text.IsEmpty() ? number : text;
 }
 
-void CQVEntBase::SetAxisNum(const CString& number)
-{
-    axisNum = number;
-}
+void CQVEntBase::SetAxisNum(const CString& number) { axisNum = number; }
 
-void CQVEntBase::SetAxisText(const CString& text)
-{
-    axisText = text;
-}
+void CQVEntBase::SetAxisText(const CString& text) { axisText = text; }
 
 void CQVEntBase::SetAxisInfo(int kind, const CString& number, const CString& text)
 {
@@ -121,10 +112,7 @@ void CQVEntBase::SetAxisInfo(int kind, const CString& number, const CString& tex
     SetAxisNumAndText(number, text);
 }
 
-bool CQVEntBase::IsArcAxisLine() const
-{
-    return (kindFlags & (0x2000 | 0x4000)) != 0;
-}
+bool CQVEntBase::IsArcAxisLine() const { return (kindFlags & (0x2000 | 0x4000)) != 0; }
 
 int CQVEntBase::WriteXData(AcDbObjectId id)
 {
@@ -182,10 +170,7 @@ const resbuf* CQVEntBase::FindTagChain(const resbuf* chain)
     return nullptr;
 }
 
-bool CQVEntBase::IsOlderTag(const resbuf* tag)
-{
-    return tag == nullptr || CountAppGroups(tag) < 5;
-}
+bool CQVEntBase::IsOlderTag(const resbuf* tag) { return tag == nullptr || CountAppGroups(tag) < 5; }
 
 // Current form: text the 4th group, layer the 5th; older form: the 3rd and
 // the 4th. A group missing at the end of the application's data leaves its
@@ -197,8 +182,8 @@ int CQVEntBase::ReadTagChain(const resbuf* tag)
     const resbuf* layer = GroupAt(tag, textIndex + 1);
     if (text != nullptr && !IsStringGroup(text, AcDb::kDxfXdAsciiString))
         return 0;
-    if (layer != nullptr && !IsStringGroup(layer, AcDb::kDxfXdLayerName)
-        && !IsStringGroup(layer, AcDb::kDxfXdAsciiString))
+    if (layer != nullptr && !IsStringGroup(layer, AcDb::kDxfXdLayerName) &&
+        !IsStringGroup(layer, AcDb::kDxfXdAsciiString))
         return 0;
     appName = tag->resval.rstring;
     if (text != nullptr)
@@ -218,15 +203,12 @@ CString CQVEntBase::FindGroupText(const resbuf* chain, int code)
     for (const resbuf* rb = chain; rb != nullptr; rb = rb->rbnext) {
         if (rb->restype == code)
             return acutResKind(code) == ResKind::kString && rb->resval.rstring != nullptr ? CString(rb->resval.rstring)
-                                                                                         : CString();
+                                                                                          : CString();
     }
     return CString();
 }
 
-int CQVEntBase::WriteAxisNum(AcDbObjectId id)
-{
-    return WriteAxisNum(id, kindFlags);
-}
+int CQVEntBase::WriteAxisNum(AcDbObjectId id) { return WriteAxisNum(id, kindFlags); }
 
 int CQVEntBase::WriteAxisNum(AcDbObjectId id, int kind)
 {
@@ -345,8 +327,8 @@ int CQVEntBase::RemoveTagRecords(AcDbObjectId dictionaryId, bool& dictionaryEmpt
             continue;
         CQvAcDbOpenAction openRecord;
         AcDbObject* record = nullptr;
-        if (openRecord.OpenObject(record, recordId, AcDb::kForWrite, false, L"" __FILE__, __LINE__) != Acad::eOk
-            || record->erase() != Acad::eOk)
+        if (openRecord.OpenObject(record, recordId, AcDb::kForWrite, false, L"" __FILE__, __LINE__) != Acad::eOk ||
+            record->erase() != Acad::eOk)
             return 0;
     }
     dictionaryEmpty = dictionary->numEntries() == 0;
@@ -391,8 +373,8 @@ int CQVEntBase::DiscardUntagged(AcDbObjectId id)
 {
     CQvAcDbOpenAction open;
     AcDbObject* object = nullptr;
-    if (open.OpenObject(object, id, AcDb::kForWrite, false, L"" __FILE__, __LINE__) != Acad::eOk
-        || object->erase() != Acad::eOk)
+    if (open.OpenObject(object, id, AcDb::kForWrite, false, L"" __FILE__, __LINE__) != Acad::eOk ||
+        object->erase() != Acad::eOk)
         acutPrintf(L"\nERROR: could not erase an untagged axis entity ");
     return kNotAppended;
 }

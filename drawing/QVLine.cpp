@@ -5,12 +5,17 @@
 CQVLine::CQVLine() = default;
 
 CQVLine::CQVLine(const AcGePoint3d& start, const AcGePoint3d& end, const CString& layer)
-    : m_ptStart(start), m_ptEnd(end), m_strLayer(layer)
+    : m_ptStart(start),
+      m_ptEnd(end),
+      m_strLayer(layer)
 {
 }
 
 CQVLine::CQVLine(const CQVLine& other)
-    : CQVEntBase(), m_ptStart(other.m_ptStart), m_ptEnd(other.m_ptEnd), m_strLayer(other.m_strLayer)
+    : CQVEntBase(),
+      m_ptStart(other.m_ptStart),
+      m_ptEnd(other.m_ptEnd),
+      m_strLayer(other.m_strLayer)
 {
 }
 

@@ -17,7 +17,4 @@ CQVLine_Aid::~CQVLine_Aid()
         line->erase();
 }
 
-int CQVLine_Aid::Create()
-{
-    return CreateLineEntity(m_idLine);
-}
+int CQVLine_Aid::Create() { return CreateLineEntity(m_idLine); }

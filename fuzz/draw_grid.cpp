@@ -49,8 +49,7 @@ std::unique_ptr<CAxisXML> definitionOf(const CString& text)
     }
     auto straight = std::make_unique<CAxisXML_Line>();
     straight->LoadFromXML(text);
-    if (axesOf(*straight, {CAxisXML::PAGE_XKJ, CAxisXML::PAGE_ZJS, CAxisXML::PAGE_SKJ, CAxisXML::PAGE_YJS}) >
-        kMaxAxes)
+    if (axesOf(*straight, {CAxisXML::PAGE_XKJ, CAxisXML::PAGE_ZJS, CAxisXML::PAGE_SKJ, CAxisXML::PAGE_YJS}) > kMaxAxes)
         return nullptr;
     return straight;
 }
@@ -63,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CString text = CAxisXMLFile::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
     std::unique_ptr<CAxisXML> definition = definitionOf(text);
     if (definition == nullptr)
-        return -1;   // not kept in the corpus
+        return -1; // not kept in the corpus
     CProjectDatabase::OpenInMemory();
     acDocManager->closeAllDocuments();
     FuzzCheck(acDocManager->appContextNewDocument(nullptr) == Acad::eOk, "a new drawing opens");
@@ -79,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed)
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed)
 {
     return FuzzMutateWith<AxisMutator>(data, size, maxSize, seed);
 }

@@ -39,10 +39,7 @@ CString OffsetText(int value, int delta)
     return qvcommon::CStr(static_cast<int>(result));
 }
 
-bool IsLetterSkipped(wchar_t c)
-{
-    return c == L'I' || c == L'i' || c == L'O' || c == L'o';
-}
+bool IsLetterSkipped(wchar_t c) { return c == L'I' || c == L'i' || c == L'O' || c == L'o'; }
 
 } // namespace
 
@@ -67,10 +64,7 @@ int CAxisNum::MatchKind(CString text) const
     return kNoKind;
 }
 
-int CAxisNum::GetKind(CString text) const
-{
-    return MatchKind(text);
-}
+int CAxisNum::GetKind(CString text) const { return MatchKind(text); }
 
 CString CAxisNum::StepNumber(CString text, int forward) const
 {

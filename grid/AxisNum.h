@@ -9,12 +9,12 @@ public:
     // The kinds, in the order their patterns are tried.
     enum Kind : int {
         kNoKind = -1,
-        kInteger = 0,        // 0, 7, -3
-        kLetter = 1,         // A, B3, C0
-        kMinusLetter = 2,    // -A1: the axes before A
-        kTwoLetters = 3,     // AB
-        kFraction = 4,       // 1/A: a sub-axis
-        kCompound = 5,
+        kInteger = 0,     // 0, 7, -3
+        kLetter = 1,      // A, B3, C0
+        kMinusLetter = 2, // -A1: the axes before A
+        kTwoLetters = 3,  // AB
+        kFraction = 4,    // 1/A: a sub-axis
+        kCompound = 5,
     };
 
     CAxisNum();

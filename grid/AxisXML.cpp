@@ -18,10 +18,7 @@ const wchar_t* const kColumns[] = {L"name", L"value1", L"value2", L"value3", L"d
 
 // The dataset's number of a page row counted from 0; 0, which no row has,
 // when there is none.
-int rowNumber(int row)
-{
-    return row >= 0 && row < INT_MAX ? row + 1 : 0;
-}
+int rowNumber(int row) { return row >= 0 && row < INT_MAX ? row + 1 : 0; }
 
 // Whether a total truncated toward zero is an int.
 bool fitsInt(float total)
@@ -79,50 +76,23 @@ void CAxisXML::LoadFromXML(CString /*text*/) {}
 
 void CAxisXML::SaveToXML(CString& /*text*/) {}
 
-int CAxisXML::GetGridRowCount(PAGE /*page*/)
-{
-    return 0;
-}
+int CAxisXML::GetGridRowCount(PAGE /*page*/) { return 0; }
 
-float CAxisXML::GetGridValueAsFloat(PAGE /*page*/, int /*row*/, CString /*column*/)
-{
-    return 0.0f;
-}
+float CAxisXML::GetGridValueAsFloat(PAGE /*page*/, int /*row*/, CString /*column*/) { return 0.0f; }
 
-CString CAxisXML::GetGridValueAsString(PAGE /*page*/, int /*row*/, CString /*column*/)
-{
-    return CString();
-}
+CString CAxisXML::GetGridValueAsString(PAGE /*page*/, int /*row*/, CString /*column*/) { return CString(); }
 
-int CAxisXML::GetGridValueAsInteger(PAGE /*page*/, int /*row*/, CString /*column*/)
-{
-    return 0;
-}
+int CAxisXML::GetGridValueAsInteger(PAGE /*page*/, int /*row*/, CString /*column*/) { return 0; }
 
-double CAxisXML::GetMinLength(PAGE /*page*/)
-{
-    return 0.0;
-}
+double CAxisXML::GetMinLength(PAGE /*page*/) { return 0.0; }
 
-int CAxisXML::TypeOf()
-{
-    return 2;
-}
+int CAxisXML::TypeOf() { return 2; }
 
-void CAxisXML::Reset()
-{
-    m_fRotateAngle = 0.0f;
-}
+void CAxisXML::Reset() { m_fRotateAngle = 0.0f; }
 
-float CAxisXML::GetRotateAngle() const
-{
-    return m_fRotateAngle;
-}
+float CAxisXML::GetRotateAngle() const { return m_fRotateAngle; }
 
-void CAxisXML::SetRotateAngle(float angle)
-{
-    m_fRotateAngle = angle;
-}
+void CAxisXML::SetRotateAngle(float angle) { m_fRotateAngle = angle; }
 
 CAxisXML::AXISTYPE CAxisXML::GetTypeOf(CString text) const
 {
@@ -147,8 +117,8 @@ void CAxisXML::VisitRows(const CString& text, const RowVisitor& visit)
     }
 }
 
-void CAxisXML::AppendRow(CDataSet_AxisXML& doc, const wchar_t* name, const CString& value1,
-                         const CString& value2, const wchar_t* description)
+void CAxisXML::AppendRow(CDataSet_AxisXML& doc, const wchar_t* name, const CString& value1, const CString& value2,
+                         const wchar_t* description)
 {
     const int row = doc.InsertRow(0);
     doc.SetAsString(L"name", row, name);
@@ -172,10 +142,7 @@ CString CAxisXML::FormatInt(int value)
     return text;
 }
 
-CString CAxisXML::FormatFlag(int flag)
-{
-    return flag != 0 ? CString(L"1") : CString(L"0");
-}
+CString CAxisXML::FormatFlag(int flag) { return flag != 0 ? CString(L"1") : CString(L"0"); }
 
 float CAxisXML::ToFloat(const CString& text)
 {
@@ -193,20 +160,11 @@ float CAxisXML::ToSetting(const CString& text)
     return std::isfinite(value) && std::fabs(value) <= FLT_MAX ? static_cast<float>(value) : 0.0f;
 }
 
-int CAxisXML::ToFlag(const CString& text)
-{
-    return text == L"1" ? 1 : 0;
-}
+int CAxisXML::ToFlag(const CString& text) { return text == L"1" ? 1 : 0; }
 
-int CAxisXML::TruncateTotal(float total)
-{
-    return fitsInt(total) ? static_cast<int>(std::trunc(total)) : 0;
-}
+int CAxisXML::TruncateTotal(float total) { return fitsInt(total) ? static_cast<int>(std::trunc(total)) : 0; }
 
-double CAxisXML::CheckedLength(float total)
-{
-    return fitsInt(total) ? static_cast<double>(total) : 0.0;
-}
+double CAxisXML::CheckedLength(float total) { return fitsInt(total) ? static_cast<double>(total) : 0.0; }
 
 int CAxisXML::PageRowCount(const CDataSet_Axis* page)
 {
@@ -259,12 +217,6 @@ float CAxisXML::PageTotal(PAGE page, const wchar_t* column)
     return total;
 }
 
-CAxisXML::CClockScope::CClockScope(int clock) : m_clock(clock)
-{
-    qvcommon::BeginClock(m_clock);
-}
+CAxisXML::CClockScope::CClockScope(int clock) : m_clock(clock) { qvcommon::BeginClock(m_clock); }
 
-CAxisXML::CClockScope::~CClockScope()
-{
-    qvcommon::EndClock(m_clock);
-}
+CAxisXML::CClockScope::~CClockScope() { qvcommon::EndClock(m_clock); }

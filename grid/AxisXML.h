@@ -66,8 +66,8 @@ protected:
     // Visits the rows of a definition text in order; a text without rows visits none.
     static void VisitRows(const CString& text, const RowVisitor& visit);
     // Appends a setting row; an empty value2 leaves that cell empty.
-    static void AppendRow(CDataSet_AxisXML& doc, const wchar_t* name, const CString& value1,
-                          const CString& value2, const wchar_t* description);
+    static void AppendRow(CDataSet_AxisXML& doc, const wchar_t* name, const CString& value1, const CString& value2,
+                          const wchar_t* description);
     static CString FormatFloat(const wchar_t* format, float value);
     static CString FormatInt(int value);
     static CString FormatFlag(int flag);

@@ -10,17 +10,19 @@ constexpr wchar_t kOwner[] = L"CAxisXML_Arc";
 } // namespace
 
 CAxisXML_Arc::CAxisXML_Arc()
-    : m_nOriginAt(0), m_nAutoZH(0), m_fMinRadius(0.0f), m_nYXJShow(1), m_nRadiusJSShow(1), m_nAlignStyle(0),
+    : m_nOriginAt(0),
+      m_nAutoZH(0),
+      m_fMinRadius(0.0f),
+      m_nYXJShow(1),
+      m_nRadiusJSShow(1),
+      m_nAlignStyle(0),
       m_nJSBZAt(0)
 {
     m_dsYXJ.InitFieldStr();
     m_dsRadiusJS.InitFieldStr();
 }
 
-CAxisXML_Arc::CAxisXML_Arc(const CAxisXML_Arc& source) : CAxisXML_Arc()
-{
-    *this = source;
-}
+CAxisXML_Arc::CAxisXML_Arc(const CAxisXML_Arc& source) : CAxisXML_Arc() { *this = source; }
 
 void CAxisXML_Arc::operator=(const CAxisXML_Arc& source)
 {
@@ -78,8 +80,7 @@ void CAxisXML_Arc::SaveToXML(CString& text)
     AppendRow(doc, L"AutoZH", FormatInt(m_nAutoZH), CString(),
               L"自动排轴号( 3位的二进制abc,a表示是否自动排序 b表示是否正向排序 c表示是否反向排序");
     AppendRow(doc, L"MinRadius", FormatFloat(L"%.3f", m_fMinRadius), CString(), L"起始半径");
-    AppendRow(doc, L"AlignStyle", FormatInt(m_nAlignStyle), CString(),
-              L"轴网对齐方式 0:无对齐方式 1按X对齐 2按Y对齐");
+    AppendRow(doc, L"AlignStyle", FormatInt(m_nAlignStyle), CString(), L"轴网对齐方式 0:无对齐方式 1按X对齐 2按Y对齐");
     AppendRow(doc, L"YXJxml", m_strYXJXML, FormatFlag(m_nYXJShow), L"圆心角xml");
     AppendRow(doc, L"RadiusJSxml", m_strRadiusJSXML, FormatFlag(m_nRadiusJSShow), L"进深xml");
     AppendRow(doc, L"JSBZAt", FormatInt(m_nJSBZAt), CString(), L"进深标注的位置：0:起始端,1终止端");
@@ -119,10 +120,7 @@ double CAxisXML_Arc::GetMinLength(PAGE page)
     return SmallestInPage(page, page == PAGE_RADIUSJS ? L"RadiusJS" : L"Angle");
 }
 
-int CAxisXML_Arc::TypeOf()
-{
-    return 1;
-}
+int CAxisXML_Arc::TypeOf() { return 1; }
 
 void CAxisXML_Arc::Reset()
 {
@@ -150,15 +148,9 @@ void CAxisXML_Arc::SetMinRadius(float radius) { m_fMinRadius = radius; }
 CString CAxisXML_Arc::GetYXJXML() const { return m_strYXJXML; }
 CString CAxisXML_Arc::GetRadiusJSXML() const { return m_strRadiusJSXML; }
 
-void CAxisXML_Arc::SetYXJXML(CString text)
-{
-    StorePageText(m_strYXJXML, m_dsYXJ, text);
-}
+void CAxisXML_Arc::SetYXJXML(CString text) { StorePageText(m_strYXJXML, m_dsYXJ, text); }
 
-void CAxisXML_Arc::SetRadiusJSXML(CString text)
-{
-    StorePageText(m_strRadiusJSXML, m_dsRadiusJS, text);
-}
+void CAxisXML_Arc::SetRadiusJSXML(CString text) { StorePageText(m_strRadiusJSXML, m_dsRadiusJS, text); }
 
 int CAxisXML_Arc::IsYXJShow() const { return m_nYXJShow; }
 int CAxisXML_Arc::IsRadiusJSShow() const { return m_nRadiusJSShow; }
@@ -170,15 +162,9 @@ void CAxisXML_Arc::SetAlignStyle(int style) { m_nAlignStyle = style; }
 int CAxisXML_Arc::GetJSBZAt() const { return m_nJSBZAt; }
 void CAxisXML_Arc::SetJSBZAt(int at) { m_nJSBZAt = at; }
 
-int CAxisXML_Arc::GetMaxLengthOfYXJ()
-{
-    return TruncateTotal(PageTotal(PAGE_YXJ, L"angle"));
-}
+int CAxisXML_Arc::GetMaxLengthOfYXJ() { return TruncateTotal(PageTotal(PAGE_YXJ, L"angle")); }
 
-int CAxisXML_Arc::GetMaxLengthOfJS()
-{
-    return TruncateTotal(PageTotal(PAGE_RADIUSJS, L"radiusjs"));
-}
+int CAxisXML_Arc::GetMaxLengthOfJS() { return TruncateTotal(PageTotal(PAGE_RADIUSJS, L"radiusjs")); }
 
 CDataSet_Axis* CAxisXML_Arc::Page(PAGE page)
 {
@@ -192,8 +178,4 @@ CDataSet_Axis* CAxisXML_Arc::Page(PAGE page)
     }
 }
 
-const CString* CAxisXML_Arc::PageText(PAGE page) const
-{
-    return page == PAGE_YXJ ? &m_strYXJXML : &m_strRadiusJSXML;
-}
-
+const CString* CAxisXML_Arc::PageText(PAGE page) const { return page == PAGE_YXJ ? &m_strYXJXML : &m_strRadiusJSXML; }

@@ -12,7 +12,12 @@ constexpr wchar_t kOwner[] = L"CAxisXML_Line";
 } // namespace
 
 CAxisXML_Line::CAxisXML_Line()
-    : m_nOriginAt(0), m_nAutoZH(0), m_fAxisAngle(90.0f), m_nSKJShow(1), m_nXKJShow(1), m_nZJSShow(1),
+    : m_nOriginAt(0),
+      m_nAutoZH(0),
+      m_fAxisAngle(90.0f),
+      m_nSKJShow(1),
+      m_nXKJShow(1),
+      m_nZJSShow(1),
       m_nYJSShow(1)
 {
     m_dsSKJ.InitFieldStr();
@@ -21,10 +26,7 @@ CAxisXML_Line::CAxisXML_Line()
     m_dsYJS.InitFieldStr();
 }
 
-CAxisXML_Line::CAxisXML_Line(const CAxisXML_Line& source) : CAxisXML_Line()
-{
-    *this = source;
-}
+CAxisXML_Line::CAxisXML_Line(const CAxisXML_Line& source) : CAxisXML_Line() { *this = source; }
 
 void CAxisXML_Line::operator=(const CAxisXML_Line& source)
 {
@@ -118,15 +120,9 @@ CString CAxisXML_Line::GetGridValueAsString(PAGE page, int row, CString column)
     return PageString(Page(page), row, column, kOwner);
 }
 
-double CAxisXML_Line::GetMinLength(PAGE page)
-{
-    return SmallestInPage(page, L"axisjj");
-}
+double CAxisXML_Line::GetMinLength(PAGE page) { return SmallestInPage(page, L"axisjj"); }
 
-int CAxisXML_Line::TypeOf()
-{
-    return 0;
-}
+int CAxisXML_Line::TypeOf() { return 0; }
 
 void CAxisXML_Line::Reset()
 {
@@ -160,25 +156,13 @@ CString CAxisXML_Line::GetXKJXML() const { return m_strXKJXML; }
 CString CAxisXML_Line::GetZJSXML() const { return m_strZJSXML; }
 CString CAxisXML_Line::GetYJSXML() const { return m_strYJSXML; }
 
-void CAxisXML_Line::SetSKJXML(CString text)
-{
-    StorePageText(m_strSKJXML, m_dsSKJ, text);
-}
+void CAxisXML_Line::SetSKJXML(CString text) { StorePageText(m_strSKJXML, m_dsSKJ, text); }
 
-void CAxisXML_Line::SetXKJXML(CString text)
-{
-    StorePageText(m_strXKJXML, m_dsXKJ, text);
-}
+void CAxisXML_Line::SetXKJXML(CString text) { StorePageText(m_strXKJXML, m_dsXKJ, text); }
 
-void CAxisXML_Line::SetZJSXML(CString text)
-{
-    StorePageText(m_strZJSXML, m_dsZJS, text);
-}
+void CAxisXML_Line::SetZJSXML(CString text) { StorePageText(m_strZJSXML, m_dsZJS, text); }
 
-void CAxisXML_Line::SetYJSXML(CString text)
-{
-    StorePageText(m_strYJSXML, m_dsYJS, text);
-}
+void CAxisXML_Line::SetYJSXML(CString text) { StorePageText(m_strYJSXML, m_dsYJS, text); }
 
 int CAxisXML_Line::IsSKJShow() const { return m_nSKJShow; }
 int CAxisXML_Line::IsXKJShow() const { return m_nXKJShow; }
@@ -196,15 +180,9 @@ double CAxisXML_Line::GetLengthOfJSOrKJ(PAGE page)
     return PageLength(page);
 }
 
-double CAxisXML_Line::GetMaxLengthOfKJ()
-{
-    return std::max(PageLength(PAGE_SKJ), PageLength(PAGE_XKJ));
-}
+double CAxisXML_Line::GetMaxLengthOfKJ() { return std::max(PageLength(PAGE_SKJ), PageLength(PAGE_XKJ)); }
 
-double CAxisXML_Line::GetMaxLengthOfJS()
-{
-    return std::max(PageLength(PAGE_ZJS), PageLength(PAGE_YJS));
-}
+double CAxisXML_Line::GetMaxLengthOfJS() { return std::max(PageLength(PAGE_ZJS), PageLength(PAGE_YJS)); }
 
 int CAxisXML_Line::GetAxisNumofKJOrJS(PAGE page, CString& first, CString& last)
 {
@@ -228,10 +206,7 @@ int CAxisXML_Line::GetAxisNumofKJ(CString& first, CString& last)
     return 0;
 }
 
-int CAxisXML_Line::GetAxisNumofJS(CString& first, CString& last)
-{
-    return GetAxisNumofKJOrJS(PAGE_ZJS, first, last);
-}
+int CAxisXML_Line::GetAxisNumofJS(CString& first, CString& last) { return GetAxisNumofKJOrJS(PAGE_ZJS, first, last); }
 
 CDataSet_Axis* CAxisXML_Line::Page(PAGE page)
 {
@@ -250,7 +225,4 @@ CDataSet_Axis* CAxisXML_Line::Page(PAGE page)
 }
 
 // 0 when the total is no usable length.
-double CAxisXML_Line::PageLength(PAGE page)
-{
-    return CheckedLength(PageTotal(page, L"axisjj"));
-}
+double CAxisXML_Line::PageLength(PAGE page) { return CheckedLength(PageTotal(page, L"axisjj")); }

@@ -22,39 +22,49 @@ void takeInPoints(const Records& records, CGePointIndex& index, PointOf pointOf)
 } // namespace
 
 CGeAxis::CGeObjectBase::CGeObjectBase(int kind, const CString& text1, const CString& text2)
-    : m_nKind(kind), m_strText1(text1), m_strText2(text2)
+    : m_nKind(kind),
+      m_strText1(text1),
+      m_strText2(text2)
 {
 }
 
-CString CGeAxis::CGeObjectBase::GetText1() const
-{
-    return m_strText1;
-}
+CString CGeAxis::CGeObjectBase::GetText1() const { return m_strText1; }
 
-CGeAxis::CGeAxisLine::CGeAxisLine(const AcGePoint3d& start, const AcGePoint3d& end, const CString& layer,
-                                  int kind, const CString& number)
-    : CGeObjectBase(kind, number, number), m_ptStart(start), m_ptEnd(end), m_strLayer(layer)
+CGeAxis::CGeAxisLine::CGeAxisLine(const AcGePoint3d& start, const AcGePoint3d& end, const CString& layer, int kind,
+                                  const CString& number)
+    : CGeObjectBase(kind, number, number),
+      m_ptStart(start),
+      m_ptEnd(end),
+      m_strLayer(layer)
 {
 }
 
 CGeAxis::CGeAxisArc::CGeAxisArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle,
-                                const AcGeVector3d& normal, int kind, const CString& text1,
-                                const CString& text2)
-    : CGeObjectBase(kind, text1, text2), m_ptCenter(center), m_vecNormal(normal), m_dRadius(radius),
-      m_dStartAngle(startAngle), m_dEndAngle(endAngle)
+                                const AcGeVector3d& normal, int kind, const CString& text1, const CString& text2)
+    : CGeObjectBase(kind, text1, text2),
+      m_ptCenter(center),
+      m_vecNormal(normal),
+      m_dRadius(radius),
+      m_dStartAngle(startAngle),
+      m_dEndAngle(endAngle)
 {
 }
 
-CGeAxis::CGeAxisDimension::CGeAxisDimension(const AcGePoint3d& first, const AcGePoint3d& second,
-                                            const CString& layer, int kind, const CString& text1,
-                                            const CString& text2)
-    : CGeObjectBase(kind, text1, text2), m_ptFirst(first), m_ptSecond(second), m_strLayer(layer)
+CGeAxis::CGeAxisDimension::CGeAxisDimension(const AcGePoint3d& first, const AcGePoint3d& second, const CString& layer,
+                                            int kind, const CString& text1, const CString& text2)
+    : CGeObjectBase(kind, text1, text2),
+      m_ptFirst(first),
+      m_ptSecond(second),
+      m_strLayer(layer)
 {
 }
 
 CGeAxis::CGeAxisDimensionArrow::CGeAxisDimensionArrow(const AcGePoint3d& point, const AcGeVector3d& direction,
                                                       const CString& layer, int kind, const CString& text)
-    : CGeObjectBase(kind, text, text), m_ptPoint(point), m_vecDirection(direction), m_strLayer(layer)
+    : CGeObjectBase(kind, text, text),
+      m_ptPoint(point),
+      m_vecDirection(direction),
+      m_strLayer(layer)
 {
 }
 
@@ -66,35 +76,17 @@ CGeAxis::~CGeAxis() = default;
 
 void CGeAxis::Analyse() {}
 
-AcGePoint3d CGeAxis::GetBasePoint()
-{
-    return m_ptBase;
-}
+AcGePoint3d CGeAxis::GetBasePoint() { return m_ptBase; }
 
-AcGePoint3d CGeAxis::GetInsertPoint()
-{
-    return m_ptInsert;
-}
+AcGePoint3d CGeAxis::GetInsertPoint() { return m_ptInsert; }
 
-double CGeAxis::GetTextSize()
-{
-    return m_dTextSize;
-}
+double CGeAxis::GetTextSize() { return m_dTextSize; }
 
-double CGeAxis::GetOffsetBase()
-{
-    return m_dOffsetBase;
-}
+double CGeAxis::GetOffsetBase() { return m_dOffsetBase; }
 
-void CGeAxis::SetLineLayer(CString layer)
-{
-    m_strLineLayer = layer;
-}
+void CGeAxis::SetLineLayer(CString layer) { m_strLineLayer = layer; }
 
-void CGeAxis::SetOffstBase(double step)
-{
-    m_dOffsetBase = step;
-}
+void CGeAxis::SetOffstBase(double step) { m_dOffsetBase = step; }
 
 void CGeAxis::TransformBy_XYAngle(AcGePoint3d base, AcGePoint3d& point, float angle)
 {
@@ -144,10 +136,7 @@ int CGeAxis::IsArrowExist(AcGePoint3d point)
                : 0;
 }
 
-void CGeAxis::ForgetDuplicateIndexes()
-{
-    m_duplicates = DuplicateIndexes();
-}
+void CGeAxis::ForgetDuplicateIndexes() { m_duplicates = DuplicateIndexes(); }
 
 // Each index starts again when its list got shorter, and a point index when
 // the global tolerance changed, since its cells are of the tolerance's size.

@@ -86,8 +86,8 @@ public:
     // A tick at one end of a dimension; both texts are the number there.
     class CGeAxisDimensionArrow : public CGeObjectBase {
     public:
-        CGeAxisDimensionArrow(const AcGePoint3d& point, const AcGeVector3d& direction, const CString& layer,
-                              int kind, const CString& text);
+        CGeAxisDimensionArrow(const AcGePoint3d& point, const AcGeVector3d& direction, const CString& layer, int kind,
+                              const CString& text);
         CGeAxisDimensionArrow(const CGeAxisDimensionArrow&) = default;
         CGeAxisDimensionArrow& operator=(const CGeAxisDimensionArrow&) = default;
         virtual ~CGeAxisDimensionArrow();

@@ -14,24 +14,15 @@ namespace {
 const AcGeVector3d kNormal(0, 0, 1);
 
 // Divide first: degrees * (pi / 180) rounds differently.
-double Radians(float degrees)
-{
-    return static_cast<double>(degrees) / 180.0 * kPi;
-}
+double Radians(float degrees) { return static_cast<double>(degrees) / 180.0 * kPi; }
 
-bool FitsFloat(double value)
-{
-    return std::isfinite(value) && std::fabs(value) <= FLT_MAX;
-}
+bool FitsFloat(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
 
 } // namespace
 
 CGeAxis_Arc::CGeAxis_Arc() = default;
 
-CGeAxis_Arc::CGeAxis_Arc(CAxisXML_Arc definition)
-{
-    m_definition = definition;
-}
+CGeAxis_Arc::CGeAxis_Arc(CAxisXML_Arc definition) { m_definition = definition; }
 
 CGeAxis_Arc::~CGeAxis_Arc() = default;
 
@@ -255,11 +246,11 @@ void CGeAxis_Arc::AddNumberTag(AcGePoint3d point, AcGeVector3d direction, CStrin
 {
     const double t = m_steps.one;
     const AcGeVector3d u = direction.normalize(AcGeContext::gTol);
-    m_arrArrows.Add(CGeAxisDimensionArrow(point + u * (2 * t), u * (3 * t), m_strDimLayer, kind + kSegmentArrow,
-                                          number));
+    m_arrArrows.Add(
+        CGeAxisDimensionArrow(point + u * (2 * t), u * (3 * t), m_strDimLayer, kind + kSegmentArrow, number));
     if (end)
-        m_arrArrows.Add(CGeAxisDimensionArrow(point + u * (3 * t), u * (3 * t), m_strDimLayer, kind + kTotalArrow,
-                                              number));
+        m_arrArrows.Add(
+            CGeAxisDimensionArrow(point + u * (3 * t), u * (3 * t), m_strDimLayer, kind + kTotalArrow, number));
     if (!number.IsEmpty())
         m_arrExtensionLines.Add(
             CGeAxisLine(point + u * t, point + u * (4 * t), m_strDimLayer, kind + kExtensionLine, number));

@@ -32,8 +32,8 @@ protected:
 
     void AddAngleDimension(AcGePoint3d center, double radius, double startAngle, double endAngle, CString text1,
                            CString text2, Span span);
-    void AddDepthDimension(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d direction, CString text1,
-                           CString text2, Span span);
+    void AddDepthDimension(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d direction, CString text1, CString text2,
+                           Span span);
     // The extension line and ticks of one axis number, outward along direction.
     void AddNumberTag(AcGePoint3d point, AcGeVector3d direction, CString number, int kind, bool end);
 

@@ -67,31 +67,19 @@ int CGeAxis_Line::CNumberPositions::FindAscendingPosition(double x) const
     return stop != end() && qvcommon::CompareDbl(x, stop->m_value) == 0 ? static_cast<int>(stop - begin()) : -1;
 }
 
-double CGeAxis_Line::CNumberPositions::GetPositionAt(int index) const
-{
-    return GetAt(index).m_value;
-}
+double CGeAxis_Line::CNumberPositions::GetPositionAt(int index) const { return GetAt(index).m_value; }
 
-CString CGeAxis_Line::CNumberPositions::GetNumberAt(int index) const
-{
-    return GetAt(index).m_key;
-}
+CString CGeAxis_Line::CNumberPositions::GetNumberAt(int index) const { return GetAt(index).m_key; }
 
 // ---- construction ----
 
 CGeAxis_Line::CGeAxis_Line() = default;
 
-CGeAxis_Line::CGeAxis_Line(CAxisXML_Line definition)
-{
-    m_definition = definition;
-}
+CGeAxis_Line::CGeAxis_Line(CAxisXML_Line definition) { m_definition = definition; }
 
 CGeAxis_Line::~CGeAxis_Line() = default;
 
-AcGePoint3d CGeAxis_Line::GetCenterPoint()
-{
-    return m_ptCenter;
-}
+AcGePoint3d CGeAxis_Line::GetCenterPoint() { return m_ptCenter; }
 
 int CGeAxis_Line::GetBayLength()
 {
@@ -147,9 +135,9 @@ int CGeAxis_Line::FindSortedPosition(double x, const CArray<double>& positions, 
     return (stop != positions.end() && qvcommon::CompareDbl(x, *stop) == 0) ? 1 : 0;
 }
 
-int CGeAxis_Line::LayOutSide(const AcArray<double>& spacings, const AcArray<int>& counts,
-                             const CStringArray& firsts, const CStringArray& lasts, CArray<double>& positions,
-                             CStringArray& numbers, CString& message)
+int CGeAxis_Line::LayOutSide(const AcArray<double>& spacings, const AcArray<int>& counts, const CStringArray& firsts,
+                             const CStringArray& lasts, CArray<double>& positions, CStringArray& numbers,
+                             CString& message)
 {
     double v = 0.0;
     for (int j = 0; j < spacings.length(); ++j) {
@@ -302,17 +290,15 @@ void CGeAxis_Line::ReadPageRows(CAxisXML::PAGE page, SideRows& rows)
     }
 }
 
-int CGeAxis_Line::ReadSidePair(CAxisXML::PAGE page, CArray<double>& positions, CStringArray& numbers,
-                               CString& message)
+int CGeAxis_Line::ReadSidePair(CAxisXML::PAGE page, CArray<double>& positions, CStringArray& numbers, CString& message)
 {
     const int ascending = (m_definition.GetAutoZH() & 2) != 0 ? 1 : 0;
     SideRows side;
     SideRows opposite;
     ReadPageRows(page, side);
     ReadPageRows(static_cast<CAxisXML::PAGE>((page + 2) % 4), opposite);
-    return ValidateSidePair(side.spacings, side.counts, side.firsts, side.lasts, opposite.spacings,
-                            opposite.counts, opposite.firsts, opposite.lasts, ascending, positions, numbers,
-                            message);
+    return ValidateSidePair(side.spacings, side.counts, side.firsts, side.lasts, opposite.spacings, opposite.counts,
+                            opposite.firsts, opposite.lasts, ascending, positions, numbers, message);
 }
 
 int CGeAxis_Line::BuildNumberPositions(CAxisXML::PAGE page, CNumberPositions& list)
@@ -468,8 +454,8 @@ void CGeAxis_Line::GenerateSideAxes(const CString& layer, int side, const SideFr
     AddTotalDimension(firstPoint + frame.totalShift, outer() + frame.totalShift, frame.level, first, cur);
 }
 
-void CGeAxis_Line::AddDimensionChainItem(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d dir, int level,
-                                         CString textA, CString textB)
+void CGeAxis_Line::AddDimensionChainItem(AcGePoint3d p1, AcGePoint3d p2, AcGeVector3d dir, int level, CString textA,
+                                         CString textB)
 {
     const double step = m_dOffsetBase;
     AcGeVector3d u = dir;

@@ -116,11 +116,11 @@ private:
     void GenerateSideAxes(const CString& layer, int side, const SideFrame& frame);
     CString NextNumber(const SideFrame& frame, const CAxisNum& axisNum, double position, const CString& current,
                        int flag);
-    static int LayOutSide(const AcArray<double>& spacings, const AcArray<int>& counts,
-                          const CStringArray& firsts, const CStringArray& lasts, CArray<double>& positions,
-                          CStringArray& numbers, CString& message);
-    static int MergeOwnPositions(const CArray<double>& own, const CStringArray& ownNumbers,
-                                 CArray<double>& positions, CStringArray& numbers, CString& message);
+    static int LayOutSide(const AcArray<double>& spacings, const AcArray<int>& counts, const CStringArray& firsts,
+                          const CStringArray& lasts, CArray<double>& positions, CStringArray& numbers,
+                          CString& message);
+    static int MergeOwnPositions(const CArray<double>& own, const CStringArray& ownNumbers, CArray<double>& positions,
+                                 CStringArray& numbers, CString& message);
     static void FillBlankNumbers(CStringArray& numbers, int ascending);
     static int CheckUniqueNumbers(const CStringArray& numbers, CString& message);
 

@@ -18,15 +18,9 @@ constexpr double kKeyLimit = 4611686018427387904.0; // 2^62
 // half an ulp below the true one.
 constexpr double kReachFactor = 1.0 + 1e-9;
 
-double below(double v)
-{
-    return std::nextafter(v, -std::numeric_limits<double>::infinity());
-}
+double below(double v) { return std::nextafter(v, -std::numeric_limits<double>::infinity()); }
 
-double above(double v)
-{
-    return std::nextafter(v, std::numeric_limits<double>::infinity());
-}
+double above(double v) { return std::nextafter(v, std::numeric_limits<double>::infinity()); }
 
 // Neighbouring cells spread over the table.
 std::uint64_t mixed(long long x, long long y)
@@ -40,10 +34,7 @@ std::uint64_t mixed(long long x, long long y)
 
 } // namespace
 
-CGePointIndex::CGePointIndex(double tolerance)
-{
-    Reset(tolerance);
-}
+CGePointIndex::CGePointIndex(double tolerance) { Reset(tolerance); }
 
 void CGePointIndex::Reset(double tolerance)
 {
@@ -64,10 +55,7 @@ std::size_t CGePointIndex::SlotOf(const Cell& cell) const
     return i;
 }
 
-int CGePointIndex::LastInCell(const Cell& cell) const
-{
-    return m_slots.empty() ? -1 : m_slots[SlotOf(cell)].last;
-}
+int CGePointIndex::LastInCell(const Cell& cell) const { return m_slots.empty() ? -1 : m_slots[SlotOf(cell)].last; }
 
 void CGePointIndex::Grow()
 {

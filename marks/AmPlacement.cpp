@@ -46,7 +46,7 @@ int CAmPlacement::SectorOf(const AcGeVector3d& direction)
 int CAmPlacement::PlaceSegment(const AcGePoint3d& a, const AcGePoint3d& b, AcGePoint3d& at) const
 {
     if (a.isEqualTo(b))
-        return 0;   // no direction to enter the view along
+        return 0; // no direction to enter the view along
     const AcGeVector3d d = (b - a).normal();
     if (IsOutside(a - kPush * d))
         return PlaceBySector(SectorOf(d), a, b, at);
@@ -58,10 +58,14 @@ int CAmPlacement::PlaceSegment(const AcGePoint3d& a, const AcGePoint3d& b, AcGeP
 int CAmPlacement::PlaceBySector(int sector, const AcGePoint3d& p, const AcGePoint3d& q, AcGePoint3d& at) const
 {
     switch (sector) {
-    case 1: return PlaceRightUp(p, q, at);
-    case 2: return PlaceLeftUp(p, q, at);
-    case 3: return PlaceLeftDown(p, q, at);
-    default: return PlaceRightDown(p, q, at);
+    case 1:
+        return PlaceRightUp(p, q, at);
+    case 2:
+        return PlaceLeftUp(p, q, at);
+    case 3:
+        return PlaceLeftDown(p, q, at);
+    default:
+        return PlaceRightDown(p, q, at);
     }
 }
 
@@ -188,17 +192,17 @@ int CAmPlacement::PlaceOnArc(const AcGePoint3d& center, double radius, double st
 // The crossings of the circle with the side's line, solved as a quadratic
 // in the coordinate along the side; of two on the arc, the one of the
 // smaller angle (the second root when the angles are equal).
-int CAmPlacement::PlaceOnSide(int side, const AcGePoint3d& center, double radius, double startAngle,
-                              double endAngle, AcGePoint3d& at) const
+int CAmPlacement::PlaceOnSide(int side, const AcGePoint3d& center, double radius, double startAngle, double endAngle,
+                              AcGePoint3d& at) const
 {
     const bool vertical = side == 1 || side == 3;
     const double fixed = side == 1 ? m_x1 - m_r : side == 2 ? m_y1 - m_r : side == 3 ? m_x0 + m_r : m_y0 + m_r;
     const double lo = vertical ? m_y0 + m_r : m_x0 + m_r;
     const double hi = vertical ? m_y1 - m_r : m_x1 - m_r;
-    const double along = vertical ? center.y : center.x;     // the centre's coordinate along the side
+    const double along = vertical ? center.y : center.x; // the centre's coordinate along the side
     const double across = vertical ? center.x : center.y;
-    const double disc = (2.0 * along) * (2.0 * along) -
-                        4.0 * (along * along + (fixed - across) * (fixed - across) - radius * radius);
+    const double disc =
+        (2.0 * along) * (2.0 * along) - 4.0 * (along * along + (fixed - across) * (fixed - across) - radius * radius);
     if (disc < 0.0)
         return 0;
     const double roots[2] = {(2.0 * along + std::sqrt(disc)) / 2.0, (2.0 * along - std::sqrt(disc)) / 2.0};

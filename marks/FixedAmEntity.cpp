@@ -7,6 +7,6 @@ Acad::ErrorStatus CFixedAmEntity::ReadEntityFields(AcDbDwgFiler* filer, const wc
     assertWriteEnabled();
     const Acad::ErrorStatus status = AcDbEntity::dwgInFields(filer);
     if (status != Acad::eOk)
-        UIFunction::QVMessageBox(failureText, L"", 0);   // its answer changes nothing
+        UIFunction::QVMessageBox(failureText, L"", 0); // its answer changes nothing
     return status;
 }

@@ -143,7 +143,7 @@ void CQVWatchWinMsg::ToggleHideAm()
     LoadDocState();
     const int old = m_bHidden;
     const int hide = old != 0 ? 0 : 1;
-    SetHiddenState(1);   // no refit while the state changes
+    SetHiddenState(1); // no refit while the state changes
     AcAxDocLock lock;
     UnlockAmLayer();
     TQvAcDbOpenAcTion<CQvDbAmManager> open;
@@ -239,7 +239,7 @@ int CQVWatchWinMsg::EnsureAmManager()
     manager->setLayer(kAmLayer);
     AcDbObjectId id;
     if (CGUtilDb::append(working(), manager.get(), id) == 0)
-        return 0;   // the manager is deleted here
+        return 0; // the manager is deleted here
     manager.release()->close();
     SetManagerId(id);
     return 1;
@@ -282,7 +282,7 @@ int CQVWatchWinMsg::CollectAmObjects(AcDbObjectIdArray& managers)
 void CQVWatchWinMsg::EraseStrayMarks()
 {
     UnlockAmLayer();
-    const AcDbObjectIdArray stray(m_arrStrayMarks);   // each erase drops its id
+    const AcDbObjectIdArray stray(m_arrStrayMarks); // each erase drops its id
     for (const AcDbObjectId& id : stray)
         EraseStrayMark(id);
     m_arrStrayMarks.removeAll();
@@ -348,7 +348,7 @@ int CQVWatchWinMsg::BuildingAM(AcDbObject* object)
         return 0;
     auto* mark = new CQvDbActivityMark(tag.GetAxisNum(), object->objectId(), kindOf(tag));
     if (AddAm2CurAmManager(mark) == 0) {
-        delete mark;   // not taken: no entry for it
+        delete mark; // not taken: no entry for it
         return 0;
     }
     m_mapObjToMark[object] = mark;

@@ -5,7 +5,9 @@
 #include "cadbase/QvGePoint.h"
 
 CQvActivityMarkData::CQvActivityMarkData(const CString& letter, AcDbObjectId owner, int kind)
-    : m_strAm(letter), m_hOwner(owner.handle()), m_nKind(kind)
+    : m_strAm(letter),
+      m_hOwner(owner.handle()),
+      m_nKind(kind)
 {
 }
 
@@ -65,6 +67,10 @@ int CQvActivityMarkData::IsEqual(const CQvActivityMarkData& other) const
 
 CString CQvActivityMarkData::Dump() const
 {
-    return L"\n CQvActivityMarkData:\n\n" L"m_strAm（AM显示的字母）:" + m_strAm + L"\n" L"m_ptAm （AM的基点）:" +
+    return L"\n CQvActivityMarkData:\n\n"
+           L"m_strAm（AM显示的字母）:" +
+           m_strAm +
+           L"\n"
+           L"m_ptAm （AM的基点）:" +
            QvFormat::ToCStr(m_ptAm) + L"\n";
 }

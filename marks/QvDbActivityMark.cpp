@@ -39,10 +39,7 @@ CQvDbActivityMark::CQvDbActivityMark(const CString& number, AcDbObjectId axisLin
 
 CQvDbActivityMark::~CQvDbActivityMark() = default;
 
-CString CQvDbActivityMark::GetMarkText() const
-{
-    return m_strText.Left(1) == L"$" ? m_strText.Mid(1) : m_strText;
-}
+CString CQvDbActivityMark::GetMarkText() const { return m_strText.Left(1) == L"$" ? m_strText.Mid(1) : m_strText; }
 
 void CQvDbActivityMark::SetMarkText(const CString& number) { m_strText = L"$" + number; }
 
@@ -141,7 +138,7 @@ Acad::ErrorStatus CQvDbActivityMark::dwgInFields(AcDbDwgFiler* filer)
     m_nKind = kind ? 1 : 0;
     m_bSuppressed = suppressed ? 1 : 0;
     if (text.Left(1) != L"$") {
-        SetMarkText(text);   // the older form ends here
+        SetMarkText(text); // the older form ends here
         return filer->filerStatus();
     }
     m_strText = text;
@@ -184,7 +181,7 @@ int CQvDbActivityMark::RefreshLetter()
 int CQvDbActivityMark::UpdateMarkForView(const AcGePoint3d& lowerLeft, const AcGePoint3d& upperRight, double size)
 {
     if (RefreshLetter() == 0) {
-        m_bVisible = 0;   // a symbol that names no readable line shows nothing
+        m_bVisible = 0; // a symbol that names no readable line shows nothing
         return 0;
     }
     m_dRadius = size;
@@ -243,7 +240,7 @@ int CQvDbActivityMark::PlaceOnArcGrid(double x0, double x1, double y0, double y1
     }
     const AcDbArc* arc = AcDbArc::cast(curve);
     if (arc == nullptr)
-        return 0;   // no other curve is made an axis line
+        return 0; // no other curve is made an axis line
     const AcGePoint3d center = arc->center();
     const double radius = arc->radius(), startAngle = arc->startAngle(), endAngle = arc->endAngle();
     AcGePoint3d start;
@@ -261,8 +258,8 @@ int CQvDbActivityMark::PlaceSegment(const AcGePoint3d& a, const AcGePoint3d& b, 
 int CQvDbActivityMark::PlaceOnArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle,
                                   const AcGePoint3d& start, double x0, double x1, double y0, double y1)
 {
-    return CAmPlacement(x0, x1, y0, y1, m_dRadius).PlaceOnArc(center, radius, startAngle, endAngle, start,
-                                                             m_ptPosition);
+    return CAmPlacement(x0, x1, y0, y1, m_dRadius)
+        .PlaceOnArc(center, radius, startAngle, endAngle, start, m_ptPosition);
 }
 
 int CQvDbActivityMark::SectorOf(const AcGeVector3d& direction) { return CAmPlacement::SectorOf(direction); }

@@ -4,8 +4,8 @@
 // symbol manager, which draws, files and refits them; they never live in
 // the database themselves.
 
-#include "marks/FixedAmEntity.h"
 #include "arx/db/AcDbHandle.h"
+#include "marks/FixedAmEntity.h"
 #include "mfc/String.h"
 
 class CQvActivityMarkData;

@@ -48,10 +48,7 @@ bool CQvDbAmManager::HasRoomFor(std::size_t count) const
     return false;
 }
 
-int CQvDbAmManager::AddMark(CQvDbActivityMark* mark)
-{
-    return mark != nullptr ? AddMarks({mark}) : 0;
-}
+int CQvDbAmManager::AddMark(CQvDbActivityMark* mark) { return mark != nullptr ? AddMarks({mark}) : 0; }
 
 int CQvDbAmManager::AddMarks(const std::vector<CQvDbActivityMark*>& marks)
 {
@@ -204,7 +201,7 @@ void CQvDbAmManager::ReadWholeMarks(AcDbDwgFiler* filer, int count)
         auto mark = std::make_unique<CQvDbActivityMark>();
         mark->SetManager(this);
         if (mark->dwgInFields(filer) != Acad::eOk)
-            return;   // a short stream: what was read stays
+            return; // a short stream: what was read stays
         m_arrMarks.push_back(mark.release());
     }
 }
@@ -274,4 +271,3 @@ Acad::ErrorStatus CQvDbAmManager::dxfInFields(AcDbDxfFiler* filer)
 }
 
 Acad::ErrorStatus CQvDbAmManager::subExplode(AcDbVoidPtrArray&) const { return Acad::eOk; }
-

@@ -22,5 +22,5 @@ kwtDocManagerReactor::~kwtDocManagerReactor()
 
 void kwtDocManagerReactor::documentCreated(AcApDocument* doc)
 {
-    new kwtInputContextReactor(true, doc);   // the document's record owns it
+    new kwtInputContextReactor(true, doc); // the document's record owns it
 }

@@ -27,13 +27,13 @@ using namespace axisexport;
 
 namespace {
 
-bool isLineOrArc(const AcDbEntity* entity) { return AcDbLine::cast(entity) != nullptr || AcDbArc::cast(entity) != nullptr; }
+bool isLineOrArc(const AcDbEntity* entity)
+{
+    return AcDbLine::cast(entity) != nullptr || AcDbArc::cast(entity) != nullptr;
+}
 
 // The filter of lines and arcs on the layers (a filter text of names).
-resbuf* lineArcFilter(const CString& layers)
-{
-    return acutBuildList(8, layers.GetString(), RTDXF0, L"line,arc", 0);
-}
+resbuf* lineArcFilter(const CString& layers) { return acutBuildList(8, layers.GetString(), RTDXF0, L"line,arc", 0); }
 
 } // namespace
 

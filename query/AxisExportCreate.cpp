@@ -40,8 +40,8 @@ int CAxisExport::PushAxisBack()
     return 1;
 }
 
-int CAxisExport::AppendAxisObj(AcDbEntity* entity, CString grid, int kind, CString number, CString text,
-                               int dimension, AcDbDatabase* db)
+int CAxisExport::AppendAxisObj(AcDbEntity* entity, CString grid, int kind, CString number, CString text, int dimension,
+                               AcDbDatabase* db)
 {
     AcDbObjectId id;
     return AppendAxisObj(entity, id, grid, kind, number, text, dimension, db);
@@ -59,7 +59,10 @@ int CAxisExport::AppendAxisObj(AcDbEntity* entity, AcDbObjectId& id, const CStri
     return appended;
 }
 
-void CAxisExport::UpdateDimdecToZero(AcDbDatabase* db, int decimals) { CQVDimension().UpdateDimdecToZero(db, decimals); }
+void CAxisExport::UpdateDimdecToZero(AcDbDatabase* db, int decimals)
+{
+    CQVDimension().UpdateDimdecToZero(db, decimals);
+}
 
 void CAxisExport::ReBuildAM()
 {

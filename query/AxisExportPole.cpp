@@ -123,9 +123,8 @@ int CAxisExport::UnRegister()
 int CAxisExport::AxisJdBz(const AcGePoint3d& first, const AcGePoint3d& second, AcArray<double>& angles,
                           AcGePoint3dArray& points)
 {
-    const AcDbObjectIdArray ids = axisThenAid([&](QvFun::cad::ArxDbgSelSet& set, resbuf* filter) {
-        return set.crossingSelect(first, second, filter);
-    });
+    const AcDbObjectIdArray ids = axisThenAid(
+        [&](QvFun::cad::ArxDbgSelSet& set, resbuf* filter) { return set.crossingSelect(first, second, filter); });
     AcArray<CGeBorder> borders;
     for (const AcDbObjectId& id : ids) {
         const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(id);
@@ -152,8 +151,8 @@ int CAxisExport::AxisJdBz(const AcGePoint3d& first, const AcGePoint3d& second, A
 
 int CAxisExport::AxisDjbz(const AcGePoint3d& point, double& angle)
 {
-    const AcDbObjectIdArray ids = axisThenAid(
-        [](QvFun::cad::ArxDbgSelSet& set, resbuf* filter) { return set.allSelect(filter); });
+    const AcDbObjectIdArray ids =
+        axisThenAid([](QvFun::cad::ArxDbgSelSet& set, resbuf* filter) { return set.allSelect(filter); });
     for (const AcDbObjectId& id : ids) {
         const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(id);
         if (border.IsNull() || border.IsPtOn(point, 1.0) == 0)

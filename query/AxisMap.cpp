@@ -24,10 +24,7 @@ CAxisMap::CAxisMap() = default;
 
 CAxisMap::~CAxisMap() = default;
 
-int CAxisMap::GetMapType() const
-{
-    return 0;
-}
+int CAxisMap::GetMapType() const { return 0; }
 
 void CAxisMap::Reserved() {}
 
@@ -155,15 +152,9 @@ CString CAxisMap::FirstFreeFraction(CString numerator, const CString& denominato
     return CString();
 }
 
-const AcDbObjectIdArray& CAxisMap::GetIds(int listFlag) const
-{
-    return listFlag == 1 ? m_ids1 : m_ids2;
-}
+const AcDbObjectIdArray& CAxisMap::GetIds(int listFlag) const { return listFlag == 1 ? m_ids1 : m_ids2; }
 
-const CStringArray& CAxisMap::GetNumbers(int listFlag) const
-{
-    return listFlag == 1 ? m_numbers1 : m_numbers2;
-}
+const CStringArray& CAxisMap::GetNumbers(int listFlag) const { return listFlag == 1 ? m_numbers1 : m_numbers2; }
 
 AcDbObjectIdArray CAxisMap::CollectAxisLines(const CString& name)
 {
@@ -191,8 +182,8 @@ CAxisMap::Families CAxisMap::SelectFamilies(const AcDbObjectIdArray& ids, int ki
         // most lines of a drawn grid are of other kinds, and their extended
         // data need not be read.
         CQVEntBase tag;
-        if (!tag.ReadAxisNum(curve.get()) || (tag.kindFlags != kind1 && tag.kindFlags != kind2)
-            || !tag.ReadXData(curve.get()) || tag.appName != m_name)
+        if (!tag.ReadAxisNum(curve.get()) || (tag.kindFlags != kind1 && tag.kindFlags != kind2) ||
+            !tag.ReadXData(curve.get()) || tag.appName != m_name)
             continue;
         for (int k = 0; k < 2; ++k) {
             if (tag.kindFlags == (k == 0 ? kind1 : kind2)) {

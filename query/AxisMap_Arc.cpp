@@ -49,10 +49,7 @@ CAxisMap_Arc::CAxisMap_Arc() : m_center(0, 0) {}
 
 CAxisMap_Arc::~CAxisMap_Arc() = default;
 
-int CAxisMap_Arc::GetMapType() const
-{
-    return 2;
-}
+int CAxisMap_Arc::GetMapType() const { return 2; }
 
 int CAxisMap_Arc::BuildByName(CString name)
 {
@@ -167,10 +164,7 @@ void CAxisMap_Arc::SortRadialLinesByAngle(const AcDbObjectIdArray& ids, const Ac
         sorted.append(keyed.ids[i]);
 }
 
-AcGePoint3d CAxisMap_Arc::GetCenterPoint() const
-{
-    return AcGePoint3d(m_center.x, m_center.y, 0.0);
-}
+AcGePoint3d CAxisMap_Arc::GetCenterPoint() const { return AcGePoint3d(m_center.x, m_center.y, 0.0); }
 
 CString CAxisMap_Arc::WalkByOffset(CString start, double offset, double& rest) const
 {

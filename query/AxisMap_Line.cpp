@@ -39,10 +39,7 @@ CAxisMap_Line::CAxisMap_Line() : m_bayDirection(0, 0, 0), m_depthDirection(0, 0,
 
 CAxisMap_Line::~CAxisMap_Line() = default;
 
-int CAxisMap_Line::GetMapType() const
-{
-    return 1;
-}
+int CAxisMap_Line::GetMapType() const { return 1; }
 
 int CAxisMap_Line::BuildByName(CString name)
 {
@@ -238,7 +235,4 @@ int CAxisMap_Line::GetMidPoint(AcDbObjectId id, AcGePoint3d& mid)
     return 1;
 }
 
-void CAxisMap_Line::GetGeLine(AcDbObjectId id, AcGeLine3d& line)
-{
-    OpenLine(id, line);
-}
+void CAxisMap_Line::GetGeLine(AcDbObjectId id, AcGeLine3d& line) { OpenLine(id, line); }

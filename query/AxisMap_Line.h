@@ -48,8 +48,8 @@ public:
     // Appends the ids ascending by the signed offset of their crossing with
     // the reference line from the origin; a line that does not cross it is
     // taken at (0,0,0). Equal offsets keep the input order.
-    static void SortLinesByOffset(const AcDbObjectIdArray& ids, const AcGeLine3d& reference,
-                                  const AcGePoint3d& origin, AcDbObjectIdArray& sorted);
+    static void SortLinesByOffset(const AcDbObjectIdArray& ids, const AcGeLine3d& reference, const AcGePoint3d& origin,
+                                  AcDbObjectIdArray& sorted);
 
     AcGeVector3d GetBayDirection() const { return m_bayDirection; }
     AcGeVector3d GetDepthDirection() const { return m_depthDirection; }

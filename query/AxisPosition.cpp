@@ -60,17 +60,11 @@ void CAxisPosition::Release()
     m_pInstance = nullptr;
 }
 
-void CAxisPosition::RegenDbAxis(AcDbDatabase* db)
-{
-    Instance()->RegetAllAxis(db);
-}
+void CAxisPosition::RegenDbAxis(AcDbDatabase* db) { Instance()->RegetAllAxis(db); }
 
 CAxisPosition::CAxisPosition() : m_goodbye(std::make_unique<Goodbye>(*this)) {}
 
-CAxisPosition::~CAxisPosition()
-{
-    ClearInfo();
-}
+CAxisPosition::~CAxisPosition() { ClearInfo(); }
 
 void CAxisPosition::ClearInfo()
 {
@@ -201,15 +195,9 @@ CString CAxisPosition::GetAxisNumOf(AcDbObjectId id)
     return tag.ReadAll(id) ? tag.GetAxisNum() : CString();
 }
 
-void CAxisPosition::SetLegalAxis(int index, int value)
-{
-    m_legalFlags[index] = value;
-}
+void CAxisPosition::SetLegalAxis(int index, int value) { m_legalFlags[index] = value; }
 
-int CAxisPosition::GetLegalAxis(int index)
-{
-    return m_legalFlags[index];
-}
+int CAxisPosition::GetLegalAxis(int index) { return m_legalFlags[index]; }
 
 int CAxisPosition::IndexOfMax(const AcArray<int>& values)
 {
@@ -378,7 +366,4 @@ void CAxisPosition::GetLineIntersectWith(const AcDbPolyline& outline, AcDbObject
     }
 }
 
-AcDbDatabase* CAxisPosition::DatabaseOf(AcDbObjectId id)
-{
-    return QvFun::ent::GetDbFromId(id);
-}
+AcDbDatabase* CAxisPosition::DatabaseOf(AcDbObjectId id) { return QvFun::ent::GetDbFromId(id); }

@@ -126,8 +126,7 @@ protected:
 
     int GetPolyPosition(const AcDbPolyline& outline, AcGePoint3d p1, AcGePoint3d p2, const CGeBorder* axisLine,
                         int edge) const;
-    int GetRelationOfEdge(const AcDbPolyline& outline, AcGePoint3d p1, AcGePoint3d p2,
-                          const CGeBorder* axisLine) const;
+    int GetRelationOfEdge(const AcDbPolyline& outline, AcGePoint3d p1, AcGePoint3d p2, const CGeBorder* axisLine) const;
 
     CString AddBracket(const CString& text) const;
     int SplitPosition_New(CString text, CStringArray& pieces) const;
@@ -146,15 +145,14 @@ private:
     CString PositionOf(AcDbObjectId id, PosInfo& info, PosStringInfo& strings);
     CString WalkGrid(const CAxisMap* map, const AcDbPolyline& outline, Kind kind, PosInfo& info,
                      PosStringInfo& strings);
-    void WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices, Kind kind,
-                  int& low, int& high);
+    void WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices, Kind kind, int& low,
+                  int& high);
     int AfterSideOf(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const;
     CString NearestLinePosition(const AcDbPolyline& outline, Kind kind, PosStringInfo& strings);
-    void BoundingTexts(const AcDbPolyline& outline, CString& left, CString& right, CString& lower,
-                       CString& upper);
+    void BoundingTexts(const AcDbPolyline& outline, CString& left, CString& right, CString& lower, CString& upper);
     void Candidates(int axis, double value, CArray<CGeBorder*>& candidates, AcArray<double>& slopes) const;
-    CString AroundOf(AcGePoint3d point, const CArray<CGeBorder*>& candidates, const AcArray<double>& slopes,
-                     int flag, bool vertical);
+    CString AroundOf(AcGePoint3d point, const CArray<CGeBorder*>& candidates, const AcArray<double>& slopes, int flag,
+                     bool vertical);
     const CGeBorder* BorderOf(AcDbObjectId id) const;
     // The outline's vertices, then p1 and p2: the points of the side test.
     static AcGePoint3dArray TestedPoints(const AcDbPolyline& outline, const AcGePoint3d& p1, const AcGePoint3d& p2);

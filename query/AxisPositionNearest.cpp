@@ -104,8 +104,8 @@ CString CAxisPosition::GetAroundVert(AcGePoint3d point, const CArray<CGeBorder*>
     return AroundOf(point, candidates, slopes, flag, true);
 }
 
-CString CAxisPosition::AroundOf(AcGePoint3d point, const CArray<CGeBorder*>& candidates,
-                                const AcArray<double>& slopes, int flag, bool vertical)
+CString CAxisPosition::AroundOf(AcGePoint3d point, const CArray<CGeBorder*>& candidates, const AcArray<double>& slopes,
+                                int flag, bool vertical)
 {
     const int axis = vertical ? 1 : 0;
     const double at = point[axis];
@@ -316,8 +316,7 @@ int CAxisPosition::GetPolyPosition(const AcDbPolyline& outline, AcGePoint3d p1, 
     return SideCode(TestedPoints(outline, p1, p2), static_cast<int>(outline.numVerts()), axisLine, edge);
 }
 
-AcGePoint3dArray CAxisPosition::TestedPoints(const AcDbPolyline& outline, const AcGePoint3d& p1,
-                                             const AcGePoint3d& p2)
+AcGePoint3dArray CAxisPosition::TestedPoints(const AcDbPolyline& outline, const AcGePoint3d& p1, const AcGePoint3d& p2)
 {
     AcGePoint3dArray points;
     AcGeDoubleArray bulges;

@@ -46,15 +46,9 @@ void PadToFour(CStringArray& pieces)
 
 } // namespace
 
-void CAxisPosition::SetSplitLogFile(const CString& path)
-{
-    SplitLogFile() = path;
-}
+void CAxisPosition::SetSplitLogFile(const CString& path) { SplitLogFile() = path; }
 
-int CAxisPosition::IsComplexAxisNum(CString number)
-{
-    return number.Find(L'/') >= 0 || number.Find(L'-') >= 0 ? 1 : 0;
-}
+int CAxisPosition::IsComplexAxisNum(CString number) { return number.Find(L'/') >= 0 || number.Find(L'-') >= 0 ? 1 : 0; }
 
 CString CAxisPosition::FormatAxisNum(CString number)
 {
@@ -116,8 +110,7 @@ CString CAxisPosition::CombineTexts(const std::vector<std::pair<PosInfo, PosStri
     return one.IsEmpty() || two.IsEmpty() ? CString() : one + L"," + two;
 }
 
-int CAxisPosition::CombinePos(const CArray<PosInfo>& positions, const CStringArray& texts, PosInfo& info,
-                              CString& text)
+int CAxisPosition::CombinePos(const CArray<PosInfo>& positions, const CStringArray& texts, PosInfo& info, CString& text)
 {
     if (positions.GetSize() != texts.GetSize())
         return 0;

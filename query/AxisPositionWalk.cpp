@@ -175,8 +175,8 @@ CString CAxisPosition::WalkGrid(const CAxisMap* map, const AcDbPolyline& outline
 
 // Lines are visited in map order; "after" a line is the side its successor
 // lies on, so the drawn direction of the lines does not matter.
-void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices,
-                             Kind kind, int& low, int& high)
+void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices, Kind kind,
+                             int& low, int& high)
 {
     low = -1;
     high = kBeyondLast;

@@ -1,7 +1,7 @@
 #include "shell/AxisCommandGuard.h"
 
-#include "base/QVTryCatch.h"
 #include "arxbase/GUtilDb.h"
+#include "base/QVTryCatch.h"
 
 #include "mfc/Exception.h"
 

@@ -64,7 +64,4 @@ void CAxisCommandTable::RemoveGroups()
 
 void CAxisCommandTable::RebuildMarks() { CAxisCommandGuard::Run(&CCmdsAxisCommands::AmRebuild); }
 
-void CAxisCommandTable::TestBoost()
-{
-    UIFunction::QVMessageBox(L"PS2\nIO0\nNF1\nMT1\nI 0\nN 3\nG 2\n  4  ", L"", 0);
-}
+void CAxisCommandTable::TestBoost() { UIFunction::QVMessageBox(L"PS2\nIO0\nNF1\nMT1\nI 0\nN 3\nG 2\n  4  ", L"", 0); }

@@ -2,8 +2,8 @@
 
 #include "shell/CompLogicAxis.h"
 
-#include "kernel/RegisterForCmd.h"
 #include "kernel/RegistOpSingle.h"
+#include "kernel/RegisterForCmd.h"
 
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbIdMapping.h"

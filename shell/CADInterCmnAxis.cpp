@@ -308,8 +308,7 @@ int CCADInterCmnAxis::AskRotateAxisLine(AcDbObjectIdArray& selected)
 int CCADInterCmnAxis::AskRenumberAxisLine(AcDbObjectId& picked)
 {
     const CQVAxis names;
-    return QvFun::user::AskGetObjsOnLayer(picked, layers({names.GetAxisLayer(), names.GetDimLayer()}),
-                                          kPickReference);
+    return QvFun::user::AskGetObjsOnLayer(picked, layers({names.GetAxisLayer(), names.GetDimLayer()}), kPickReference);
 }
 
 bool CCADInterCmnAxis::MayBecomeAuxiliary(AcDbObjectId id)

@@ -130,8 +130,7 @@ public:
     // Moves end 1 or 2 by the offset; with updateTag the number at that end
     // becomes the new one. 1 when shifted.
     int ShiftDimensionEnd(AcDbObjectId dim, double offset, int end, const CString& number, int updateTag);
-    int ShiftDimensionEndAt(AcDbObjectId dim, double offset, const CString& line, const CString& number,
-                            int updateTag);
+    int ShiftDimensionEndAt(AcDbObjectId dim, double offset, const CString& line, const CString& number, int updateTag);
     // A new line numbered `number` at the offset from the line at the end:
     // inside the dimension it is cut in two there, outside a piece is added
     // beyond. 0, the dimension untouched, when the end is no 1 or 2, the

@@ -133,8 +133,8 @@ void CCompLogicAxis::ExtendExtents(AcDbExtents& box, const AcDbExtents& more)
 {
     const AcGePoint3d low(std::min(box.minPoint().x, more.minPoint().x), std::min(box.minPoint().y, more.minPoint().y),
                           0.0);
-    const AcGePoint3d high(std::max(box.maxPoint().x, more.maxPoint().x),
-                           std::max(box.maxPoint().y, more.maxPoint().y), 0.0);
+    const AcGePoint3d high(std::max(box.maxPoint().x, more.maxPoint().x), std::max(box.maxPoint().y, more.maxPoint().y),
+                           0.0);
     box.set(low, high);
 }
 

@@ -8,8 +8,8 @@
 #include "drawing/QvAcDbOpenAcTion.h"
 
 #include "arxbase/QvFunEnt.h"
-#include "vemo/QvFunEnt.h"
 #include "arxbase/QvFunGeo.h"
+#include "vemo/QvFunEnt.h"
 
 #include "arx/AcUt.h"
 #include "arx/db/AcDb3PointAngularDimension.h"
@@ -65,9 +65,8 @@ bool writePoints(AcDbObjectId dim, const DimPoints& p)
 int ExtendOver(CCompLogicAxis& logic, AcDbObjectId dim, AcDbObjectId neighbour, AcDbObjectId carried, int angular)
 {
     DimPoints d, n;
-    if (logic.GetDimensionPoints(dim, d.first, d.second, d.centre, d.angular) == 0 || d.angular != angular
-        || logic.GetDimensionPoints(neighbour, n.first, n.second, n.centre, n.angular) == 0
-        || n.angular != angular)
+    if (logic.GetDimensionPoints(dim, d.first, d.second, d.centre, d.angular) == 0 || d.angular != angular ||
+        logic.GetDimensionPoints(neighbour, n.first, n.second, n.centre, n.angular) == 0 || n.angular != angular)
         return 0;
     double ratio = 1.0;
     const double radius = n.first.distanceTo(n.centre);
@@ -102,8 +101,8 @@ int ExtendOver(CCompLogicAxis& logic, AcDbObjectId dim, AcDbObjectId neighbour, 
 
 } // namespace
 
-int CCompLogicAxis::GetDimensionPoints(AcDbObjectId dim, AcGePoint3d& first, AcGePoint3d& second,
-                                       AcGePoint3d& centre, int& angular)
+int CCompLogicAxis::GetDimensionPoints(AcDbObjectId dim, AcGePoint3d& first, AcGePoint3d& second, AcGePoint3d& centre,
+                                       int& angular)
 {
     TQvAcDbOpenAcTion<AcDbEntity> open;
     AcDbEntity* entity = nullptr;
@@ -150,8 +149,8 @@ int CCompLogicAxis::FindDimensionEnd(AcDbObjectId dim, const CString& number)
     return tag.GetAxisText() == number ? 2 : 0;
 }
 
-int CCompLogicAxis::RebuildDimension(AcDbObjectId old, const AcGePoint3d& p1, const CString& a,
-                                     const AcGePoint3d& p2, const CString& b)
+int CCompLogicAxis::RebuildDimension(AcDbObjectId old, const AcGePoint3d& p1, const CString& a, const AcGePoint3d& p2,
+                                     const CString& b)
 {
     DimPoints points;
     if (GetDimensionPoints(old, points.first, points.second, points.centre, points.angular) == 0)
@@ -169,8 +168,7 @@ int CCompLogicAxis::RebuildDimension(AcDbObjectId old, const AcGePoint3d& p1, co
     return 1;
 }
 
-int CCompLogicAxis::ShiftDimensionEnd(AcDbObjectId dim, double offset, int end, const CString& number,
-                                      int updateTag)
+int CCompLogicAxis::ShiftDimensionEnd(AcDbObjectId dim, double offset, int end, const CString& number, int updateTag)
 {
     if (end != 1 && end != 2)
         return 0;
@@ -212,8 +210,8 @@ int CCompLogicAxis::ShiftDimensionEnd(AcDbObjectId dim, double offset, int end, 
     return 1;
 }
 
-int CCompLogicAxis::ShiftDimensionEndAt(AcDbObjectId dim, double offset, const CString& line,
-                                        const CString& number, int updateTag)
+int CCompLogicAxis::ShiftDimensionEndAt(AcDbObjectId dim, double offset, const CString& line, const CString& number,
+                                        int updateTag)
 {
     return ShiftDimensionEnd(dim, offset, FindDimensionEnd(dim, line), number, updateTag);
 }
@@ -252,8 +250,8 @@ int CCompLogicAxis::SplitDimensionAt(AcDbObjectId dim, double offset, const CStr
 int CCompLogicAxis::MergeDimensions(AcDbObjectId d1, AcDbObjectId d2, int eraseOld)
 {
     DimPoints p1, p2;
-    if (GetDimensionPoints(d1, p1.first, p1.second, p1.centre, p1.angular) == 0
-        || GetDimensionPoints(d2, p2.first, p2.second, p2.centre, p2.angular) == 0)
+    if (GetDimensionPoints(d1, p1.first, p1.second, p1.centre, p1.angular) == 0 ||
+        GetDimensionPoints(d2, p2.first, p2.second, p2.centre, p2.angular) == 0)
         return 0;
     CQVEntBase t1, t2;
     t1.ReadAll(d1);

@@ -116,8 +116,8 @@ int CCompLogicAxis::DeleteGrid(AcDbObjectId picked)
     return RTNORM;
 }
 
-int CCompLogicAxis::AlignGrid(AcDbObjectId picked, const AcGePoint3d& s1, const AcGePoint3d& t1,
-                              const AcGePoint3d& s2, const AcGePoint3d& t2, int scale)
+int CCompLogicAxis::AlignGrid(AcDbObjectId picked, const AcGePoint3d& s1, const AcGePoint3d& t1, const AcGePoint3d& s2,
+                              const AcGePoint3d& t2, int scale)
 {
     const AcGeVector3d a = s2 - s1;
     const AcGeVector3d b = t2 - t1;

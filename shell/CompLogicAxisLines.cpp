@@ -80,8 +80,8 @@ int CCompLogicAxis::GetLineOffsetDirection(AcDbObjectIdArray ids, const CString&
     int index = -1;
     int listFlag = 0;
     AcDbObjectId reference;
-    if (map.LocateNumber(number, index, listFlag) == 1 && map.GetIds(listFlag).length() >= 2
-        && CAxisMap_Line::ChooseReferenceLine(map.GetIds(listFlag == 1 ? 0 : 1), reference) == 1) {
+    if (map.LocateNumber(number, index, listFlag) == 1 && map.GetIds(listFlag).length() >= 2 &&
+        CAxisMap_Line::ChooseReferenceLine(map.GetIds(listFlag == 1 ? 0 : 1), reference) == 1) {
         const AcDbObjectIdArray& own = map.GetIds(listFlag);
         const int from = index + 1 < own.length() ? index : index - 1;
         AcGeLine3d along, a, b;
@@ -98,7 +98,7 @@ int CCompLogicAxis::GetLineOffsetDirection(AcDbObjectIdArray ids, const CString&
 }
 
 CCompLogicAxis::LineWalk CCompLogicAxis::WalkFromLine(const AcDbObjectIdArray& ids, AcDbObjectId line, int kind,
-                                                     const CString& number, double offset)
+                                                      const CString& number, double offset)
 {
     LineWalk walk;
     const Family family = familyOf(kind);

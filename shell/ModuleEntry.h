@@ -10,4 +10,4 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
 // kRetOK for every message; 1 loads the module, 2 unloads it.
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message,
-                                                                                   void* appId);
+                                                                                  void* appId);

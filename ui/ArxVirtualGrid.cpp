@@ -1,7 +1,7 @@
 #include "ui/ArxVirtualGrid.h"
 
 BEGIN_MESSAGE_MAP(CArxVirtualGrid, CVirtualGridCtrl)
-    ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CArxVirtualGrid::CArxVirtualGrid() = default;

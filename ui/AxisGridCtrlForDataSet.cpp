@@ -100,7 +100,7 @@ struct CAxisGridCtrlForDataSet::SectionSettings {
 IMPLEMENT_DYNCREATE(CAxisGridCtrlForDataSet, CVirtualGridCtrl)
 
 BEGIN_MESSAGE_MAP(CAxisGridCtrlForDataSet, CVirtualGridCtrl)
-    ON_WM_SIZE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CAxisGridCtrlForDataSet::CAxisGridCtrlForDataSet() { GetHeader(); }

@@ -1,4 +1,6 @@
 #include "ui/AxisResources.h"
+// Tables and macro lists laid out by hand.
+// clang-format off
 
 #include "win/ResourceTable.h"
 
@@ -177,3 +179,4 @@ void RegisterAxisResources()
     }();
     (void)registered;
 }
+// clang-format on

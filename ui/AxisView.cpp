@@ -43,10 +43,7 @@ AcGeVector3d sideDirection(int kind, const AcGeVector3d& along, const AcGeVector
 
 } // namespace
 
-CAxisView::CAxisView(CVectorView* view)
-    : m_normalColor(0x0000FF00u), m_highlightColor(0xFFFFFF00u), m_pView(view)
-{
-}
+CAxisView::CAxisView(CVectorView* view) : m_normalColor(0x0000FF00u), m_highlightColor(0xFFFFFF00u), m_pView(view) {}
 
 CAxisView::~CAxisView() = default;
 
@@ -69,8 +66,8 @@ void CAxisView::SetOrigin(double originX, double originY)
 
 void CAxisView::AddLine(const AcGePoint3d& start, const AcGePoint3d& end, Gdiplus::Color color)
 {
-    m_pView->AddLine(AcGePoint2d(start.x * m_dScale, start.y * m_dScale), AcGePoint2d(end.x * m_dScale, end.y * m_dScale),
-                     color, CString(), CString(), 0, 1);
+    m_pView->AddLine(AcGePoint2d(start.x * m_dScale, start.y * m_dScale),
+                     AcGePoint2d(end.x * m_dScale, end.y * m_dScale), color, CString(), CString(), 0, 1);
 }
 
 void CAxisView::AddArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle,
@@ -260,7 +257,8 @@ void CAxisView::DrawArcGridPreview(CAxisXML_Arc* definition)
         AddArc(origin, arc.m_dRadius, arc.m_dStartAngle, arc.m_dEndAngle, Highlighted(m_nCurrentTable == 0));
     for (const CGeAxis::CGeAxisLine& line : generator.GetExtensionLines()) {
         const AcGeVector3d towardsEnd = line.m_ptEnd - line.m_ptStart;
-        const AcGePoint3d at = towardsEnd.length() > 0.0 ? OffsetPoint(line.m_ptStart, towardsEnd, 10.0) : line.m_ptStart;
+        const AcGePoint3d at =
+            towardsEnd.length() > 0.0 ? OffsetPoint(line.m_ptStart, towardsEnd, 10.0) : line.m_ptStart;
         const bool lit = ((line.m_nKind & CGeAxis::kArcGroup) && m_nCurrentTable == 0) ||
                          ((line.m_nKind & CGeAxis::kRadialGroup) && m_nCurrentTable == 1);
         if (IsArcPageShown(grid, line.m_nKind))

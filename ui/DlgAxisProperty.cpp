@@ -10,10 +10,10 @@
 
 #include "grid/AxisXMLFile.h"
 
-#include "cadbase/GeBorder.h"
-#include "kernel/GeLineOpr.h"
 #include "arxbase/QvFunCad.h"
+#include "cadbase/GeBorder.h"
 #include "dataset/NDataModelDataSet.h"
+#include "kernel/GeLineOpr.h"
 #include "logicdata/UIFunction.h"
 #include "project/AccessProject_AxisTable.h"
 #include "project/Project_AxisTable.h"
@@ -71,24 +71,21 @@ bool AskStraightOutline(const resbuf* filter, const CString& prompt, CGeBorder& 
 IMPLEMENT_DYNAMIC(CDlgAxisProperty, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CDlgAxisProperty, CAcUiDialog)
-    ON_BN_CLICKED(kLineRadio, OnLineRadio)
-    ON_BN_CLICKED(kArcRadio, OnArcRadio)
-    ON_WM_CTLCOLOR()
-    ON_MESSAGE(WM_AXISPAGE_OK, OnAxisPageOk)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocus)
-    ON_MESSAGE(WM_AXISPAGE_CANCEL, OnAxisPageCancel)
-    ON_MESSAGE(WM_AXISPAGE_IMPORTFILE, OnImportAxisFile)
-    ON_MESSAGE(WM_AXISPAGE_SELECTAXIS, OnSelectStoredAxis)
-    ON_MESSAGE(WM_AXISPAGE_MEASURE, OnMeasure)
-    ON_MESSAGE(WM_AXISFRAME_INITCHECK, OnInitCheck)
-    ON_MESSAGE(WM_AXISPAGE_HINT, OnHint)
-    ON_MESSAGE(WM_AXISPAGE_APPLYFLOORS, OnApplyFloors)
+ON_BN_CLICKED(kLineRadio, OnLineRadio)
+ON_BN_CLICKED(kArcRadio, OnArcRadio)
+ON_WM_CTLCOLOR()
+ON_MESSAGE(WM_AXISPAGE_OK, OnAxisPageOk)
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnKeepFocus)
+ON_MESSAGE(WM_AXISPAGE_CANCEL, OnAxisPageCancel)
+ON_MESSAGE(WM_AXISPAGE_IMPORTFILE, OnImportAxisFile)
+ON_MESSAGE(WM_AXISPAGE_SELECTAXIS, OnSelectStoredAxis)
+ON_MESSAGE(WM_AXISPAGE_MEASURE, OnMeasure)
+ON_MESSAGE(WM_AXISFRAME_INITCHECK, OnInitCheck)
+ON_MESSAGE(WM_AXISPAGE_HINT, OnHint)
+ON_MESSAGE(WM_AXISPAGE_APPLYFLOORS, OnApplyFloors)
 END_MESSAGE_MAP()
 
-CDlgAxisProperty::CDlgAxisProperty(CWnd* parent) : CAcUiDialog(IDD_AXIS_FRAME, parent)
-{
-    RegisterAxisResources();
-}
+CDlgAxisProperty::CDlgAxisProperty(CWnd* parent) : CAcUiDialog(IDD_AXIS_FRAME, parent) { RegisterAxisResources(); }
 
 CDlgAxisProperty::~CDlgAxisProperty()
 {
@@ -312,8 +309,8 @@ void CDlgAxisProperty::LoadAxisText(const CString& text)
 
 LRESULT CDlgAxisProperty::OnImportAxisFile(WPARAM, LPARAM)
 {
-    CFileDialog dialog(TRUE, L".axis", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       L"轴网文件(*.axis)|*.axis||", nullptr);
+    CFileDialog dialog(TRUE, L".axis", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"轴网文件(*.axis)|*.axis||",
+                       nullptr);
     dialog.m_ofn.lpstrTitle = L"导入轴网";
     if (dialog.DoModal() != IDOK)
         return 0;

@@ -77,7 +77,8 @@ int CDlgAxisProperty_Arc::CheckAngleTotal(CString& text)
     LoadRows(m_strTableXml[kAngleTable], rows);
     double total = 0.0;
     for (int row = 1; row <= rows.GetRowCount(); ++row)
-        total += _wtof(rows.GetAsString(L"angle", row).GetString()) * CDlgAxisProperty_Line::SpanCount(rows.GetAsString(kNum, row));
+        total += _wtof(rows.GetAsString(L"angle", row).GetString()) *
+                 CDlgAxisProperty_Line::SpanCount(rows.GetAsString(kNum, row));
     if (qvcommon::CompareDbl(total, kFullCircle) <= 0)
         return 1;
     text += L"\r\n圆心角总和超过360度";
@@ -131,7 +132,8 @@ int CDlgAxisProperty_Arc::CheckPageNumbers(int table, CString& text)
         const CString last = rows.GetAsString(kLast, row);
         if (!take(first) || (row == n && !take(last)))
             return 0;
-        if (CDlgAxisProperty_Line::SpanCount(rows.GetAsString(kNum, row)) >= 2 && CAxisNum().StepNumber(first, m_nAscending) == last) {
+        if (CDlgAxisProperty_Line::SpanCount(rows.GetAsString(kNum, row)) >= 2 &&
+            CAxisNum().StepNumber(first, m_nAscending) == last) {
             text += L"\r\n轴号" + first + L" 到 " + L"轴号" + last + L"间跨数过少";
             return 0;
         }

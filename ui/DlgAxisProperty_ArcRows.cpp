@@ -195,9 +195,8 @@ void CDlgAxisProperty_Arc::OnMeasure()
     SendToFrame(WM_AXISPAGE_MEASURE, reinterpret_cast<WPARAM>(request), reinterpret_cast<LPARAM>(&value));
     if (!::IsWindow(window) || table != m_nCurrentTable || target > m_pBoundRows->GetRowCount())
         return;
-    const double measured = table == kDepthTable
-                                ? qvcommon::GetNear(value)
-                                : qvcommon::GetNear(value / std::numbers::pi * 180.0, 1);
+    const double measured =
+        table == kDepthTable ? qvcommon::GetNear(value) : qvcommon::GetNear(value / std::numbers::pi * 180.0, 1);
     if (qvcommon::CompareDbl(measured, 0.0) == 0) {
         AfxMessageBox(L"量取的值为0，不能作为有效数据!", MB_OK);
         return;

@@ -10,8 +10,8 @@
 #include "logicdata/UIFunction.h"
 
 #include "mfc/DataExchange.h"
-#include "win/Crt.h"
 #include "mfc/Menu.h"
+#include "win/Crt.h"
 
 namespace {
 
@@ -49,33 +49,33 @@ CString DefaultSideText(const wchar_t* first, const wchar_t* last)
 IMPLEMENT_DYNAMIC(CDlgAxisProperty_Line, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CDlgAxisProperty_Line, CAcUiDialog)
-    ON_NOTIFY(NM_RCLICK, kTabs, OnTabRightClick)
-    ON_NOTIFY(NM_RCLICK, IDC_AXIS_TABLE, OnTableRightClick)
-    ON_NOTIFY(TCN_SELCHANGE, kTabs, OnTabChanged)
-    ON_NOTIFY(GRIDN_BEFORESETTEXT, IDC_AXIS_TABLE, OnBeforeSetText)
-    ON_NOTIFY(GRIDN_AFTERSETTEXT, IDC_AXIS_TABLE, OnAfterSetText)
-    ON_MESSAGE(WM_AXISGRID_ROWCHANGED, OnRowChanged)
-    ON_MESSAGE(WM_AXISPAGE_RENUMBER, OnRenumber)
-    ON_BN_CLICKED(kAutoNumber, OnNumberingChanged)
-    ON_BN_CLICKED(kAscending, OnNumberingChanged)
-    ON_BN_CLICKED(kDescending, OnNumberingChanged)
-    ON_BN_CLICKED(242, OnChangeOrigin)
-    ON_BN_CLICKED(kXKJShow, RefreshPreview)
-    ON_BN_CLICKED(kSKJShow, RefreshPreview)
-    ON_BN_CLICKED(kZJSShow, RefreshPreview)
-    ON_BN_CLICKED(kYJSShow, RefreshPreview)
-    ON_EN_CHANGE(kAxisAngle, RefreshPreview)
-    ON_EN_CHANGE(kRotateAngle, RefreshPreview)
-    ON_BN_CLICKED(253, OnCopyOppositeSide)
-    ON_BN_CLICKED(212, OnClear)
-    ON_BN_CLICKED(214, OnMeasure)
-    ON_BN_CLICKED(238, OnSaveFile)
-    ON_BN_CLICKED(239, OnImportFile)
-    ON_BN_CLICKED(258, OnSelectStored)
-    ON_BN_CLICKED(215, OnApplyFloors)
-    ON_BN_CLICKED(262, RefreshPreview)
-    ON_BN_CLICKED(264, OnOK)
-    ON_BN_CLICKED(254, OnNothing)
+ON_NOTIFY(NM_RCLICK, kTabs, OnTabRightClick)
+ON_NOTIFY(NM_RCLICK, IDC_AXIS_TABLE, OnTableRightClick)
+ON_NOTIFY(TCN_SELCHANGE, kTabs, OnTabChanged)
+ON_NOTIFY(GRIDN_BEFORESETTEXT, IDC_AXIS_TABLE, OnBeforeSetText)
+ON_NOTIFY(GRIDN_AFTERSETTEXT, IDC_AXIS_TABLE, OnAfterSetText)
+ON_MESSAGE(WM_AXISGRID_ROWCHANGED, OnRowChanged)
+ON_MESSAGE(WM_AXISPAGE_RENUMBER, OnRenumber)
+ON_BN_CLICKED(kAutoNumber, OnNumberingChanged)
+ON_BN_CLICKED(kAscending, OnNumberingChanged)
+ON_BN_CLICKED(kDescending, OnNumberingChanged)
+ON_BN_CLICKED(242, OnChangeOrigin)
+ON_BN_CLICKED(kXKJShow, RefreshPreview)
+ON_BN_CLICKED(kSKJShow, RefreshPreview)
+ON_BN_CLICKED(kZJSShow, RefreshPreview)
+ON_BN_CLICKED(kYJSShow, RefreshPreview)
+ON_EN_CHANGE(kAxisAngle, RefreshPreview)
+ON_EN_CHANGE(kRotateAngle, RefreshPreview)
+ON_BN_CLICKED(253, OnCopyOppositeSide)
+ON_BN_CLICKED(212, OnClear)
+ON_BN_CLICKED(214, OnMeasure)
+ON_BN_CLICKED(238, OnSaveFile)
+ON_BN_CLICKED(239, OnImportFile)
+ON_BN_CLICKED(258, OnSelectStored)
+ON_BN_CLICKED(215, OnApplyFloors)
+ON_BN_CLICKED(262, RefreshPreview)
+ON_BN_CLICKED(264, OnOK)
+ON_BN_CLICKED(254, OnNothing)
 END_MESSAGE_MAP()
 
 CDlgAxisProperty_Line::CDlgAxisProperty_Line(CWnd* parent) : CAcUiDialog(IDD_AXIS_LINE_PAGE, parent)
@@ -137,8 +137,7 @@ void CDlgAxisProperty_Line::SetUpTable()
     const struct {
         int column;
         const wchar_t* items;
-    } lists[] = {{1, L"1800/2100/2400/2700/3000/3300/3600/3900/4800/5400/6000/6900"},
-                 {2, L"1/2/3/4/5/6/7/8/9/10"}};
+    } lists[] = {{1, L"1800/2100/2400/2700/3000/3300/3600/3900/4800/5400/6000/6900"}, {2, L"1/2/3/4/5/6/7/8/9/10"}};
     for (const auto& list : lists) {
         if (CGridColumn* column = m_table.GetColumn(list.column)) {
             column->SetEditStyle(CGridColumn::kEditPickList);

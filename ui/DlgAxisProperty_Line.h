@@ -99,8 +99,7 @@ private:
     void LoadSide(int side, CDataSet_Axis& rows) const;
     // Positions of every span end of the rows, merged into the ascending list.
     static void CollectSpanPositions(CDataSet_Axis& rows, CArray<double>& positions);
-    static void AssignRowNumbers(CDataSet_Axis& rows, const CArray<double>& positions,
-                                 const CStringArray& numbers);
+    static void AssignRowNumbers(CDataSet_Axis& rows, const CArray<double>& positions, const CStringArray& numbers);
     int CheckSpanCounts(CString& message);
     // True for a last row that Enter appended as a copy of the row above.
     bool IsCopyOfRowAbove(int row) const;

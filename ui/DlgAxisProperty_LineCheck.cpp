@@ -157,15 +157,14 @@ int CDlgAxisProperty_Line::CheckSidePair(int side, CString& message)
     CArray<double> positions;
     CStringArray numbers;
     CString pairMessage;
-    const int fits = CGeAxis_Line::ValidateSidePair(spacings[0], counts[0], firsts[0], lasts[0], spacings[1],
-                                                    counts[1], firsts[1], lasts[1], m_bAscending, positions,
-                                                    numbers, pairMessage);
+    const int fits = CGeAxis_Line::ValidateSidePair(spacings[0], counts[0], firsts[0], lasts[0], spacings[1], counts[1],
+                                                    firsts[1], lasts[1], m_bAscending, positions, numbers, pairMessage);
     if (fits != 0)
         return 1;
     if (pairMessage.IsEmpty()) {
         // Every failure says why: too few distances, or no first number.
-        const bool blankFirst = (firsts[0].GetSize() > 0 && firsts[0][0].IsEmpty()) ||
-                                (firsts[1].GetSize() > 0 && firsts[1][0].IsEmpty());
+        const bool blankFirst =
+            (firsts[0].GetSize() > 0 && firsts[0][0].IsEmpty()) || (firsts[1].GetSize() > 0 && firsts[1][0].IsEmpty());
         pairMessage = blankFirst ? L"\r\n 第一个轴号不能为空" : L"\r\n 开间(或进深)的跨数不足";
     }
     message += pairMessage;

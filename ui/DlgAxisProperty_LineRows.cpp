@@ -218,8 +218,7 @@ void CDlgAxisProperty_Line::OnMeasure()
     int request[2] = {1, target};
     double value = 0.0;
     if (CWnd* frame = GetParent()) {
-        frame->SendMessage(WM_AXISPAGE_MEASURE, reinterpret_cast<WPARAM>(request),
-                           reinterpret_cast<LPARAM>(&value));
+        frame->SendMessage(WM_AXISPAGE_MEASURE, reinterpret_cast<WPARAM>(request), reinterpret_cast<LPARAM>(&value));
     }
     // The frame closes itself when input is pending after the measuring.
     if (!IsWindow(m_hWnd))

@@ -26,14 +26,11 @@ CString IdFilter(DWORD_PTR id)
 IMPLEMENT_DYNAMIC(CDlgAxisSelect, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CDlgAxisSelect, CAcUiDialog)
-    ON_BN_CLICKED(kDelete, OnDelete)
-    ON_LBN_SELCHANGE(kList, OnSelChange)
+ON_BN_CLICKED(kDelete, OnDelete)
+ON_LBN_SELCHANGE(kList, OnSelChange)
 END_MESSAGE_MAP()
 
-CDlgAxisSelect::CDlgAxisSelect(CWnd* parent) : CAcUiDialog(IDD_AXIS_SELECT, parent)
-{
-    RegisterAxisResources();
-}
+CDlgAxisSelect::CDlgAxisSelect(CWnd* parent) : CAcUiDialog(IDD_AXIS_SELECT, parent) { RegisterAxisResources(); }
 
 CDlgAxisSelect::~CDlgAxisSelect() = default;
 

@@ -7,10 +7,10 @@
 #include "mfc/Menu.h"
 
 BEGIN_MESSAGE_MAP(CGridCtrlForAxis, CAxisGridCtrlForDataSet)
-    ON_WM_RBUTTONDOWN()
-    ON_COMMAND(ID_AXIS_ROW_ADD, OnAddRow)
-    ON_COMMAND(ID_AXIS_ROW_DELETE, OnDeleteRow)
-    ON_COMMAND(ID_AXIS_ROW_INSERT, OnInsertRow)
+ON_WM_RBUTTONDOWN()
+ON_COMMAND(ID_AXIS_ROW_ADD, OnAddRow)
+ON_COMMAND(ID_AXIS_ROW_DELETE, OnDeleteRow)
+ON_COMMAND(ID_AXIS_ROW_INSERT, OnInsertRow)
 END_MESSAGE_MAP()
 
 CGridCtrlForAxis::CGridCtrlForAxis() = default;

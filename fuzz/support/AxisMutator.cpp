@@ -6,16 +6,18 @@
 
 namespace {
 
-const char* const kValues[] = {"0", "1", "2", "-1", "-5", "3000", "90", "360", "0.5", "1e39", "-1e39", "3.4e38",
-                               "nan", "inf", "2147483648", "-2147483649", "99999999", "", " ", "A", "Z", "1/3",
-                               "A1", "轴", "abc", "0x10", "1e-45"};
-const char* const kNames[] = {"AxisType", "AxisAngle", "RotateAngle", "MinRadius", "OriginAt", "AutoZH",
-                              "xkjxml", "skjxml", "zjsxml", "yjsxml", "yxjxml", "radiusjsxml", "AlignStyle",
-                              "JSBZAt", "xh", "axisjj", "num", "qsaxis", "zzaxis", "angle", "radiusjs"};
+const char* const kValues[] = {"0",          "1",           "2",        "-1",    "-5",     "3000", "90",
+                               "360",        "0.5",         "1e39",     "-1e39", "3.4e38", "nan",  "inf",
+                               "2147483648", "-2147483649", "99999999", "",      " ",      "A",    "Z",
+                               "1/3",        "A1",          "轴",       "abc",   "0x10",   "1e-45"};
+const char* const kNames[] = {"AxisType",   "AxisAngle", "RotateAngle", "MinRadius", "OriginAt", "AutoZH",
+                              "xkjxml",     "skjxml",    "zjsxml",      "yjsxml",    "yxjxml",   "radiusjsxml",
+                              "AlignStyle", "JSBZAt",    "xh",          "axisjj",    "num",      "qsaxis",
+                              "zzaxis",     "angle",     "radiusjs"};
 
 struct Span {
     std::size_t begin;
-    std::size_t end;   // one past
+    std::size_t end; // one past
 };
 
 std::vector<Span> rowsOf(const std::string& doc)
@@ -72,10 +74,7 @@ std::string encoded(std::string value)
 
 } // namespace
 
-std::string AxisMutator::mutate(const std::string& text)
-{
-    return mutateDocument(text, 0);
-}
+std::string AxisMutator::mutate(const std::string& text) { return mutateDocument(text, 0); }
 
 std::string AxisMutator::mutateDocument(const std::string& doc, int depth)
 {

@@ -68,12 +68,6 @@ void AskEverything(CAxisXML_Arc& grid)
     grid.TypeOf();
 }
 
-void CheckSavesStably(CAxisXML_Line& grid)
-{
-    checkStable(grid);
-}
+void CheckSavesStably(CAxisXML_Line& grid) { checkStable(grid); }
 
-void CheckSavesStably(CAxisXML_Arc& grid)
-{
-    checkStable(grid);
-}
+void CheckSavesStably(CAxisXML_Arc& grid) { checkStable(grid); }

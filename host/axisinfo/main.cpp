@@ -25,10 +25,7 @@ void print(const wchar_t* format, ...)
     std::fputs(line.ToUtf8().c_str(), stdout);
 }
 
-const wchar_t* shown(int flag)
-{
-    return flag != 0 ? L"shown" : L"hidden";
-}
+const wchar_t* shown(int flag) { return flag != 0 ? L"shown" : L"hidden"; }
 
 struct StraightSide {
     CAxisXML::PAGE page;

@@ -96,9 +96,9 @@ bool pressKey(const CString& name)
     static const struct {
         const wchar_t* name;
         UINT key;
-    } keys[] = {{L"enter", VK_RETURN}, {L"tab", VK_TAB},     {L"esc", VK_ESCAPE}, {L"up", VK_UP},
-                {L"down", VK_DOWN},    {L"left", VK_LEFT},   {L"right", VK_RIGHT}, {L"back", VK_BACK},
-                {L"delete", VK_DELETE}};
+    } keys[] = {{L"enter", VK_RETURN}, {L"tab", VK_TAB},   {L"esc", VK_ESCAPE},
+                {L"up", VK_UP},        {L"down", VK_DOWN}, {L"left", VK_LEFT},
+                {L"right", VK_RIGHT},  {L"back", VK_BACK}, {L"delete", VK_DELETE}};
     for (const auto& key : keys) {
         if (name.CompareNoCase(key.name) == 0) {
             DialogDriver::PressKey(key.key);

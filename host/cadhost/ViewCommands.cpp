@@ -4,9 +4,9 @@
 #include "ModelSpace.h"
 
 #include "arx/AcUt.h"
-#include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbExtents.h"
+#include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/AcEdInput.h"
 #include "arx/ui/AcadFrame.h"

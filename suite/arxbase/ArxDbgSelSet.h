@@ -27,8 +27,7 @@ public:
     // what crosses its border; crossing polygon: inside the polygon or
     // crossing it (kNone for fewer than 3 points).
     SelSetStatus windowSelect(const AcGePoint3d& corner1, const AcGePoint3d& corner2, const resbuf* filter = nullptr);
-    SelSetStatus crossingSelect(const AcGePoint3d& corner1, const AcGePoint3d& corner2,
-                                const resbuf* filter = nullptr);
+    SelSetStatus crossingSelect(const AcGePoint3d& corner1, const AcGePoint3d& corner2, const resbuf* filter = nullptr);
     SelSetStatus crossingPolygonSelect(const AcGePoint3dArray& polygon, const resbuf* filter = nullptr);
     // The user's selection with the two prompts; kCanceled on Esc, kNone
     // when nothing was selected.

@@ -19,10 +19,7 @@ bool finite(const AcGeMatrix3d& m)
     return true;
 }
 
-bool affine(const AcGeMatrix3d& m)
-{
-    return m(3, 0) == 0.0 && m(3, 1) == 0.0 && m(3, 2) == 0.0 && m(3, 3) == 1.0;
-}
+bool affine(const AcGeMatrix3d& m) { return m(3, 0) == 0.0 && m(3, 1) == 0.0 && m(3, 2) == 0.0 && m(3, 3) == 1.0; }
 
 bool conformal(const AcGeMatrix3d& m)
 {

@@ -61,10 +61,7 @@ int Id2Handle(AcDbObjectId id, AcDbHandle& handle)
     return 1;
 }
 
-CString Handle2Str(const AcDbHandle& handle)
-{
-    return handle.isNull() ? CString(L"0") : handle.asText();
-}
+CString Handle2Str(const AcDbHandle& handle) { return handle.isNull() ? CString(L"0") : handle.asText(); }
 
 CString EscapeFilterName(const CString& name)
 {

@@ -4,7 +4,6 @@
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbObjectId.h"
 #include "arx/ge/AcGePoint3d.h"
-#include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
 
 class AcDbDatabase;
@@ -44,7 +43,6 @@ int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids);
 // The user's selection (picks and windows until Enter): 5100 with the ids
 // appended, 5000 when Enter came before anything was picked, -5002 on Esc.
 int OneSel(AcDbObjectIdArray& ids, const CString& prompt);
-
 
 // A point: 5100 with it, else the host's status (5000 on Enter, -5002 Esc).
 int QvAcedGetPoint(const CString& prompt, AcGePoint3d& point);

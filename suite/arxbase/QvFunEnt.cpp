@@ -45,10 +45,7 @@ int Move(const AcDbObjectIdArray& ids, const AcGeVector3d& offset)
     return transform(ids, AcGeMatrix3d::translation(offset));
 }
 
-int Move(const AcDbObjectIdArray& ids, const AcGePoint3d& from, const AcGePoint3d& to)
-{
-    return Move(ids, to - from);
-}
+int Move(const AcDbObjectIdArray& ids, const AcGePoint3d& from, const AcGePoint3d& to) { return Move(ids, to - from); }
 
 int Move(AcDbObjectId id, const AcGeVector3d& offset) { return Move(one(id), offset); }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 int QvFun::geo::GetArcCent(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& centre,
-                            AcGePoint3d& point)
+                           AcGePoint3d& point)
 {
     const double radius = std::hypot(first.x - centre.x, first.y - centre.y);
     if (radius == 0.0)

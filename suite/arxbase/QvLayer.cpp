@@ -52,7 +52,8 @@ int addLayer(AcDbLayerTable* table, const CString& name, const AcCmColor& color,
 }
 
 // Opens the named layer of the database for write and hands it to the change.
-int changeLayer(AcDbDatabase* db, const CString& name, const std::function<Acad::ErrorStatus(AcDbLayerTableRecord*)>& change)
+int changeLayer(AcDbDatabase* db, const CString& name,
+                const std::function<Acad::ErrorStatus(AcDbLayerTableRecord*)>& change)
 {
     AcDbLayerTableRecord* layer = nullptr;
     const AcDbObjectId id = QvLayer::GetLayerId(db, name);

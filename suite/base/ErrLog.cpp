@@ -8,9 +8,6 @@ CErrLog* CErrLog::Instance()
     return &log;
 }
 
-void CErrLog::PrintErrorMsg(const CString& message, int)
-{
-    m_messages.push_back(message);
-}
+void CErrLog::PrintErrorMsg(const CString& message, int) { m_messages.push_back(message); }
 
 } // namespace QvCls::oth

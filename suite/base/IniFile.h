@@ -23,7 +23,7 @@ public:
     void RemoveValue(const CString& section, const CString& key);
 
 private:
-    using Key = std::pair<std::wstring, std::wstring>;   // compared as texts
+    using Key = std::pair<std::wstring, std::wstring>; // compared as texts
     static Key KeyOf(const CString& section, const CString& key);
 
     std::map<Key, CString> m_values;

@@ -106,10 +106,7 @@ void TraceStringArray(const CStringArray& array)
     acutPrintf(L"%ls", line.GetString());
 }
 
-void SetTraceOn(bool on)
-{
-    g_traceOn = on;
-}
+void SetTraceOn(bool on) { g_traceOn = on; }
 
 AcGeVector3d GetPositiveVector(const AcGeVector3d& vector, double tol)
 {

@@ -17,10 +17,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File open(const CString& path, const char* mode)
-{
-    return File(std::fopen(path.ToUtf8().c_str(), mode));
-}
+File open(const CString& path, const char* mode) { return File(std::fopen(path.ToUtf8().c_str(), mode)); }
 
 char32_t unitAt(std::string_view bytes, std::size_t i, bool bigEndian)
 {
@@ -78,10 +75,7 @@ int refuse(CString* error, const CString& why)
     return 0;
 }
 
-bool startsWith(std::string_view bytes, std::string_view mark)
-{
-    return bytes.substr(0, mark.size()) == mark;
-}
+bool startsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
 
 } // namespace
 

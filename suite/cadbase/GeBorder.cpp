@@ -18,7 +18,10 @@ constexpr double kBulgeZero = 1e-12;
 
 AcGePoint2d flat(const AcGePoint3d& p) { return {p.x, p.y}; }
 
-double polarAngle(const AcGePoint3d& center, const AcGePoint3d& p) { return std::atan2(p.y - center.y, p.x - center.x); }
+double polarAngle(const AcGePoint3d& center, const AcGePoint3d& p)
+{
+    return std::atan2(p.y - center.y, p.x - center.x);
+}
 
 // An angle brought into [0, 2pi), with values a hair below 2pi read as 0.
 double wrap(double angle)
@@ -32,7 +35,11 @@ double wrap(double angle)
 } // namespace
 
 CGeBorder::CGeBorder(const AcGePoint3d& start, const AcGePoint3d& end, double bulge, AcDbObjectId attach)
-    : m_bNull(false), m_ptBegin(start), m_ptEnd(end), m_dBulge(bulge), m_attachId(attach)
+    : m_bNull(false),
+      m_ptBegin(start),
+      m_ptEnd(end),
+      m_dBulge(bulge),
+      m_attachId(attach)
 {
 }
 
@@ -182,7 +189,8 @@ AcDbCurve* CGeBorder::CreateCurve() const
     const AcGePoint3d c = GetCenter();
     const double a = polarAngle(c, m_ptBegin);
     const double b = polarAngle(c, m_ptEnd);
-    return m_dBulge > 0.0 ? new AcDbArc(c, GetRadius(), wrap(a), wrap(b)) : new AcDbArc(c, GetRadius(), wrap(b), wrap(a));
+    return m_dBulge > 0.0 ? new AcDbArc(c, GetRadius(), wrap(a), wrap(b))
+                          : new AcDbArc(c, GetRadius(), wrap(b), wrap(a));
 }
 
 AcGeCurve2d* CGeBorder::CreateGeCurve2D() const
@@ -194,8 +202,7 @@ AcGeCurve2d* CGeBorder::CreateGeCurve2D() const
     return new AcGeCircArc2d(flat(m_ptBegin), flat(m_ptEnd), m_dBulge, true);
 }
 
-int CGeBorder::MeetLine(const AcGePoint3d& through, const AcGeVector3d& direction, AcGePoint3d& a,
-                        AcGePoint3d& b) const
+int CGeBorder::MeetLine(const AcGePoint3d& through, const AcGeVector3d& direction, AcGePoint3d& a, AcGePoint3d& b) const
 {
     const std::unique_ptr<AcGeCurve2d> curve(CreateGeCurve2D());
     if (!curve)

@@ -6,7 +6,6 @@
 
 class AcDbPolyline;
 
-
 namespace QvPoly {
 
 // The vertex of the outline farthest in the direction (the first on ties),

@@ -2,15 +2,9 @@
 
 namespace {
 
-bool isNameStart(wchar_t c)
-{
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || c == L'_' || c >= 0x80;
-}
+bool isNameStart(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || c == L'_' || c >= 0x80; }
 
-bool isNameChar(wchar_t c)
-{
-    return isNameStart(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.';
-}
+bool isNameChar(wchar_t c) { return isNameStart(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.'; }
 
 // Column names become attribute names of the document text.
 bool isXmlName(const CString& name)
@@ -39,10 +33,7 @@ int NDataModelBaseDataSet::AddField(const CString& name, FieldType type, int siz
     return GetFieldCount() - 1;
 }
 
-int NDataModelBaseDataSet::GetFieldCount() const
-{
-    return static_cast<int>(m_fields.size());
-}
+int NDataModelBaseDataSet::GetFieldCount() const { return static_cast<int>(m_fields.size()); }
 
 CString NDataModelBaseDataSet::GetFieldName(int field) const
 {

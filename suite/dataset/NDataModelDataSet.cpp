@@ -26,10 +26,7 @@ constexpr unsigned int kParseFlags = pugi::parse_escapes | pugi::parse_doctype |
 
 class StringWriter : public pugi::xml_writer {
 public:
-    void write(const void* data, size_t size) override
-    {
-        text.append(static_cast<const char*>(data), size);
-    }
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
     std::string text;
 };
 
@@ -72,10 +69,7 @@ NDataModelDataSet::NDataModelDataSet() = default;
 
 NDataModelDataSet::~NDataModelDataSet() = default;
 
-int NDataModelDataSet::GetRowCount() const
-{
-    return static_cast<int>(m_rows.size());
-}
+int NDataModelDataSet::GetRowCount() const { return static_cast<int>(m_rows.size()); }
 
 int NDataModelDataSet::InsertRow(int before)
 {
@@ -257,9 +251,9 @@ int NDataModelDataSet::LoadDataSetXMLBuf(const CString& text, int /*flags*/)
 {
     Reset();
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(
-        text.GetString(), static_cast<std::size_t>(text.GetLength()) * sizeof(wchar_t), kParseFlags,
-        pugi::encoding_wchar);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(text.GetString(), static_cast<std::size_t>(text.GetLength()) * sizeof(wchar_t), kParseFlags,
+                        pugi::encoding_wchar);
     if (!parsed)
         return 0;
     const pugi::xml_node root = datasetRoot(doc);

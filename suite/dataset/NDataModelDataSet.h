@@ -89,6 +89,6 @@ private:
         RowState state;
     };
     std::vector<FilteredRow> m_filteredOut;
-    std::vector<RowState> m_states;               // one per row
-    std::vector<std::vector<CString>> m_deleted;  // rows read, then deleted
+    std::vector<RowState> m_states;              // one per row
+    std::vector<std::vector<CString>> m_deleted; // rows read, then deleted
 };

@@ -4,7 +4,4 @@ NDbDataSet::NDbDataSet() = default;
 
 NDbDataSet::~NDbDataSet() = default;
 
-int NDbDataSet::InitFieldStr()
-{
-    return GetFieldCount();
-}
+int NDbDataSet::InitFieldStr() { return GetFieldCount(); }

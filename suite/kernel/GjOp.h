@@ -32,7 +32,6 @@ public:
     DECLARE_DYNAMIC(CGjOp)
 
 public:
-
     virtual int ReservedSlot1(void* first, void* second);
     virtual int ReservedSlot2(void* first, int second);
     virtual int ReservedSlot3(void* first);

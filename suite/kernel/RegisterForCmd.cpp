@@ -27,10 +27,7 @@ void CRegisterForCmd::GetAllSingleForCmd(CArray<CGjOp*>& ops)
         ops.Add(op);
 }
 
-void CRegisterForCmd::Register(CGjOp* op)
-{
-    Registered().push_back(op);
-}
+void CRegisterForCmd::Register(CGjOp* op) { Registered().push_back(op); }
 
 void CRegisterForCmd::Unregister(CGjOp* op)
 {

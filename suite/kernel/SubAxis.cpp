@@ -27,10 +27,7 @@ int store(Func& slot, Func func)
 
 } // namespace
 
-int SubAxis::RegistForRegenDbAxis(RegenDbAxisFunc func)
-{
-    return store(regenDbAxis(), func);
-}
+int SubAxis::RegistForRegenDbAxis(RegenDbAxisFunc func) { return store(regenDbAxis(), func); }
 
 int SubAxis::UnRegistForRegenDbAxis()
 {
@@ -38,10 +35,7 @@ int SubAxis::UnRegistForRegenDbAxis()
     return 1;
 }
 
-int SubAxis::RegistForGJAxisPos(GJAxisPosFunc func)
-{
-    return store(gjAxisPos(), func);
-}
+int SubAxis::RegistForGJAxisPos(GJAxisPosFunc func) { return store(gjAxisPos(), func); }
 
 int SubAxis::UnRegistForGJAxisPos()
 {
@@ -49,14 +43,8 @@ int SubAxis::UnRegistForGJAxisPos()
     return 1;
 }
 
-SubAxis::RegenDbAxisFunc SubAxis::GetRegenDbAxis()
-{
-    return regenDbAxis();
-}
+SubAxis::RegenDbAxisFunc SubAxis::GetRegenDbAxis() { return regenDbAxis(); }
 
-SubAxis::GJAxisPosFunc SubAxis::GetGJAxisPos()
-{
-    return gjAxisPos();
-}
+SubAxis::GJAxisPosFunc SubAxis::GetGJAxisPos() { return gjAxisPos(); }
 
 } // namespace SubCallBack

@@ -51,10 +51,7 @@ int SubPole::UnRegistForGjDjbz(const CString& key)
     return 1;
 }
 
-SubPole::ZhouJdbzFunc SubPole::GetZhouJdbz()
-{
-    return zhouJdbz();
-}
+SubPole::ZhouJdbzFunc SubPole::GetZhouJdbz() { return zhouJdbz(); }
 
 SubPole::GjDjbzFunc SubPole::GetGjDjbz(const CString& key)
 {

@@ -60,15 +60,9 @@ int GetComIdFromObjId(AcDbObjectId id, int& comId)
     return 1;
 }
 
-void SetComIdOfObj(AcDbObjectId id, int comId)
-{
-    ComIds()[id] = comId;
-}
+void SetComIdOfObj(AcDbObjectId id, int comId) { ComIds()[id] = comId; }
 
-void ClearComIds()
-{
-    ComIds().clear();
-}
+void ClearComIds() { ComIds().clear(); }
 
 CGjOp* GetGJOpSuitable(AcDbObjectId id)
 {

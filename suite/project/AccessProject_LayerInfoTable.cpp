@@ -32,10 +32,9 @@ int CAccessProject_LayerInfoTable::GetLayerInfo(int layerCode, CString& name, in
 {
     if (EnsureTable() == 0)
         return 0;
-    CSqlStatement query(m_db,
-                        "SELECT name, color, lineweight, linetype, plottable FROM LayerInfo"
-                        " WHERE code = ?1 AND (floor = ?2 OR floor = ?3)"
-                        " ORDER BY floor = ?2 DESC LIMIT 1");
+    CSqlStatement query(m_db, "SELECT name, color, lineweight, linetype, plottable FROM LayerInfo"
+                              " WHERE code = ?1 AND (floor = ?2 OR floor = ?3)"
+                              " ORDER BY floor = ?2 DESC LIMIT 1");
     query.Bind(1, layerCode);
     query.Bind(2, floorId);
     query.Bind(3, kWholeProject);

@@ -18,8 +18,8 @@ public:
 
     // 1 with the outputs filled, 0 with them untouched when the code has no
     // entry.
-    int GetLayerInfo(int layerCode, CString& name, int& colorIndex, int& lineWeight, CString& lineType,
-                     int& plottable, int floorId);
+    int GetLayerInfo(int layerCode, CString& name, int& colorIndex, int& lineWeight, CString& lineType, int& plottable,
+                     int floorId);
     // Adds or replaces an entry; 1 on success.
     int SetLayerInfo(int layerCode, const CString& name, int colorIndex, int lineWeight, const CString& lineType,
                      int plottable, int floorId);

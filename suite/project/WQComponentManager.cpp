@@ -12,7 +12,4 @@ int CWQComponentManager::GetComType(int comId) const
     return found != m_types.end() ? found->second : 0;
 }
 
-void CWQComponentManager::SetComType(int comId, int type)
-{
-    m_types[comId] = type;
-}
+void CWQComponentManager::SetComType(int comId, int type) { m_types[comId] = type; }

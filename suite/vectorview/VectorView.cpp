@@ -36,8 +36,8 @@ CVectorDrawable* CVectorView::AddArc(const AcGePoint2d& centre, float radius, fl
     return m_document.Add(arc);
 }
 
-CVectorDrawable* CVectorView::AddText(const AcGePoint2d& corner, const CString& text, double size,
-                                      Gdiplus::Color color, int)
+CVectorDrawable* CVectorView::AddText(const AcGePoint2d& corner, const CString& text, double size, Gdiplus::Color color,
+                                      int)
 {
     CVectorDrawable label;
     label.kind = CVectorDrawable::kText;

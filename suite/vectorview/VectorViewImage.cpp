@@ -39,10 +39,18 @@ CString escapeXml(const CString& text)
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text[i];
         switch (ch) {
-        case L'&': out += L"&amp;"; break;
-        case L'<': out += L"&lt;"; break;
-        case L'>': out += L"&gt;"; break;
-        case L'"': out += L"&quot;"; break;
+        case L'&':
+            out += L"&amp;";
+            break;
+        case L'<':
+            out += L"&lt;";
+            break;
+        case L'>':
+            out += L"&gt;";
+            break;
+        case L'"':
+            out += L"&quot;";
+            break;
         default:
             if (ch >= 0x20 || ch == L'\t')
                 out += ch;
@@ -58,8 +66,8 @@ CString svgArc(const Placed& p, const CVectorDrawable& d, const CString& colour)
         sweep += 2.0 * std::numbers::pi;
     CString out;
     if (sweep >= 2.0 * std::numbers::pi - 1e-9 || sweep <= 1e-12) {
-        out.Format(L"<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\" fill=\"none\" stroke=\"%s\"/>\n", p.x1, p.y1,
-                   p.radius, colour.GetString());
+        out.Format(L"<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\" fill=\"none\" stroke=\"%s\"/>\n", p.x1, p.y1, p.radius,
+                   colour.GetString());
         return out;
     }
     const double a0 = d.startAngle;
@@ -112,8 +120,8 @@ CString CVectorViewImage::ToSvg(CVectorView& view)
             fill.Replace(L"stroke-opacity", L"fill-opacity");
             item.Format(L"<text x=\"%.2f\" y=\"%.2f\" font-family=\"monospace\" font-size=\"%d\" "
                         L"dominant-baseline=\"hanging\" fill=\"%s\" transform=\"rotate(%.3f %.2f %.2f)\">%s</text>\n",
-                        p.x1, p.y1, kTextCellHeight - 2, fill.GetString(), -d.rotation * 180.0 / std::numbers::pi,
-                        p.x1, p.y1, escapeXml(d.text).GetString());
+                        p.x1, p.y1, kTextCellHeight - 2, fill.GetString(), -d.rotation * 180.0 / std::numbers::pi, p.x1,
+                        p.y1, escapeXml(d.text).GetString());
         }
         svg += item;
     }

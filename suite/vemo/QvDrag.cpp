@@ -1,8 +1,8 @@
 #include "vemo/QvDrag.h"
 
 #include "arx/db/AcDbEntity.h"
-#include "arx/ed/AcEdInput.h"
 #include "arx/db/ResBuf.h"
+#include "arx/ed/AcEdInput.h"
 #include "arxbase/QvFunEnt.h"
 
 namespace {
@@ -54,15 +54,9 @@ int CQvDrag::DbObjDragGen_Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d
     return RTNORM;
 }
 
-const CQvDrag::DragRecord& CQvDrag::LastDrag()
-{
-    return record();
-}
+const CQvDrag::DragRecord& CQvDrag::LastDrag() { return record(); }
 
-void CQvDrag::ClearLastDrag()
-{
-    record() = DragRecord();
-}
+void CQvDrag::ClearLastDrag() { record() = DragRecord(); }
 
 int CQvDrag::CountHighlighted(const AcDbObjectIdArray& ids)
 {

@@ -15,10 +15,7 @@
 
 namespace QvFun::ent {
 
-AcDbDatabase* GetDbFromId(AcDbObjectId id)
-{
-    return id.isValid() ? id.database() : nullptr;
-}
+AcDbDatabase* GetDbFromId(AcDbObjectId id) { return id.isValid() ? id.database() : nullptr; }
 
 int CloneObject(AcDbObjectId source, AcDbObjectId& copy)
 {
@@ -74,7 +71,8 @@ void SortPoints(AcGePoint3dArray& points, const AcGeVector3d& direction)
 
 void SortPoints(AcGePoint3dArray& points, const AcGeVector3d& direction, AcDbObjectIdArray& ids)
 {
-    sortByKey(points, [&](const AcGePoint3d& p) { return (p - AcGePoint3d::kOrigin).dotProduct(direction); }, &ids);
+    sortByKey(
+        points, [&](const AcGePoint3d& p) { return (p - AcGePoint3d::kOrigin).dotProduct(direction); }, &ids);
 }
 
 void SortPoints(AcGePoint3dArray& points, const CGeBorder& border)
@@ -99,8 +97,8 @@ void MoveSamePoints(AcGePoint3dArray& points, double tol)
 {
     AcGePoint3dArray kept;
     for (int i = 0; i < points.length(); ++i) {
-        const bool same = std::any_of(kept.begin(), kept.end(),
-                                      [&](const AcGePoint3d& k) { return k.distanceTo(points[i]) < tol; });
+        const bool same =
+            std::any_of(kept.begin(), kept.end(), [&](const AcGePoint3d& k) { return k.distanceTo(points[i]) < tol; });
         if (!same)
             kept.append(points[i]);
     }

@@ -7,8 +7,8 @@
 #include "arx/db/ResBuf.h"
 #include "arx/ed/AcEdInput.h"
 #include "arx/rx/AcRxClass.h"
-#include "mfc/StringArray.h"
 #include "base/QvCommon.h"
+#include "mfc/StringArray.h"
 
 namespace QvFun::user {
 

@@ -11,7 +11,6 @@ int CQvGiOpr::DrawEntText(AcGiWorldDraw* context, const CString& text, const Tex
     if (context == nullptr)
         return 0;
     context->subEntityTraits().setColor(static_cast<Adesk::UInt16>(style.color));
-    context->geometry().text(style.position, style.normal, style.direction, style.height, 1.0, 0.0,
-                             text.GetString());
+    context->geometry().text(style.position, style.normal, style.direction, style.height, 1.0, 0.0, text.GetString());
     return 1;
 }

@@ -12,13 +12,13 @@ constexpr UINT kEditorId = 0x7F;
 IMPLEMENT_DYNCREATE(CVirtualGridCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
-    ON_WM_SIZE()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_LBUTTONDOWN()
-    ON_MESSAGE(WM_KEYDOWN, OnKeyDownMessage)
-    ON_MESSAGE(WM_CHAR, OnCharMessage)
-    ON_MESSAGE(WM_GETTEXT, OnGetText)
-    ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+ON_WM_SIZE()
+ON_WM_RBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
+ON_MESSAGE(WM_KEYDOWN, OnKeyDownMessage)
+ON_MESSAGE(WM_CHAR, OnCharMessage)
+ON_MESSAGE(WM_GETTEXT, OnGetText)
+ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
 END_MESSAGE_MAP()
 
 CVirtualGridCtrl::CVirtualGridCtrl() : m_editor(*this) {}
@@ -169,8 +169,8 @@ CString CVirtualGridCtrl::RenderAsText()
             CGridHeaderSection* leaf = section->IsGroup() ? leaves->GetSection(j) : section;
             const int column = leaf->GetColumnIndex();
             if (column >= 0 && column < captions.GetSize())
-                captions[column] = section->IsGroup() ? section->GetCaption() + L"/" + leaf->GetCaption()
-                                                      : leaf->GetCaption();
+                captions[column] =
+                    section->IsGroup() ? section->GetCaption() + L"/" + leaf->GetCaption() : leaf->GetCaption();
         }
     }
     CString text;
@@ -245,10 +245,7 @@ BOOL CVirtualGridCtrl::PreTranslateMessage(MSG* msg)
     return CWnd::PreTranslateMessage(msg);
 }
 
-void CVirtualGridCtrl::OnSize(UINT type, int cx, int cy)
-{
-    CWnd::OnSize(type, cx, cy);
-}
+void CVirtualGridCtrl::OnSize(UINT type, int cx, int cy) { CWnd::OnSize(type, cx, cy); }
 
 void CVirtualGridCtrl::OnRButtonDown(UINT, CPoint point)
 {

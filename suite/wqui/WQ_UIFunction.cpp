@@ -20,20 +20,11 @@ std::deque<CArray<int>>& FloorChoices()
 
 } // namespace
 
-void sendErrorMsg(const CString& text, int code)
-{
-    Sent().push_back({text, code});
-}
+void sendErrorMsg(const CString& text, int code) { Sent().push_back({text, code}); }
 
-const std::vector<SentError>& SentErrors()
-{
-    return Sent();
-}
+const std::vector<SentError>& SentErrors() { return Sent(); }
 
-void ClearSentErrors()
-{
-    Sent().clear();
-}
+void ClearSentErrors() { Sent().clear(); }
 
 int Get_Choose_Floor_Check(const CString& caption, const CArray<int>& checked, CArray<int>& chosen)
 {

@@ -32,10 +32,7 @@ std::string ReadText(const CString& path)
     return text.str();
 }
 
-void WriteText(const CString& path, const std::string& text)
-{
-    std::ofstream(path.ToUtf8(), std::ios::binary) << text;
-}
+void WriteText(const CString& path, const std::string& text) { std::ofstream(path.ToUtf8(), std::ios::binary) << text; }
 
 // The CLASS entry an AXISDIM proxy is expected to keep.
 struct KeptClass {
@@ -56,8 +53,8 @@ std::string CheckProxies(const AcDbDatabase& db, const KeptClass& kept)
         const AcDbProxyEntity* proxy = AcDbProxyEntity::cast(entity);
         if (proxy != nullptr && CString(proxy->originalDxfName()) == L"AXISDIM" &&
             CString(proxy->originalClassName()) == kept.className &&
-            CString(proxy->applicationDescription()) == kept.application &&
-            proxy->proxyFlags() == kept.proxyFlags && entity->layer() == kDimLayer)
+            CString(proxy->applicationDescription()) == kept.application && proxy->proxyFlags() == kept.proxyFlags &&
+            entity->layer() == kDimLayer)
             ++proxies;
         entity->close();
     }

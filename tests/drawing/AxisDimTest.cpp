@@ -99,8 +99,8 @@ TEST_F(AxisDimTest, AnotherClassUnderItsNameEndsTheHost)
 {
     EXPECT_DEATH(
         {
-            acrxClassDictionary->atPut(L"CAxisDim", new AcRxClass(L"CAxisDim", AcDbEntity::desc(), 0, 0, 0, nullptr,
-                                                                  L"AXISDIM", L"Other"));
+            acrxClassDictionary->atPut(
+                L"CAxisDim", new AcRxClass(L"CAxisDim", AcDbEntity::desc(), 0, 0, 0, nullptr, L"AXISDIM", L"Other"));
             CAxisDim::rxInit();
         },
         "Class mismatch");
@@ -271,8 +271,8 @@ TEST_F(AxisDimTest, SavingDrawsExceptForR13)
 TEST_F(AxisDimTest, TransformMovesThePointsAndKeepsTheHeight)
 {
     auto dim = Quarter();
-    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis) *
-                              AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0));
+    const AcGeMatrix3d turn =
+        AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis) * AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0));
     ASSERT_EQ(dim->transformBy(turn), Acad::eOk);
     ExpectNear(dim->xLine1Point(), AcGePoint3d(0, 1010, 0));
     ExpectNear(dim->xLine2Point(), AcGePoint3d(-1000, 10, 0));

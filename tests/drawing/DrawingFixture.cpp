@@ -134,11 +134,20 @@ std::vector<std::pair<int, CString>> Groups(const resbuf* chain)
     for (const resbuf* rb = chain; rb != nullptr; rb = rb->rbnext) {
         CString value;
         switch (acutResKind(rb->restype)) {
-        case ResKind::kString: value = rb->resval.rstring; break;
-        case ResKind::kInt16: value.Format(L"%d", rb->resval.rint); break;
-        case ResKind::kInt32: value.Format(L"%d", rb->resval.rlong); break;
-        case ResKind::kReal: value.Format(L"%g", rb->resval.rreal); break;
-        default: break;
+        case ResKind::kString:
+            value = rb->resval.rstring;
+            break;
+        case ResKind::kInt16:
+            value.Format(L"%d", rb->resval.rint);
+            break;
+        case ResKind::kInt32:
+            value.Format(L"%d", rb->resval.rlong);
+            break;
+        case ResKind::kReal:
+            value.Format(L"%g", rb->resval.rreal);
+            break;
+        default:
+            break;
         }
         groups.emplace_back(rb->restype, value);
     }

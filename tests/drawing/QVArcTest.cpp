@@ -17,12 +17,8 @@ TEST_F(QVArcTest, EndAnglesNearAFullTurnStopShortOfIt)
         double end;
         double drawn;
     } cases[] = {
-        {kTurn, kTurn - 0.01},
-        {kTurn - 0.01, kTurn - 0.01},
-        {kTurn + 0.005, kTurn - 0.01},
-        {kTurn - 0.0099, kTurn - 0.01},
-        {kTurn - 0.02, kTurn - 0.02},
-        {kPi / 2, kPi / 2},
+        {kTurn, kTurn - 0.01},          {kTurn - 0.01, kTurn - 0.01}, {kTurn + 0.005, kTurn - 0.01},
+        {kTurn - 0.0099, kTurn - 0.01}, {kTurn - 0.02, kTurn - 0.02}, {kPi / 2, kPi / 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.end);

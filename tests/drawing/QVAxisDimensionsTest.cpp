@@ -32,10 +32,7 @@ public:
     }
 };
 
-AcGePoint3d pt(double x, double y)
-{
-    return AcGePoint3d(x, y, 0.0);
-}
+AcGePoint3d pt(double x, double y) { return AcGePoint3d(x, y, 0.0); }
 
 class DimensionChainTest : public DrawingTest {
 protected:

@@ -7,8 +7,8 @@
 #include "support/EzdxfReport.h"
 #include "support/ScratchDir.h"
 
-#include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbBlockTableRecord.h"
+#include "arx/db/AcDbDatabase.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -21,11 +21,7 @@ using namespace qvaxistest;
 
 namespace {
 
-bool saveDxf(AcDbDatabase* database, const CString& path)
-{
-    return database->dxfOut(path.GetString()) == Acad::eOk;
-}
-
+bool saveDxf(AcDbDatabase* database, const CString& path) { return database->dxfOut(path.GetString()) == Acad::eOk; }
 
 // The first model space entity of the type on the layer that passes the test.
 const JsonValue& find(const EzdxfReport& report, const std::string& type, const CString& layer,
@@ -99,23 +95,20 @@ TEST_F(GridDxfTest, EveryLayerHoldsItsEntities)
 
 TEST_F(GridDxfTest, EntitiesLieWhereTheyWereComputed)
 {
-    const JsonValue& line2 = find(report, "LINE", L"QV_轴网", [](const JsonValue& e) {
-        return near(e["start"], 3000, -500);
-    });
+    const JsonValue& line2 =
+        find(report, "LINE", L"QV_轴网", [](const JsonValue& e) { return near(e["start"], 3000, -500); });
     EXPECT_TRUE(near(line2["end"], 3000, 6500));
 
     // The upper chain's first segment, half a step above its generated row.
-    const JsonValue& upper = find(report, "DIMENSION", L"QV_轴网dim", [](const JsonValue& e) {
-        return near(e["defpoint2"], 0, 8000);
-    });
+    const JsonValue& upper =
+        find(report, "DIMENSION", L"QV_轴网dim", [](const JsonValue& e) { return near(e["defpoint2"], 0, 8000); });
     EXPECT_TRUE(near(upper["defpoint3"], 3000, 8000));
     EXPECT_EQ("QV_DIMSTYLE_LINE", upper["dimstyle"].utf8());
     EXPECT_TRUE(upper["block_found"].boolean());
 
     // Bubbles of A on the left and of C on the right.
-    const JsonValue& textA = find(report, "TEXT", L"QV_轴网dim", [](const JsonValue& e) {
-        return near(e["align_point"], -3700, 0);
-    });
+    const JsonValue& textA =
+        find(report, "TEXT", L"QV_轴网dim", [](const JsonValue& e) { return near(e["align_point"], -3700, 0); });
     EXPECT_EQ("A", textA["text"].utf8());
     find(report, "CIRCLE", L"QV_轴网dim", [](const JsonValue& e) {
         return near(e["center"], 9700, 6000) && std::abs(e["radius"].number() - 500) < 1e-9;
@@ -124,9 +117,8 @@ TEST_F(GridDxfTest, EntitiesLieWhereTheyWereComputed)
     // The arc grid, moved from its centre to (30000, 0): radial line 2 at 90
     // degrees reaches 2200 beyond the outer arc, and the first angle step is
     // dimensioned at radius 9000.
-    const JsonValue& radial2 = find(report, "LINE", L"QV_轴网", [](const JsonValue& e) {
-        return near(e["start"], 30000, 5000);
-    });
+    const JsonValue& radial2 =
+        find(report, "LINE", L"QV_轴网", [](const JsonValue& e) { return near(e["start"], 30000, 5000); });
     EXPECT_TRUE(near(radial2["end"], 30000, 10200));
     const JsonValue& angle = find(report, "DIMENSION", L"QV_轴网dim", [](const JsonValue& e) {
         return e.has("defpoint4") && near(e["defpoint2"], 39000, 0);
@@ -185,8 +177,8 @@ TEST_F(GridDxfTest, SavedByTheOtherProgramItOpensWithBothGrids)
 
 TEST_F(GridDxfTest, RendersAsAPicture)
 {
-    const std::string command = std::string("/usr/bin/python3 " QV_SOURCE_DIR "/scripts/render_png.py '") +
-                                path.ToUtf8() + "' > /dev/null";
+    const std::string command =
+        std::string("/usr/bin/python3 " QV_SOURCE_DIR "/scripts/render_png.py '") + path.ToUtf8() + "' > /dev/null";
     ASSERT_EQ(0, std::system(command.c_str()));
     std::ifstream png(scratch.file(L"grids.png").ToUtf8(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());

@@ -34,8 +34,7 @@ void lockLayer(AcDbDatabase* database, const CString& name, bool locked)
 void setProjectAxisLayer(const CString& name)
 {
     CAccessProject_LayerInfoTable table;
-    ASSERT_EQ(1, table.SetLayerInfo(1001, name, 1, -3, L"Continuous", 1,
-                                    CAccessProject_LayerInfoTable::kWholeProject));
+    ASSERT_EQ(1, table.SetLayerInfo(1001, name, 1, -3, L"Continuous", 1, CAccessProject_LayerInfoTable::kWholeProject));
 }
 
 // A plain line on a layer of the working database, with no tag.
@@ -51,10 +50,7 @@ AcDbObjectId untaggedLine(AcDbDatabase* database, const CString& layer)
     return id;
 }
 
-AcDbLine* newLine()
-{
-    return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
-}
+AcDbLine* newLine() { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)); }
 
 using OperationsTest = DrawingTest;
 
@@ -167,12 +163,9 @@ TEST_F(OperationsTest, AppendedEntityGoesOnTheLayerOfItsKind)
         const wchar_t* layer;
         const wchar_t* tagLayer;
     } cases[] = {
-        {L"3", L"", 0, L"QV_轴网", L"QV_轴网"},
-        {L"QVA1", L"", 0, L"QV_轴网Aid", L"QV_轴网"},
-        {L"2", L"QVA", 0, L"QV_轴网Aid", L"QV_轴网"},
-        {L"qva1", L"", 0, L"QV_轴网", L"QV_轴网"},
-        {L"QV", L"QVa", 0, L"QV_轴网", L"QV_轴网"},
-        {L"QVA1", L"", 1, L"QV_轴网dim", L"QV_轴网dim"},
+        {L"3", L"", 0, L"QV_轴网", L"QV_轴网"},       {L"QVA1", L"", 0, L"QV_轴网Aid", L"QV_轴网"},
+        {L"2", L"QVA", 0, L"QV_轴网Aid", L"QV_轴网"}, {L"qva1", L"", 0, L"QV_轴网", L"QV_轴网"},
+        {L"QV", L"QVa", 0, L"QV_轴网", L"QV_轴网"},   {L"QVA1", L"", 1, L"QV_轴网dim", L"QV_轴网dim"},
     };
     const CString grid = CQVAxis().NewGridId();
     for (const Case& c : cases) {
@@ -194,8 +187,8 @@ TEST_F(OperationsTest, AppendedEntityGoesOnTheLayerOfItsKind)
 
 TEST_F(OperationsTest, AppendedDimensionTakesTheLineDimensionStyle)
 {
-    auto* dimension = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0),
-                                               AcGePoint3d(0, 500, 0), nullptr, db->dimstyle());
+    auto* dimension = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), AcGePoint3d(0, 500, 0),
+                                               nullptr, db->dimstyle());
     CQVAxis drawer;
     AcDbObjectId id;
     ASSERT_EQ(1, drawer.AppendGridEntity(dimension, id, drawer.NewGridId(), 0x408, L"1", L"2", 1, nullptr));

@@ -93,8 +93,8 @@ AcCmColor layerColour(AcDbDatabase* db, const CString& name)
 void setProjectAxisLayer(const CString& name, int colour)
 {
     CAccessProject_LayerInfoTable table;
-    ASSERT_EQ(1, table.SetLayerInfo(1001, name, colour, -3, L"Continuous", 1,
-                                    CAccessProject_LayerInfoTable::kWholeProject));
+    ASSERT_EQ(
+        1, table.SetLayerInfo(1001, name, colour, -3, L"Continuous", 1, CAccessProject_LayerInfoTable::kWholeProject));
 }
 
 // Makes the tags of every entity after the first few fail: once that many

@@ -68,9 +68,8 @@ TEST_F(QVDimensionLineTest, TheBubbleFollowsAnyDirection)
     ASSERT_EQ(builder.Create(), 0);
     const std::vector<AcDbObjectId> drawn = ModelSpace();
     ASSERT_EQ(drawn.size(), 4u);
-    Inspect<AcDbCircle>(drawn[2], [](AcDbCircle& circle) {
-        EXPECT_TRUE(circle.center().isEqualTo(AcGePoint3d(-3390, -4520, 0)));
-    });
+    Inspect<AcDbCircle>(
+        drawn[2], [](AcDbCircle& circle) { EXPECT_TRUE(circle.center().isEqualTo(AcGePoint3d(-3390, -4520, 0))); });
 }
 
 TEST_F(QVDimensionLineTest, TheNumberShownIsTheAxisNumber)

@@ -243,9 +243,8 @@ TEST_F(QVDimensionTest, AStyleClonedFromAnotherDrawingUsesTheBlocksOfThisOne)
         EXPECT_EQ(copy.dimldrblk(), tickHere);
         EXPECT_DOUBLE_EQ(copy.dimexe(), 250.0);
     });
-    Inspect<AcDbDimStyleTableRecord>(sourceId, [&](AcDbDimStyleTableRecord& original) {
-        EXPECT_EQ(original.dimblk(), sourceTick);
-    });
+    Inspect<AcDbDimStyleTableRecord>(
+        sourceId, [&](AcDbDimStyleTableRecord& original) { EXPECT_EQ(original.dimblk(), sourceTick); });
 }
 
 TEST_F(QVDimensionTest, AStyleThatCannotBeMadeAnswersZeroAndANullId)
@@ -344,8 +343,9 @@ TEST_F(QVDimensionTest, TheAngleRunsCounterClockwiseFromTheFirstPoint)
     };
     for (const auto& c : cases) {
         double measured = 0.0;
-        Inspect<AcDbDimension>(DrawAngular(c.first, c.second),
-                               [&](AcDbDimension& dimension) { ASSERT_EQ(dimension.measurement(measured), Acad::eOk); });
+        Inspect<AcDbDimension>(DrawAngular(c.first, c.second), [&](AcDbDimension& dimension) {
+            ASSERT_EQ(dimension.measurement(measured), Acad::eOk);
+        });
         EXPECT_NEAR(measured, c.angle, 1e-9);
     }
 }
@@ -366,8 +366,9 @@ TEST_F(QVDimensionTest, EveryDimensionCarriesTheFiveOverrides)
             EXPECT_EQ(dimension.dimblkName(), L"DimJJ_Arrow_Axis");
         });
     }
-    Inspect<AcDbDimension>(ModelSpace().front(),
-                           [](AcDbDimension& dimension) { EXPECT_DOUBLE_EQ(dimension.dimVarOverrides().dimtxt, 320.0); });
+    Inspect<AcDbDimension>(ModelSpace().front(), [](AcDbDimension& dimension) {
+        EXPECT_DOUBLE_EQ(dimension.dimVarOverrides().dimtxt, 320.0);
+    });
 }
 
 TEST_F(QVDimensionTest, TheDimensionCarriesTheTag)

@@ -77,14 +77,14 @@ const wchar_t* const kOther = L"OTHER_APP";
 
 resbuf* CurrentTag(const wchar_t* app, const wchar_t* text, const wchar_t* layer)
 {
-    return acutBuildList(AcDb::kDxfRegAppName, app, AcDb::kDxfXdInteger16, 1, AcDb::kDxfXdAsciiString,
-                         L"APPTYPE_AXIS", AcDb::kDxfXdAsciiString, text, AcDb::kDxfXdLayerName, layer, 0);
+    return acutBuildList(AcDb::kDxfRegAppName, app, AcDb::kDxfXdInteger16, 1, AcDb::kDxfXdAsciiString, L"APPTYPE_AXIS",
+                         AcDb::kDxfXdAsciiString, text, AcDb::kDxfXdLayerName, layer, 0);
 }
 
 resbuf* OlderTag(const wchar_t* app, const wchar_t* text, const wchar_t* layer)
 {
-    return acutBuildList(AcDb::kDxfRegAppName, app, AcDb::kDxfXdAsciiString, L"APPTYPE_AXIS",
-                         AcDb::kDxfXdAsciiString, text, AcDb::kDxfXdLayerName, layer, 0);
+    return acutBuildList(AcDb::kDxfRegAppName, app, AcDb::kDxfXdAsciiString, L"APPTYPE_AXIS", AcDb::kDxfXdAsciiString,
+                         text, AcDb::kDxfXdLayerName, layer, 0);
 }
 
 // The chains joined in order.
@@ -109,38 +109,45 @@ const XDataCase kXDataCases[] = {
      1, L"G1", L"T", L"L"},
     {"another application first",
      [] {
-         return Join(acutBuildList(AcDb::kDxfRegAppName, kOther, AcDb::kDxfXdAsciiString, L"x",
-                                   AcDb::kDxfXdAsciiString, L"y", AcDb::kDxfXdAsciiString, L"z", 0),
+         return Join(acutBuildList(AcDb::kDxfRegAppName, kOther, AcDb::kDxfXdAsciiString, L"x", AcDb::kDxfXdAsciiString,
+                                   L"y", AcDb::kDxfXdAsciiString, L"z", 0),
                      CurrentTag(L"G1", L"T", L"L"));
      },
      1, L"G1", L"T", L"L"},
     {"two tagged applications give the first",
-     [] { return Join(CurrentTag(L"G1", L"T1", L"L1"), CurrentTag(L"G2", L"T2", L"L2")); }, 1, L"G1", L"T1",
-     L"L1"},
-    {"lower-case word is no tag", [] { return acutBuildList(AcDb::kDxfRegAppName, L"G1", AcDb::kDxfXdAsciiString,
-                                                            L"apptype_axis", AcDb::kDxfXdAsciiString, L"T", 0); },
+     [] { return Join(CurrentTag(L"G1", L"T1", L"L1"), CurrentTag(L"G2", L"T2", L"L2")); }, 1, L"G1", L"T1", L"L1"},
+    {"lower-case word is no tag",
+     [] {
+         return acutBuildList(AcDb::kDxfRegAppName, L"G1", AcDb::kDxfXdAsciiString, L"apptype_axis",
+                              AcDb::kDxfXdAsciiString, L"T", 0);
+     },
      0, L"before-app", L"before-text", L"before-layer"},
-    {"layer as a plain string", [] {
+    {"layer as a plain string",
+     [] {
          return acutBuildList(AcDb::kDxfRegAppName, L"G1", AcDb::kDxfXdAsciiString, L"APPTYPE_AXIS",
                               AcDb::kDxfXdAsciiString, L"T", AcDb::kDxfXdAsciiString, L"L", 0);
      },
      1, L"G1", L"T", L"L"},
-    {"tag cut short keeps the missing fields", [] {
+    {"tag cut short keeps the missing fields",
+     [] {
          return acutBuildList(AcDb::kDxfRegAppName, L"G1", AcDb::kDxfXdAsciiString, L"APPTYPE_AXIS",
                               AcDb::kDxfXdAsciiString, L"T", 0);
      },
      1, L"G1", L"T", L"before-layer"},
-    {"text group of the wrong type", [] {
+    {"text group of the wrong type",
+     [] {
          return acutBuildList(AcDb::kDxfRegAppName, L"G1", AcDb::kDxfXdInteger16, 1, AcDb::kDxfXdAsciiString,
                               L"APPTYPE_AXIS", AcDb::kDxfXdInteger32, 7, AcDb::kDxfXdLayerName, L"L", 0);
      },
      0, L"before-app", L"before-text", L"before-layer"},
-    {"layer group of the wrong type", [] {
+    {"layer group of the wrong type",
+     [] {
          return acutBuildList(AcDb::kDxfRegAppName, L"G1", AcDb::kDxfXdAsciiString, L"APPTYPE_AXIS",
                               AcDb::kDxfXdAsciiString, L"T", AcDb::kDxfXdReal, 2.5, 0);
      },
      0, L"before-app", L"before-text", L"before-layer"},
-    {"current form with extra groups read by position", [] {
+    {"current form with extra groups read by position",
+     [] {
          return acutBuildList(AcDb::kDxfRegAppName, L"G1", AcDb::kDxfXdAsciiString, L"APPTYPE_AXIS",
                               AcDb::kDxfXdAsciiString, L"T", AcDb::kDxfXdLayerName, L"L", AcDb::kDxfXdAsciiString,
                               L"extra", 0);
@@ -245,7 +252,8 @@ TEST_F(QVEntBaseTest, WithoutXDataInfoOnlyTheXrecordsAreWritten)
     EXPECT_EQ(writer.WriteXData(id), 1);
     EXPECT_EQ(writer.WriteAxisNum(id), 1);
     Inspect<AcDbObject>(id, [](AcDbObject& object) { EXPECT_EQ(object.xData(), nullptr); });
-    EXPECT_EQ(Xrecord(id, L"AXISNUM"), (std::vector<std::pair<int, CString>>{{90, L"6145"}, {1000, L"B"}, {1000, L"B"}}));
+    EXPECT_EQ(Xrecord(id, L"AXISNUM"),
+              (std::vector<std::pair<int, CString>>{{90, L"6145"}, {1000, L"B"}, {1000, L"B"}}));
 }
 
 TEST_F(QVEntBaseTest, WriteAxisNumTwiceReplacesBothRecords)
@@ -257,7 +265,8 @@ TEST_F(QVEntBaseTest, WriteAxisNumTwiceReplacesBothRecords)
     EXPECT_EQ(writer.WriteAxisNum(id, 0x480), 1);
 
     EXPECT_EQ(DictionaryKeys(id), (std::vector<CString>{L"VERSION", L"AXISNUM"}));
-    EXPECT_EQ(Xrecord(id, L"AXISNUM"), (std::vector<std::pair<int, CString>>{{90, L"1152"}, {1000, L"2"}, {1000, L"二"}}));
+    EXPECT_EQ(Xrecord(id, L"AXISNUM"),
+              (std::vector<std::pair<int, CString>>{{90, L"1152"}, {1000, L"2"}, {1000, L"二"}}));
 }
 
 TEST_F(QVEntBaseTest, WriteFailsOnAnEntityThatCannotBeOpened)
@@ -295,8 +304,9 @@ TEST_F(QVEntBaseTest, MissingOrDamagedAxisNumKeepsTheAxisFields)
         {"empty AXISNUM", [&](AcDbObjectId id) { AddRecord(id, L"AXISNUM", nullptr); }},
         {"number before kind",
          [&](AcDbObjectId id) {
-             AddRecord(id, L"AXISNUM", acutBuildList(AcDb::kDxfXdAsciiString, L"1", AcDb::kDxfInt32, 0x601,
-                                                     AcDb::kDxfXdAsciiString, L"1", 0));
+             AddRecord(id, L"AXISNUM",
+                       acutBuildList(AcDb::kDxfXdAsciiString, L"1", AcDb::kDxfInt32, 0x601, AcDb::kDxfXdAsciiString,
+                                     L"1", 0));
          }},
         {"text missing",
          [&](AcDbObjectId id) {
@@ -304,8 +314,9 @@ TEST_F(QVEntBaseTest, MissingOrDamagedAxisNumKeepsTheAxisFields)
          }},
         {"kind as a short",
          [&](AcDbObjectId id) {
-             AddRecord(id, L"AXISNUM", acutBuildList(AcDb::kDxfInt16, 5, AcDb::kDxfXdAsciiString, L"1",
-                                                     AcDb::kDxfXdAsciiString, L"1", 0));
+             AddRecord(
+                 id, L"AXISNUM",
+                 acutBuildList(AcDb::kDxfInt16, 5, AcDb::kDxfXdAsciiString, L"1", AcDb::kDxfXdAsciiString, L"1", 0));
          }},
     };
     for (const auto& [name, damage] : cases) {
@@ -380,8 +391,8 @@ TEST_F(QVEntBaseTest, ReleaseExtDataRemovesOnlyTheTagRecords)
 TEST_F(QVEntBaseTest, ReleaseExtDataRefusesAnUntaggedEntity)
 {
     const AcDbObjectId id = AddPlainLine();
-    AddRecord(id, L"AXISNUM", acutBuildList(AcDb::kDxfInt32, 0x601, AcDb::kDxfXdAsciiString, L"1",
-                                             AcDb::kDxfXdAsciiString, L"1", 0));
+    AddRecord(id, L"AXISNUM",
+              acutBuildList(AcDb::kDxfInt32, 0x601, AcDb::kDxfXdAsciiString, L"1", AcDb::kDxfXdAsciiString, L"1", 0));
     CQVEntBase editor;
     EXPECT_EQ(editor.ReleaseExtData(id), 0);
     EXPECT_EQ(DictionaryKeys(id), std::vector<CString>{L"AXISNUM"});
@@ -444,7 +455,7 @@ TEST(QVEntBaseFields, SetAxisNumAndTextFallsBackToTheNumber)
 
 TEST(QVEntBaseFields, IsArcAxisLineLooksAtTheArcGroupBits)
 {
-    const std::pair<int, bool> cases[] = {{0x2000, true}, {0x4000, true}, {0x6000, true}, {0x4001, true},
+    const std::pair<int, bool> cases[] = {{0x2000, true},  {0x4000, true}, {0x6000, true}, {0x4001, true},
                                           {0x1800, false}, {0x601, false}, {0, false}};
     for (const auto& [kind, arc] : cases) {
         CQVEntBase tag;

@@ -2,9 +2,9 @@
 
 #include "drawing/QVLine.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLine.h"
+#include "hooks/CommandLine.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
+#include "hooks/CommandLine.h"
 
 #include <gtest/gtest.h>
 

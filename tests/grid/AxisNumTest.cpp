@@ -13,14 +13,10 @@ struct KindCase {
 
 // Whole-text matching, first pattern wins.
 const KindCase kKinds[] = {
-    {L"0", 0}, {L"-12", 0}, {L"7", 0}, {L"-1", 0},
-    {L"A", 1}, {L"a0", 1}, {L"B3", 1}, {L"A007", 1},
-    {L"-A1", 2}, {L"-a12", 2},
-    {L"Ab", 3}, {L"YY", 3},
-    {L"1/A", 4}, {L"2/3", 4}, {L"1/-2", 4}, {L"-1/A", 4},
-    {L"A-1", 5}, {L"3-B", 5}, {L"A-01", 5},
-    {L"-A0", -1}, {L"-A", -1}, {L"ABC", -1}, {L"01", -1}, {L"A1B", -1}, {L"", -1},
-    {L" 1", -1}, {L"1/2/3", -1}, {L"A-1-2", -1}, {L"甲", -1},
+    {L"0", 0},   {L"-12", 0},  {L"7", 0},      {L"-1", 0},     {L"A", 1},   {L"a0", 1},   {L"B3", 1},   {L"A007", 1},
+    {L"-A1", 2}, {L"-a12", 2}, {L"Ab", 3},     {L"YY", 3},     {L"1/A", 4}, {L"2/3", 4},  {L"1/-2", 4}, {L"-1/A", 4},
+    {L"A-1", 5}, {L"3-B", 5},  {L"A-01", 5},   {L"-A0", -1},   {L"-A", -1}, {L"ABC", -1}, {L"01", -1},  {L"A1B", -1},
+    {L"", -1},   {L" 1", -1},  {L"1/2/3", -1}, {L"A-1-2", -1}, {L"甲", -1},
 };
 
 TEST(AxisNumTest, KindOfText)
@@ -147,7 +143,7 @@ CString walkLetters(const CString& start, int forward, CString& after)
 {
     const CAxisNum axisNum;
     CString seen;
-    for (CString number = start; ; number = axisNum.StepNumber(number, forward)) {
+    for (CString number = start;; number = axisNum.StepNumber(number, forward)) {
         if (number.GetLength() != 1) {
             after = number;
             return seen;

@@ -44,15 +44,9 @@ void checkExample(const wchar_t* name, Definition expected)
 
 } // namespace
 
-TEST(AxisXMLExamples, StraightGridFileIsWhatSaveWrites)
-{
-    checkExample(L"straight.axis", straightExample());
-}
+TEST(AxisXMLExamples, StraightGridFileIsWhatSaveWrites) { checkExample(L"straight.axis", straightExample()); }
 
-TEST(AxisXMLExamples, ArcGridFileIsWhatSaveWrites)
-{
-    checkExample(L"arc.axis", arcExample());
-}
+TEST(AxisXMLExamples, ArcGridFileIsWhatSaveWrites) { checkExample(L"arc.axis", arcExample()); }
 
 TEST(AxisXMLExamples, FilesAreUtf8WithoutByteOrderMark)
 {

@@ -80,7 +80,8 @@ TEST(AxisXMLFile, ReadsEveryEncodingByItsMark)
 
 TEST(AxisXMLFile, BrokenUtf16IsReadAsReplacementCharacters)
 {
-    EXPECT_EQ(CAxisXMLFile::Decode(std::string("\xFF\xFE\x00\xD8\x41\x00\x42", 7)), L"\xFFFD" L"A");
+    EXPECT_EQ(CAxisXMLFile::Decode(std::string("\xFF\xFE\x00\xD8\x41\x00\x42", 7)), L"\xFFFD"
+                                                                                    L"A");
     EXPECT_EQ(CAxisXMLFile::Decode(std::string("\xFE\xFF\xDC\x00", 4)), L"\xFFFD");
     EXPECT_EQ(CAxisXMLFile::Decode(""), L"");
 }
@@ -93,8 +94,10 @@ TEST(AxisXMLFile, OnlyRegularFilesAreReadAndToTheirEnd)
     const struct {
         CString path;
         const wchar_t* why;
-    } refused[] = {{fifo, L"is a named pipe"}, {CString::FromUtf8(dir.path()), L"is a directory"},
-                   {L"/dev/null", L"is a device"}, {dir.file(L"missing.axis"), L"No such file"}};
+    } refused[] = {{fifo, L"is a named pipe"},
+                   {CString::FromUtf8(dir.path()), L"is a directory"},
+                   {L"/dev/null", L"is a device"},
+                   {dir.file(L"missing.axis"), L"No such file"}};
     for (const auto& r : refused) {
         // A reader that waits on a pipe would hang here: bounded in a child.
         const ChildResult result = RunInChild(

@@ -37,7 +37,10 @@ public:
 
 private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-    std::size_t at(const std::wstring& text) { return static_cast<std::size_t>(pick(0, static_cast<int>(text.size()) - 1)); }
+    std::size_t at(const std::wstring& text)
+    {
+        return static_cast<std::size_t>(pick(0, static_cast<int>(text.size()) - 1));
+    }
     wchar_t piece() { return kPieces[pick(0, static_cast<int>(std::size(kPieces)) - 2)]; }
 
     void edit(std::wstring& text)
@@ -120,8 +123,8 @@ TEST(AxisXMLMutation, DamagedDefinitionsLoadWithoutHarmAndSaveStably)
     CAxisXML_Line absurd;
     absurd.SetXKJXML(pageText({{L"3000", L"2000000000", L"1", L"2"}, {L"1e39", L"-5", L"2", L"3"}}));
     // Settings beyond the float range load as 0, so that they save stably.
-    const CString outOfRange = definitionText({{L"AxisAngle", L"1e39"}, {L"RotateAngle", L"-1e39"},
-                                               {L"MinRadius", L"1e39"}, {L"AxisType", L"1"}});
+    const CString outOfRange = definitionText(
+        {{L"AxisAngle", L"1e39"}, {L"RotateAngle", L"-1e39"}, {L"MinRadius", L"1e39"}, {L"AxisType", L"1"}});
     const std::wstring sources[] = {saved(straight).str(), saved(arc).str(), saved(absurd).str(),
                                     straight.GetXKJXML().str(), outOfRange.str()};
     CommandLine::SetEcho(false);

@@ -112,8 +112,8 @@ TEST_F(AxisXML_ArcTest, TheSmallestSpacingOfEachPage)
 {
     CAxisXML_Arc grid;
     grid.SetRadiusJSXML(pageText({{L"3000", L"1", L"A", L"B"}, {L"1500", L"2", L"B", L"D"}}, Spacing::RadialDepth));
-    grid.SetYXJXML(pageText({{L"30", L"1", L"1", L"2"}, {L"12.5", L"1", L"2", L"3"}, {L"45", L"1", L"3", L"4"}},
-                            Spacing::Angle));
+    grid.SetYXJXML(
+        pageText({{L"30", L"1", L"1", L"2"}, {L"12.5", L"1", L"2", L"3"}, {L"45", L"1", L"3", L"4"}}, Spacing::Angle));
     EXPECT_EQ(grid.GetMinLength(CAxisXML::PAGE_RADIUSJS), 1500.0);
     EXPECT_EQ(grid.GetMinLength(CAxisXML::PAGE_YXJ), 12.5);
     EXPECT_EQ(CAxisXML_Arc().GetMinLength(CAxisXML::PAGE_YXJ), 0.0);
@@ -147,8 +147,9 @@ TEST_F(AxisXML_ArcTest, CellsThatCannotBeReadShowTheKindsMessage)
         EXPECT_EQ(grid.GetGridValueAsInteger(CAxisXML::PAGE_YXJ, row, L"num"), -1);
         EXPECT_EQ(grid.GetGridValueAsFloat(CAxisXML::PAGE_RADIUSJS, row, L"radiusjs"), -1.0f);
         EXPECT_EQ(grid.GetGridValueAsString(CAxisXML::PAGE_YXJ, 0, L"no such column"), L"");
-        EXPECT_EQ(boxTexts(), (Texts{L"CAxisXML_Arc::GetGridValueAsInteger出错", L"CAxisXML_Arc::GetGridValueAsFloat出错",
-                                     L"CAxisXML_Arc::GetGridValueAsString出错"}));
+        EXPECT_EQ(boxTexts(),
+                  (Texts{L"CAxisXML_Arc::GetGridValueAsInteger出错", L"CAxisXML_Arc::GetGridValueAsFloat出错",
+                         L"CAxisXML_Arc::GetGridValueAsString出错"}));
     }
     EXPECT_EQ(grid.GetGridValueAsFloat(CAxisXML::PAGE_YXJ, 1, L"ANGLE"), 30.0f);
     EXPECT_EQ(grid.GetGridValueAsString(CAxisXML::PAGE_RADIUSJS, 1, L"ZZAxis"), L"D");

@@ -23,7 +23,8 @@ TEST_F(AxisXML_LineTest, ADefaultRecordSavesTheFrozenText)
     CAxisXML_Line grid;
     const CString golden =
         L"<DataSet>\n"
-        L"<Row name=\"AxisType\" value1=\"0\" value2=\"\" value3=\"\" description=\"轴网类型:0 直线轴网 1 弧形轴网\" />\n"
+        L"<Row name=\"AxisType\" value1=\"0\" value2=\"\" value3=\"\" description=\"轴网类型:0 直线轴网 1 弧形轴网\" "
+        L"/>\n"
         L"<Row name=\"AxisAngle\" value1=\"90.00\" value2=\"\" value3=\"\" description=\"纵横轴夹角\" />\n"
         L"<Row name=\"RotateAngle\" value1=\"0.00\" value2=\"\" value3=\"\" description=\"网轴旋转角度\" />\n"
         L"<Row name=\"OriginAt\" value1=\"0\" value2=\"\" value3=\"\" description=\"插入点\" />\n"
@@ -58,9 +59,9 @@ TEST_F(AxisXML_LineTest, SavedValuesAreFormattedAndFlagsWrittenAsOneOrZero)
         const wchar_t* value1;
         const wchar_t* value2;
     } expected[] = {
-        {L"AxisType", L"0", L""},    {L"AxisAngle", L"90.00", L""}, {L"RotateAngle", L"-12.35", L""},
-        {L"OriginAt", L"2", L""},    {L"AutoZH", L"6", L""},       {L"xkjxml", L"下开间 text", L"1"},
-        {L"zjsxml", L"", L"1"},      {L"skjxml", L"", L"0"},       {L"yjsxml", L"", L"1"},
+        {L"AxisType", L"0", L""}, {L"AxisAngle", L"90.00", L""}, {L"RotateAngle", L"-12.35", L""},
+        {L"OriginAt", L"2", L""}, {L"AutoZH", L"6", L""},        {L"xkjxml", L"下开间 text", L"1"},
+        {L"zjsxml", L"", L"1"},   {L"skjxml", L"", L"0"},        {L"yjsxml", L"", L"1"},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i][0], expected[i].name);
@@ -75,8 +76,8 @@ TEST_F(AxisXML_LineTest, ReadingConvertsTextsLikeTheRuntime)
     const struct {
         const wchar_t* angle;
         float expected;
-    } angles[] = {{L"abc", 0.0f}, {L"", 0.0f}, {L"  60.5deg", 60.5f}, {L"nan", 0.0f}, {L"1e39", 0.0f}, {L"-1e39", 0.0f},
-                  {L"inf", 0.0f}, {L"3.4e38", 3.4e38f}};
+    } angles[] = {{L"abc", 0.0f},  {L"", 0.0f},      {L"  60.5deg", 60.5f}, {L"nan", 0.0f},
+                  {L"1e39", 0.0f}, {L"-1e39", 0.0f}, {L"inf", 0.0f},        {L"3.4e38", 3.4e38f}};
     for (const auto& a : angles) {
         CAxisXML_Line grid;
         grid.LoadFromXML(definitionText({{L"AxisAngle", a.angle}}));
@@ -97,7 +98,8 @@ TEST_F(AxisXML_LineTest, ReadingConvertsTextsLikeTheRuntime)
 TEST_F(AxisXML_LineTest, APageRowLoadsItsPageAtOnce)
 {
     CAxisXML_Line grid;
-    grid.LoadFromXML(definitionText({{L"zjsxml", pageText({{L"6000", L"1", L"A", L"B"}, {L"2400", L"1", L"B", L"C"}}), L"1"}}));
+    grid.LoadFromXML(
+        definitionText({{L"zjsxml", pageText({{L"6000", L"1", L"A", L"B"}, {L"2400", L"1", L"B", L"C"}}), L"1"}}));
     EXPECT_EQ(grid.GetGridRowCount(CAxisXML::PAGE_ZJS), 2);
     EXPECT_EQ(grid.GetGridValueAsString(CAxisXML::PAGE_ZJS, 1, L"zzaxis"), L"C");
     grid.SetZJSXML(L"<DataSet><Row num=\"1\"");
@@ -240,8 +242,9 @@ TEST_F(AxisXML_LineTest, CellsThatCannotBeReadShowTheKindsMessage)
         EXPECT_EQ(grid.GetGridValueAsInteger(CAxisXML::PAGE_XKJ, c.row, c.column), -1);
         EXPECT_EQ(grid.GetGridValueAsFloat(CAxisXML::PAGE_XKJ, c.row, c.column), -1.0f);
         EXPECT_EQ(grid.GetGridValueAsString(CAxisXML::PAGE_XKJ, c.row, c.column), L"");
-        EXPECT_EQ(boxTexts(), (Texts{L"CAxisXML_Line::GetGridValueAsInteger出错", L"CAxisXML_Line::GetGridValueAsFloat出错",
-                                     L"CAxisXML_Line::GetGridValueAsString出错"}))
+        EXPECT_EQ(boxTexts(),
+                  (Texts{L"CAxisXML_Line::GetGridValueAsInteger出错", L"CAxisXML_Line::GetGridValueAsFloat出错",
+                         L"CAxisXML_Line::GetGridValueAsString出错"}))
             << c.row;
     }
     EXPECT_EQ(saved(grid), before);

@@ -18,7 +18,8 @@ namespace {
 
 int countOfKind(const std::vector<Rec>& records, int kind)
 {
-    return static_cast<int>(std::count_if(records.begin(), records.end(), [kind](const Rec& r) { return r.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(records.begin(), records.end(), [kind](const Rec& r) { return r.kind == kind; }));
 }
 
 // No two ticks at the same point.
@@ -43,9 +44,9 @@ TEST(GeAxisCapTest, FourSidesAtTheCapGiveEveryRecordOnce)
     ASSERT_EQ(lines.size(), 2u * (bays + 1));
     EXPECT_EQ(countOfKind(lines, CGeAxis::kBayAxisLine), bays + 1);
     expectRecords({lines[bays], lines.back()}, {
-        {0x601, 999900, -500, 999900, 1000400, L"10000", L"10000"},
-        {0x1801, -500, 999900, 1000400, 999900, L"30000", L"30000"},
-    });
+                                                   {0x601, 999900, -500, 999900, 1000400, L"10000", L"10000"},
+                                                   {0x1801, -500, 999900, 1000400, 999900, L"30000", L"30000"},
+                                               });
     const std::vector<Rec> dims = g.dims();
     const std::vector<Rec> arrows = g.arrows();
     const std::vector<Rec> extensions = g.extensions();
@@ -61,9 +62,9 @@ TEST(GeAxisCapTest, FourSidesAtTheCapGiveEveryRecordOnce)
     EXPECT_EQ(arrows.size(), 4u * (bays + 3));
     EXPECT_EQ(extensions.size(), 4u * (bays + 1));
     expectRecords({dims[bays - 1], dims[bays]}, {
-        {0x408, 999800, 1001400, 999900, 1001400, L"9999", L"10000"},
-        {0x420, 0, 1002200, 999900, 1002200, L"1", L"10000"},
-    });
+                                                    {0x408, 999800, 1001400, 999900, 1001400, L"9999", L"10000"},
+                                                    {0x420, 0, 1002200, 999900, 1002200, L"1", L"10000"},
+                                                });
     expectDistinctPoints(g.generator.GetArrows());
 }
 

@@ -234,11 +234,11 @@ TEST(GeAxisTest, DuplicatePointTestsFollowTheGlobalTolerance)
         AcGePoint3d query;
         int found;
     } cases[] = {
-        {1e-10, {1e-3, 0, 0}, 0},     {1e-2, {1e-3, 0, 0}, 1},   {1e-2, {0, 0, -0.0099}, 1},
-        {1e-2, {0.007, 0.007, 0}, 1}, {1e-2, {0.0071, 0.0072, 0}, 0},
-        {0.0, {0, 0, 0}, 1},          {0.0, {1e-300, 0, 0}, 1},  {0.0, {1e-100, 0, 0}, 0},
-        {-1.0, {0, 0, 0}, 0},         {1e-10, {nan, 0, 0}, 0},   {1e-10, {inf, 0, 0}, 0},
-        {inf, {inf, 0, 0}, 1},        {inf, {-1e300, 5, 0}, 1},  {1e-10, {1e-11, 0, 0}, 1},
+        {1e-10, {1e-3, 0, 0}, 0},     {1e-2, {1e-3, 0, 0}, 1},        {1e-2, {0, 0, -0.0099}, 1},
+        {1e-2, {0.007, 0.007, 0}, 1}, {1e-2, {0.0071, 0.0072, 0}, 0}, {0.0, {0, 0, 0}, 1},
+        {0.0, {1e-300, 0, 0}, 1},     {0.0, {1e-100, 0, 0}, 0},       {-1.0, {0, 0, 0}, 0},
+        {1e-10, {nan, 0, 0}, 0},      {1e-10, {inf, 0, 0}, 0},        {inf, {inf, 0, 0}, 1},
+        {inf, {-1e300, 5, 0}, 1},     {1e-10, {1e-11, 0, 0}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.equalPoint << " " << c.query.x << " " << c.query.y);
@@ -253,9 +253,9 @@ TEST(GeAxisTest, IncreaseAxisNumStepsPlainIntegersAndSingleLetters)
         const wchar_t* number;
         const wchar_t* next;
     } cases[] = {
-        {L"12", L"13"}, {L"9", L"10"}, {L"-1", L"0"}, {L"C", L"D"}, {L"H", L"I"}, {L"y", L"z"},
-        {L"Y", L"Z"}, {L"z", L"-1"}, {L"Z", L"-1"}, {L"AB", L"-1"}, {L"1/2", L"-1"}, {L"A1", L"-1"},
-        {L"", L"-1"}, {L"2147483647", L"-1"},
+        {L"12", L"13"},  {L"9", L"10"},  {L"-1", L"0"}, {L"C", L"D"},           {L"H", L"I"},
+        {L"y", L"z"},    {L"Y", L"Z"},   {L"z", L"-1"}, {L"Z", L"-1"},          {L"AB", L"-1"},
+        {L"1/2", L"-1"}, {L"A1", L"-1"}, {L"", L"-1"},  {L"2147483647", L"-1"},
     };
     ProbeAxis axis;
     for (const auto& c : cases) {

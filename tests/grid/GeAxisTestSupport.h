@@ -12,8 +12,8 @@
 
 namespace geaxistest {
 
-using axistest::pageText;
 using axistest::PageRow;
+using axistest::pageText;
 using axistest::Spacing;
 
 // A straight definition from its four pages (lower, left, upper, right).
@@ -69,8 +69,8 @@ inline std::vector<Rec> view(const CGeAxis::DimensionArray& dims)
 {
     std::vector<Rec> out;
     for (const auto& d : dims)
-        out.push_back({d.m_nKind, d.m_ptFirst.x, d.m_ptFirst.y, d.m_ptSecond.x, d.m_ptSecond.y, d.m_strText1,
-                       d.m_strText2});
+        out.push_back(
+            {d.m_nKind, d.m_ptFirst.x, d.m_ptFirst.y, d.m_ptSecond.x, d.m_ptSecond.y, d.m_strText1, d.m_strText2});
     return out;
 }
 
@@ -79,8 +79,8 @@ inline std::vector<Rec> view(const CGeAxis::ArrowArray& arrows)
 {
     std::vector<Rec> out;
     for (const auto& a : arrows)
-        out.push_back({a.m_nKind, a.m_ptPoint.x, a.m_ptPoint.y, a.m_vecDirection.x, a.m_vecDirection.y,
-                       a.m_strText1, a.m_strText2});
+        out.push_back({a.m_nKind, a.m_ptPoint.x, a.m_ptPoint.y, a.m_vecDirection.x, a.m_vecDirection.y, a.m_strText1,
+                       a.m_strText2});
     return out;
 }
 

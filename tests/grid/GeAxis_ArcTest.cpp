@@ -25,44 +25,44 @@ TEST(GeAxis_ArcTest, WorkedExampleGivesRadialLinesArcsAndDimensions)
 {
     Generated g(exampleGrid());
     expectRecords(g.lines(), {
-        {0x4001, 5000, 0, 8000, 0, L"1", L"1"},
-        {0x4001, 0, 5000, 0, 8000, L"2", L"2"},
-        {0x4001, -5000, 0, -8000, 0, L"3", L"3"},
-    });
+                                 {0x4001, 5000, 0, 8000, 0, L"1", L"1"},
+                                 {0x4001, 0, 5000, 0, 8000, L"2", L"2"},
+                                 {0x4001, -5000, 0, -8000, 0, L"3", L"3"},
+                             });
     // Arcs as (radius, start angle, end angle).
     expectRecords(g.arcs(), {
-        {0x2001, 5000, 0, kPi, 0, L"A", L"A"},
-        {0x2001, 8000, 0, kPi, 0, L"B", L"B"},
-    });
+                                {0x2001, 5000, 0, kPi, 0, L"A", L"A"},
+                                {0x2001, 8000, 0, kPi, 0, L"B", L"B"},
+                            });
     expectRecords(g.arcDims(), {
-        {0x2008, 9000, 0, kPi / 2, 0, L"1", L"2"},
-        {0x2008, 9000, kPi / 2, kPi, 0, L"2", L"3"},
-        {0x2020, 9500, 0, kPi, 0, L"1", L"3"},
-    });
+                                   {0x2008, 9000, 0, kPi / 2, 0, L"1", L"2"},
+                                   {0x2008, 9000, kPi / 2, kPi, 0, L"2", L"3"},
+                                   {0x2020, 9500, 0, kPi, 0, L"1", L"3"},
+                               });
     expectRecords(g.dims(), {
-        {0x4008, 5000, -1000, 8000, -1000, L"A", L"B"},
-        {0x4020, 5000, -1500, 8000, -1500, L"A", L"B"},
-    });
+                                {0x4008, 5000, -1000, 8000, -1000, L"A", L"B"},
+                                {0x4020, 5000, -1500, 8000, -1500, L"A", L"B"},
+                            });
     // Number tags: the radial lines' on the central-angle page, the arcs' on the radial-depth page.
     expectRecords(g.extensions(), {
-        {0x2002, 8500, 0, 10000, 0, L"1", L"1"},
-        {0x2002, 0, 8500, 0, 10000, L"2", L"2"},
-        {0x2002, -8500, 0, -10000, 0, L"3", L"3"},
-        {0x4002, 5000, -500, 5000, -2000, L"A", L"A"},
-        {0x4002, 8000, -500, 8000, -2000, L"B", L"B"},
-    });
+                                      {0x2002, 8500, 0, 10000, 0, L"1", L"1"},
+                                      {0x2002, 0, 8500, 0, 10000, L"2", L"2"},
+                                      {0x2002, -8500, 0, -10000, 0, L"3", L"3"},
+                                      {0x4002, 5000, -500, 5000, -2000, L"A", L"A"},
+                                      {0x4002, 8000, -500, 8000, -2000, L"B", L"B"},
+                                  });
     // Arrows as point and direction.
     expectRecords(g.arrows(), {
-        {0x2010, 9000, 0, 1500, 0, L"1", L"1"},
-        {0x2040, 9500, 0, 1500, 0, L"1", L"1"},
-        {0x2010, 0, 9000, 0, 1500, L"2", L"2"},
-        {0x2010, -9000, 0, -1500, 0, L"3", L"3"},
-        {0x2040, -9500, 0, -1500, 0, L"3", L"3"},
-        {0x4010, 5000, -1000, 0, -1500, L"A", L"A"},
-        {0x4040, 5000, -1500, 0, -1500, L"A", L"A"},
-        {0x4010, 8000, -1000, 0, -1500, L"B", L"B"},
-        {0x4040, 8000, -1500, 0, -1500, L"B", L"B"},
-    });
+                                  {0x2010, 9000, 0, 1500, 0, L"1", L"1"},
+                                  {0x2040, 9500, 0, 1500, 0, L"1", L"1"},
+                                  {0x2010, 0, 9000, 0, 1500, L"2", L"2"},
+                                  {0x2010, -9000, 0, -1500, 0, L"3", L"3"},
+                                  {0x2040, -9500, 0, -1500, 0, L"3", L"3"},
+                                  {0x4010, 5000, -1000, 0, -1500, L"A", L"A"},
+                                  {0x4040, 5000, -1500, 0, -1500, L"A", L"A"},
+                                  {0x4010, 8000, -1000, 0, -1500, L"B", L"B"},
+                                  {0x4040, 8000, -1500, 0, -1500, L"B", L"B"},
+                              });
     for (const auto& line : g.generator.GetAxisLines())
         EXPECT_EQ(line.m_strLayer, L"QV_轴网");
     for (const auto& arc : g.generator.GetArcs())
@@ -83,13 +83,13 @@ TEST(GeAxis_ArcTest, OnTheEndSideDepthsLieBesideTheLastRadialLine)
 {
     Generated g(exampleGrid(6, 1));
     expectRecords(g.dims(), {
-        {0x4008, -5000, -1000, -8000, -1000, L"A", L"B"},
-        {0x4020, -5000, -1500, -8000, -1500, L"A", L"B"},
-    });
+                                {0x4008, -5000, -1000, -8000, -1000, L"A", L"B"},
+                                {0x4020, -5000, -1500, -8000, -1500, L"A", L"B"},
+                            });
     expectRecords(ofKind(g.generator.GetExtensionLines(), 0x4002), {
-        {0x4002, -5000, -500, -5000, -2000, L"A", L"A"},
-        {0x4002, -8000, -500, -8000, -2000, L"B", L"B"},
-    });
+                                                                       {0x4002, -5000, -500, -5000, -2000, L"A", L"A"},
+                                                                       {0x4002, -8000, -500, -8000, -2000, L"B", L"B"},
+                                                                   });
     // The radial lines and the arcs do not move.
     EXPECT_NEAR(g.lines()[0].x1, 5000.0, 1e-9);
     EXPECT_EQ(g.arcs()[0].x1, 5000.0);
@@ -100,9 +100,9 @@ TEST(GeAxis_ArcTest, AStartRadiusOfZeroHasNoInnermostArc)
     Generated g(arcGrid({{L"90", L"2", L"1", L"3"}}, {{L"3000", L"1", L"A", L"B"}}, 0.0f));
     expectRecords(g.arcs(), {{0x2001, 3000, 0, kPi, 0, L"B", L"B"}});
     expectRecords(ofKind(g.generator.GetExtensionLines(), 0x4002), {
-        {0x4002, 0, -500, 0, -2000, L"A", L"A"},
-        {0x4002, 3000, -500, 3000, -2000, L"B", L"B"},
-    });
+                                                                       {0x4002, 0, -500, 0, -2000, L"A", L"A"},
+                                                                       {0x4002, 3000, -500, 3000, -2000, L"B", L"B"},
+                                                                   });
     EXPECT_NEAR(g.lines()[1].y1, 0.0, 1e-9);
     EXPECT_NEAR(g.lines()[1].y2, 3000.0, 1e-9);
 }

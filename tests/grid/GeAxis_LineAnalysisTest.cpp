@@ -30,10 +30,7 @@ CGeAxis_Line::SideRows side(std::vector<Row> rows)
 }
 
 // A spacing as the generator reads it: a single float widened.
-double f(double spacing)
-{
-    return static_cast<float>(spacing);
-}
+double f(double spacing) { return static_cast<float>(spacing); }
 
 struct Merged {
     int answer;
@@ -47,8 +44,8 @@ Merged validate(const CGeAxis_Line::SideRows& a, const CGeAxis_Line::SideRows& b
     CArray<double> positions;
     CStringArray numbers;
     Merged m;
-    m.answer = CGeAxis_Line::ValidateSidePair(a.spacings, a.counts, a.firsts, a.lasts, b.spacings, b.counts,
-                                              b.firsts, b.lasts, ascending, positions, numbers, m.message);
+    m.answer = CGeAxis_Line::ValidateSidePair(a.spacings, a.counts, a.firsts, a.lasts, b.spacings, b.counts, b.firsts,
+                                              b.lasts, ascending, positions, numbers, m.message);
     m.positions.assign(positions.begin(), positions.end());
     m.numbers.assign(numbers.begin(), numbers.end());
     return m;
@@ -66,39 +63,109 @@ struct PairCase {
 };
 
 const PairCase kPairs[] = {
-    {"cut differently", {{3000, 2, L"1", L"3"}}, {{6000, 1, L"1", L"3"}}, 1, 1, {0, 3000, 6000},
-     {L"1", L"2", L"3"}, L""},
-    {"two numbers at one place", {{3000, 2, L"1", L"3"}}, {{3000, 2, L"1", L"4"}}, 1, 0, {}, {},
-     L"\r\n 轴号3与4冲突"},
-    {"nothing shared", {{6000, 1, L"1", L"3"}}, {{6000, 1, L"A", L"C"}}, 1, 0, {}, {},
+    {"cut differently",
+     {{3000, 2, L"1", L"3"}},
+     {{6000, 1, L"1", L"3"}},
+     1,
+     1,
+     {0, 3000, 6000},
+     {L"1", L"2", L"3"},
+     L""},
+    {"two numbers at one place", {{3000, 2, L"1", L"3"}}, {{3000, 2, L"1", L"4"}}, 1, 0, {}, {}, L"\r\n 轴号3与4冲突"},
+    {"nothing shared",
+     {{6000, 1, L"1", L"3"}},
+     {{6000, 1, L"A", L"C"}},
+     1,
+     0,
+     {},
+     {},
      L"\r\n 上下开间(或左右进深)无法对应错误"},
-    {"blank middles match each other", {{6000, 2, L"1", L"3"}}, {{6000, 2, L"A", L"C"}}, 1, 0, {}, {},
+    {"blank middles match each other",
+     {{6000, 2, L"1", L"3"}},
+     {{6000, 2, L"A", L"C"}},
+     1,
+     0,
+     {},
+     {},
      L"\r\n 轴号1与A冲突"},
     {"only side 1", {{3000, 2, L"1", L"3"}}, {}, 1, 1, {0, 3000, 6000}, {L"1", L"2", L"3"}, L""},
     {"only side 2", {}, {{3000, 2, L"1", L"3"}}, 1, 1, {0, 3000, 6000}, {L"1", L"2", L"3"}, L""},
     {"both empty", {}, {}, 1, 0, {}, {}, L""},
-    {"one number twice", {{3000, 1, L"1", L"2"}, {3000, 1, L"2", L"1"}}, {}, 1, 0, {}, {},
-     L"\r\n 轴号1存在于多个位置"},
-    {"later first numbers are not read", {{3000, 1, L"1", L"2"}, {3000, 1, L"X", L"3"}}, {}, 1, 1,
-     {0, 3000, 6000}, {L"1", L"2", L"3"}, L""},
-    {"two rows against one", {{6000, 1, L"1", L"3"}}, {{2000, 1, L"1", L"2"}, {4000, 1, L"2", L"3"}}, 1, 1,
-     {0, 2000, 6000}, {L"1", L"2", L"3"}, L""},
+    {"one number twice", {{3000, 1, L"1", L"2"}, {3000, 1, L"2", L"1"}}, {}, 1, 0, {}, {}, L"\r\n 轴号1存在于多个位置"},
+    {"later first numbers are not read",
+     {{3000, 1, L"1", L"2"}, {3000, 1, L"X", L"3"}},
+     {},
+     1,
+     1,
+     {0, 3000, 6000},
+     {L"1", L"2", L"3"},
+     L""},
+    {"two rows against one",
+     {{6000, 1, L"1", L"3"}},
+     {{2000, 1, L"1", L"2"}, {4000, 1, L"2", L"3"}},
+     1,
+     1,
+     {0, 2000, 6000},
+     {L"1", L"2", L"3"},
+     L""},
     {"descending blanks", {{3000, 2, L"3", L"1"}}, {}, 0, 1, {0, 3000, 6000}, {L"3", L"2", L"1"}, L""},
-    {"side 2 starts inside side 1", {{3000, 1, L"1", L"2"}, {3000, 2, L"2", L"4"}}, {{3000, 1, L"2", L"3"}}, 1, 1,
-     {0, 3000, 6000, 9000}, {L"1", L"2", L"3", L"4"}, L""},
-    {"side 2 starts before side 1", {{3000, 1, L"2", L"3"}}, {{3000, 2, L"1", L"3"}}, 1, 1, {0, 3000, 6000},
-     {L"1", L"2", L"3"}, L""},
-    {"side 2 adds a sub-axis", {{6000, 1, L"1", L"2"}}, {{1500, 1, L"1", L"1/1"}, {4500, 1, L"1/1", L"2"}}, 1,
-     1, {0, 1500, 6000}, {L"1", L"1/1", L"2"}, L""},
-    {"a blank last number conflicts", {{3000, 1, L"1", L"2"}, {3000, -1, L"2", L""}}, {}, 1, 0, {}, {},
+    {"side 2 starts inside side 1",
+     {{3000, 1, L"1", L"2"}, {3000, 2, L"2", L"4"}},
+     {{3000, 1, L"2", L"3"}},
+     1,
+     1,
+     {0, 3000, 6000, 9000},
+     {L"1", L"2", L"3", L"4"},
+     L""},
+    {"side 2 starts before side 1",
+     {{3000, 1, L"2", L"3"}},
+     {{3000, 2, L"1", L"3"}},
+     1,
+     1,
+     {0, 3000, 6000},
+     {L"1", L"2", L"3"},
+     L""},
+    {"side 2 adds a sub-axis",
+     {{6000, 1, L"1", L"2"}},
+     {{1500, 1, L"1", L"1/1"}, {4500, 1, L"1/1", L"2"}},
+     1,
+     1,
+     {0, 1500, 6000},
+     {L"1", L"1/1", L"2"},
+     L""},
+    {"a blank last number conflicts",
+     {{3000, 1, L"1", L"2"}, {3000, -1, L"2", L""}},
+     {},
+     1,
+     0,
+     {},
+     {},
      L"\r\n 轴号1与冲突"},
     // single-precision spacings against whole lengths of the other side
-    {"2000.1 x 3", {{f(2000.1), 3, L"1", L"4"}}, {{f(6000.3), 1, L"1", L"4"}}, 1, 1,
-     {0, f(2000.1), 2 * f(2000.1), 3 * f(2000.1)}, {L"1", L"2", L"3", L"4"}, L""},
-    {"10000.1 x 3", {{f(10000.1), 3, L"1", L"4"}}, {{f(30000.3), 1, L"1", L"4"}}, 1, 1,
-     {0, f(10000.1), 2 * f(10000.1), 3 * f(10000.1)}, {L"1", L"2", L"3", L"4"}, L""},
-    {"33333.3 x 3", {{f(33333.3), 3, L"1", L"4"}}, {{f(99999.9), 1, L"1", L"4"}}, 1, 1,
-     {0, f(33333.3), 2 * f(33333.3), 3 * f(33333.3)}, {L"1", L"2", L"3", L"4"}, L""},
+    {"2000.1 x 3",
+     {{f(2000.1), 3, L"1", L"4"}},
+     {{f(6000.3), 1, L"1", L"4"}},
+     1,
+     1,
+     {0, f(2000.1), 2 * f(2000.1), 3 * f(2000.1)},
+     {L"1", L"2", L"3", L"4"},
+     L""},
+    {"10000.1 x 3",
+     {{f(10000.1), 3, L"1", L"4"}},
+     {{f(30000.3), 1, L"1", L"4"}},
+     1,
+     1,
+     {0, f(10000.1), 2 * f(10000.1), 3 * f(10000.1)},
+     {L"1", L"2", L"3", L"4"},
+     L""},
+    {"33333.3 x 3",
+     {{f(33333.3), 3, L"1", L"4"}},
+     {{f(99999.9), 1, L"1", L"4"}},
+     1,
+     1,
+     {0, f(33333.3), 2 * f(33333.3), 3 * f(33333.3)},
+     {L"1", L"2", L"3", L"4"},
+     L""},
 };
 
 TEST(GeAxis_LineAnalysisTest, ValidateSidePairMergesOppositeSides)
@@ -158,9 +225,9 @@ TEST(GeAxis_LineAnalysisTest, ASideOfMoreThanTenThousandPositionsIsRefused)
         CArray<double> positions;
         CStringArray numbers;
         CString message;
-        EXPECT_EQ(CGeAxis_Line::MergeSidePositions(s.spacings, s.counts, s.firsts, s.lasts, 1, positions, numbers,
-                                                   message),
-                  c.answer);
+        EXPECT_EQ(
+            CGeAxis_Line::MergeSidePositions(s.spacings, s.counts, s.firsts, s.lasts, 1, positions, numbers, message),
+            c.answer);
         if (c.answer == 1) {
             EXPECT_EQ(positions.GetSize(), 10000);
             EXPECT_EQ(message, L"");
@@ -184,7 +251,7 @@ TEST(GeAxis_LineAnalysisTest, FindSortedPositionAnswersTheMatchOrTheInsertionPla
         int found;
         int index;
     } cases[] = {
-        {-1.0, 0, 0}, {0.04, 1, 0}, {-0.04, 1, 0}, {2999.96, 1, 1}, {3000.04, 1, 1},
+        {-1.0, 0, 0},    {0.04, 1, 0},   {-0.04, 1, 0},  {2999.96, 1, 1}, {3000.04, 1, 1},
         {3000.06, 0, 2}, {4000.0, 0, 2}, {6000.0, 1, 2}, {7000.0, 0, 3},
     };
     for (const auto& c : cases) {
@@ -211,11 +278,19 @@ TEST(GeAxis_LineAnalysisTest, FindPositionKeepsItsThreeOrders)
         int index;
     } cases[] = {
         // ascending: stops at the first larger position
-        {1, 3000.0, 1, 1}, {1, 4000.0, 0, 2}, {1, 7000.0, 0, 3}, {1, -5.0, 0, 0},
+        {1, 3000.0, 1, 1},
+        {1, 4000.0, 0, 2},
+        {1, 7000.0, 0, 3},
+        {1, -5.0, 0, 0},
         // descending: stops at the first smaller one, so only 0 is ever found
-        {0, 0.0, 1, 0}, {0, 3000.0, 0, 0}, {0, 6000.0, 0, 0}, {0, -5.0, 0, 3},
+        {0, 0.0, 1, 0},
+        {0, 3000.0, 0, 0},
+        {0, 6000.0, 0, 0},
+        {0, -5.0, 0, 3},
         // any other order walks the whole list
-        {2, 3000.0, 1, 1}, {2, 4000.0, 0, 3}, {-1, 6000.0, 1, 2},
+        {2, 3000.0, 1, 1},
+        {2, 4000.0, 0, 3},
+        {-1, 6000.0, 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.order << " at " << c.x);

@@ -28,50 +28,50 @@ TEST(GeAxis_LineTest, WorkedExampleGivesLinesChainsAndCentre)
 {
     Generated g(exampleGrid());
     expectRecords(g.lines(), {
-        {0x601, 0, -500, 0, 6500, L"1", L"1"},
-        {0x601, 3000, -500, 3000, 6500, L"2", L"2"},
-        {0x601, 6000, -500, 6000, 6500, L"3", L"3"},
-        {0x1801, -500, 0, 6500, 0, L"A", L"A"},
-        {0x1801, -500, 6000, 6500, 6000, L"B", L"B"},
-    });
+                                 {0x601, 0, -500, 0, 6500, L"1", L"1"},
+                                 {0x601, 3000, -500, 3000, 6500, L"2", L"2"},
+                                 {0x601, 6000, -500, 6000, 6500, L"3", L"3"},
+                                 {0x1801, -500, 0, 6500, 0, L"A", L"A"},
+                                 {0x1801, -500, 6000, 6500, 6000, L"B", L"B"},
+                             });
     expectRecords(g.dims(), {
-        {0x408, 0, 7500, 3000, 7500, L"1", L"2"},
-        {0x408, 3000, 7500, 6000, 7500, L"2", L"3"},
-        {0x420, 0, 8300, 6000, 8300, L"1", L"3"},
-        {0x208, 0, -1500, 3000, -1500, L"1", L"2"},
-        {0x208, 3000, -1500, 6000, -1500, L"2", L"3"},
-        {0x220, 0, -2300, 6000, -2300, L"1", L"3"},
-        {0x808, -1500, 0, -1500, 6000, L"A", L"B"},
-        {0x820, -2300, 0, -2300, 6000, L"A", L"B"},
-        {0x1008, 7500, 0, 7500, 6000, L"A", L"B"},
-        {0x1020, 8300, 0, 8300, 6000, L"A", L"B"},
-    });
+                                {0x408, 0, 7500, 3000, 7500, L"1", L"2"},
+                                {0x408, 3000, 7500, 6000, 7500, L"2", L"3"},
+                                {0x420, 0, 8300, 6000, 8300, L"1", L"3"},
+                                {0x208, 0, -1500, 3000, -1500, L"1", L"2"},
+                                {0x208, 3000, -1500, 6000, -1500, L"2", L"3"},
+                                {0x220, 0, -2300, 6000, -2300, L"1", L"3"},
+                                {0x808, -1500, 0, -1500, 6000, L"A", L"B"},
+                                {0x820, -2300, 0, -2300, 6000, L"A", L"B"},
+                                {0x1008, 7500, 0, 7500, 6000, L"A", L"B"},
+                                {0x1020, 8300, 0, 8300, 6000, L"A", L"B"},
+                            });
     expectRecords(g.extensions(), {
-        {0x402, 0, 7000, 0, 8500, L"1", L"1"},
-        {0x402, 3000, 7000, 3000, 8500, L"2", L"2"},
-        {0x402, 6000, 7000, 6000, 8500, L"3", L"3"},
-        {0x202, 0, -1000, 0, -2500, L"1", L"1"},
-        {0x202, 3000, -1000, 3000, -2500, L"2", L"2"},
-        {0x202, 6000, -1000, 6000, -2500, L"3", L"3"},
-        {0x802, -1000, 0, -2500, 0, L"A", L"A"},
-        {0x802, -1000, 6000, -2500, 6000, L"B", L"B"},
-        {0x1002, 7000, 0, 8500, 0, L"A", L"A"},
-        {0x1002, 7000, 6000, 8500, 6000, L"B", L"B"},
-    });
+                                      {0x402, 0, 7000, 0, 8500, L"1", L"1"},
+                                      {0x402, 3000, 7000, 3000, 8500, L"2", L"2"},
+                                      {0x402, 6000, 7000, 6000, 8500, L"3", L"3"},
+                                      {0x202, 0, -1000, 0, -2500, L"1", L"1"},
+                                      {0x202, 3000, -1000, 3000, -2500, L"2", L"2"},
+                                      {0x202, 6000, -1000, 6000, -2500, L"3", L"3"},
+                                      {0x802, -1000, 0, -2500, 0, L"A", L"A"},
+                                      {0x802, -1000, 6000, -2500, 6000, L"B", L"B"},
+                                      {0x1002, 7000, 0, 8500, 0, L"A", L"A"},
+                                      {0x1002, 7000, 6000, 8500, 6000, L"B", L"B"},
+                                  });
     // One chain tick per line and two overall ticks per side, with the number there.
     const std::vector<Rec> arrows = g.arrows();
     ASSERT_EQ(arrows.size(), (3u + 2u) * 2 + (2u + 2u) * 2);
     expectRecords({arrows.begin(), arrows.begin() + 5}, {
-        {0x410, 0, 7500, 1, 0, L"1", L"1"},
-        {0x410, 3000, 7500, 1, 0, L"2", L"2"},
-        {0x410, 6000, 7500, 1, 0, L"3", L"3"},
-        {0x440, 0, 8300, 6000, 0, L"1", L"1"},
-        {0x440, 6000, 8300, 6000, 0, L"3", L"3"},
-    });
+                                                            {0x410, 0, 7500, 1, 0, L"1", L"1"},
+                                                            {0x410, 3000, 7500, 1, 0, L"2", L"2"},
+                                                            {0x410, 6000, 7500, 1, 0, L"3", L"3"},
+                                                            {0x440, 0, 8300, 6000, 0, L"1", L"1"},
+                                                            {0x440, 6000, 8300, 6000, 0, L"3", L"3"},
+                                                        });
     expectRecords(ofKind(g.generator.GetArrows(), 0x810), {
-        {0x810, -1500, 0, 0, 1, L"A", L"A"},
-        {0x810, -1500, 6000, 0, 1, L"B", L"B"},
-    });
+                                                              {0x810, -1500, 0, 0, 1, L"A", L"A"},
+                                                              {0x810, -1500, 6000, 0, 1, L"B", L"B"},
+                                                          });
     for (const auto& line : g.generator.GetAxisLines())
         EXPECT_EQ(line.m_strLayer, L"QV_轴网");
     for (const auto& dim : g.generator.GetDimensions())
@@ -157,8 +157,8 @@ TEST(GeAxis_LineTest, AnAxisAngleOfSixtySkewsEveryPointButNotTheTicks)
 TEST(GeAxis_LineTest, RecordsStandSideBySideInTheirOrder)
 {
     // Upper bays stop at 3000: the lower side adds the line 3.
-    Generated g(lineGrid({{L"3000", L"2", L"1", L"3"}}, {{L"6000", L"1", L"A", L"B"}}, {{L"3000", L"1", L"1", L"2"}},
-                         {}));
+    Generated g(
+        lineGrid({{L"3000", L"2", L"1", L"3"}}, {{L"6000", L"1", L"A", L"B"}}, {{L"3000", L"1", L"1", L"2"}}, {}));
     EXPECT_EQ(texts(g.lines()), (std::vector<CString>{L"1", L"2", L"3", L"A", L"B"}));
     EXPECT_EQ(kinds(g.dims()), (std::vector<int>{0x408, 0x420, 0x208, 0x208, 0x220, 0x808, 0x820, 0x1008, 0x1020}));
     EXPECT_EQ(kinds(g.extensions()),
@@ -173,15 +173,15 @@ TEST(GeAxis_LineTest, ALowerSideStartingInsideTheGridFindsItsNumbers)
     Generated g(lineGrid({{L"3000", L"2", L"2", L"4"}}, {{L"6000", L"1", L"A", L"B"}},
                          {{L"3000", L"1", L"1", L"2"}, {L"3000", L"2", L"2", L"4"}}, {}));
     expectRecords(ofKind(g.generator.GetAxisLines(), 0x601), {
-        {0x601, 0, -500, 0, 6500, L"1", L"1"},
-        {0x601, 3000, -500, 3000, 6500, L"2", L"2"},
-        {0x601, 6000, -500, 6000, 6500, L"3", L"3"},
-        {0x601, 9000, -500, 9000, 6500, L"4", L"4"},
-    });
+                                                                 {0x601, 0, -500, 0, 6500, L"1", L"1"},
+                                                                 {0x601, 3000, -500, 3000, 6500, L"2", L"2"},
+                                                                 {0x601, 6000, -500, 6000, 6500, L"3", L"3"},
+                                                                 {0x601, 9000, -500, 9000, 6500, L"4", L"4"},
+                                                             });
     expectRecords(ofKind(g.generator.GetDimensions(), 0x208), {
-        {0x208, 3000, -1500, 6000, -1500, L"2", L"3"},
-        {0x208, 6000, -1500, 9000, -1500, L"3", L"4"},
-    });
+                                                                  {0x208, 3000, -1500, 6000, -1500, L"2", L"3"},
+                                                                  {0x208, 6000, -1500, 9000, -1500, L"3", L"4"},
+                                                              });
     EXPECT_EQ(texts(ofKind(g.generator.GetExtensionLines(), 0x202)), (std::vector<CString>{L"2", L"3", L"4"}));
     expectRecords(ofKind(g.generator.GetDimensions(), 0x220), {{0x220, 3000, -2300, 9000, -2300, L"2", L"4"}});
 }
@@ -191,10 +191,10 @@ TEST(GeAxis_LineTest, DescendingNumbersTakeTheOppositeSidesNumber)
     Generated g(lineGrid({{L"3000", L"1", L"3", L"X"}, {L"3000", L"1", L"X", L"1"}}, {{L"6000", L"1", L"A", L"B"}},
                          {{L"3000", L"2", L"3", L"1"}}, {}, 0));
     expectRecords(ofKind(g.generator.GetAxisLines(), 0x601), {
-        {0x601, 0, -500, 0, 6500, L"3", L"3"},
-        {0x601, 3000, -500, 3000, 6500, L"X", L"X"},
-        {0x601, 6000, -500, 6000, 6500, L"1", L"1"},
-    });
+                                                                 {0x601, 0, -500, 0, 6500, L"3", L"3"},
+                                                                 {0x601, 3000, -500, 3000, 6500, L"X", L"X"},
+                                                                 {0x601, 6000, -500, 6000, 6500, L"1", L"1"},
+                                                             });
     EXPECT_EQ(texts(ofKind(g.generator.GetDimensions(), 0x408)), (std::vector<CString>{L"3", L"X"}));
 }
 
@@ -227,15 +227,15 @@ TEST(GeAxis_LineTest, SinglePrecisionSidesThatAgreeGiveOneLinePerNumber)
 TEST(GeAxis_LineTest, ContradictingSidesAreLaidOutFromTheirOwnRows)
 {
     // The lower side has 4 where the upper has 3: the bay list stays empty.
-    Generated g(lineGrid({{L"3000", L"2", L"1", L"4"}}, {{L"6000", L"1", L"A", L"B"}}, {{L"3000", L"2", L"1", L"3"}},
-                         {}));
+    Generated g(
+        lineGrid({{L"3000", L"2", L"1", L"4"}}, {{L"6000", L"1", L"A", L"B"}}, {{L"3000", L"2", L"1", L"3"}}, {}));
     EXPECT_EQ(g.generator.GetBayLength(), 0);
     EXPECT_EQ(texts(ofKind(g.generator.GetAxisLines(), 0x601)), (std::vector<CString>{L"1", L"2", L"3", L"4"}));
     // Depth lines span the empty bay length.
     expectRecords(ofKind(g.generator.GetAxisLines(), 0x1801), {
-        {0x1801, -500, 0, 500, 0, L"A", L"A"},
-        {0x1801, -500, 6000, 500, 6000, L"B", L"B"},
-    });
+                                                                  {0x1801, -500, 0, 500, 0, L"A", L"A"},
+                                                                  {0x1801, -500, 6000, 500, 6000, L"B", L"B"},
+                                                              });
     // A chain of zero length still ticks and extends along its side.
     const std::vector<Rec> ticks = ofKind(g.generator.GetArrows(), 0x410);
     ASSERT_EQ(ticks.size(), 3u);
@@ -247,12 +247,12 @@ TEST(GeAxis_LineTest, ContradictingSidesAreLaidOutFromTheirOwnRows)
 
 TEST(GeAxis_LineTest, ANumberPlacedTwiceGetsOneLineAtItsFirstPlace)
 {
-    Generated g(lineGrid({}, {{L"6000", L"1", L"A", L"B"}}, {{L"3000", L"1", L"1", L"2"}, {L"3000", L"1", L"2", L"1"}},
-                         {}));
+    Generated g(
+        lineGrid({}, {{L"6000", L"1", L"A", L"B"}}, {{L"3000", L"1", L"1", L"2"}, {L"3000", L"1", L"2", L"1"}}, {}));
     expectRecords(ofKind(g.generator.GetAxisLines(), 0x601), {
-        {0x601, 0, -500, 0, 6500, L"1", L"1"},
-        {0x601, 3000, -500, 3000, 6500, L"2", L"2"},
-    });
+                                                                 {0x601, 0, -500, 0, 6500, L"1", L"1"},
+                                                                 {0x601, 3000, -500, 3000, 6500, L"2", L"2"},
+                                                             });
 }
 
 TEST(GeAxis_LineTest, APairOfEmptySidesGivesNoChain)

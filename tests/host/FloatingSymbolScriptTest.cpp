@@ -115,7 +115,7 @@ TEST_F(FloatingSymbolScript, TheSymbolsFollowEachZoomAndPanAndHideAndShow)
     // the bottom; the second grid's line 1 and level lines on the right.
     const std::vector<Symbol> zoomed = symbolsOf(Marks("zoomed"));
     EXPECT_EQ(numbersOf(zoomed), (std::vector<std::string>{"1", "1/3", "1/B", "1/B", "2", "3", "4", "5", "6", "A", "B",
-                                                            "B", "C", "C", "D", "D"}));
+                                                           "B", "C", "C", "D", "D"}));
     expectOnTheBorder(zoomed, kZoomed);
 
     // Panned, the second grid is out of view and the first one's level lines
@@ -138,11 +138,13 @@ TEST_F(FloatingSymbolScript, TheSymbolsReopenAndAreMadeAgainAfterTheirManagerIsE
     const std::string manager = managerHandle(Dxf("panned"));
     ASSERT_FALSE(manager.empty());
 
-    const HostRun run = HostRun::Script(m_folder,
-                                        "OPEN\npanned.dxf\nSAVEAS\nreopened.dxf\n"
-                                        "CMD_AM_ERASE\nhandle:" + manager + "\n\nSAVEAS\nerased.dxf\n"
-                                        "CMD_AM_REBUILD\nZOOM\n-3000,1125\n25000,16875\nSAVEAS\nrebuilt.dxf\n"
-                                        "VIEWINFO\n");
+    const HostRun run =
+        HostRun::Script(m_folder, "OPEN\npanned.dxf\nSAVEAS\nreopened.dxf\n"
+                                  "CMD_AM_ERASE\nhandle:" +
+                                      manager +
+                                      "\n\nSAVEAS\nerased.dxf\n"
+                                      "CMD_AM_REBUILD\nZOOM\n-3000,1125\n25000,16875\nSAVEAS\nrebuilt.dxf\n"
+                                      "VIEWINFO\n");
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_EQ(Marks("reopened"), Marks("panned")) << "SAVE and OPEN keep the symbols where they were";
     EXPECT_EQ(Marks("erased"), "");

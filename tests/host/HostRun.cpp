@@ -19,8 +19,8 @@ HostRun HostRun::Script(const ScratchDir& folder, const std::string& script, con
     const std::string dir = folder.path();
     std::ofstream(dir + "/script.scr", std::ios::binary) << script;
     const std::string input = stdinScript ? " - < script.scr" : " script.scr";
-    const std::string command = "cd '" + dir + "' && '" QV_HOST_DIR "/cadhost' " + options + input +
-                                " > out.txt 2> err.txt";
+    const std::string command =
+        "cd '" + dir + "' && '" QV_HOST_DIR "/cadhost' " + options + input + " > out.txt 2> err.txt";
     HostRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -3,8 +3,8 @@
 
 #include "HostRun.h"
 
-#include "support/QVAxisTestFixture.h"
 #include "support/EzdxfReport.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "grid/AxisXMLFile.h"
 
@@ -51,8 +51,8 @@ struct Drawn {
             double size = std::hypot(a[0].number() - b[0].number(), a[1].number() - b[1].number());
             if ((*d)["dimtype"].integer() % 32 == 5) {
                 const JsonValue& c = (*d)["defpoint4"];
-                double turn = std::atan2(b[1].number() - c[1].number(), b[0].number() - c[0].number())
-                              - std::atan2(a[1].number() - c[1].number(), a[0].number() - c[0].number());
+                double turn = std::atan2(b[1].number() - c[1].number(), b[0].number() - c[0].number()) -
+                              std::atan2(a[1].number() - c[1].number(), a[0].number() - c[0].number());
                 while (turn < 0)
                     turn += 2 * kPi;
                 size = turn * 180 / kPi;
@@ -84,8 +84,8 @@ struct Drawn {
         int n = 0;
         const JsonValue& all = report.modelSpace();
         for (int i = 0; i < all.size(); ++i) {
-            if (all[i].has("xdict") && all[i]["xdict"].has("AXISNUM")
-                && (numberOf(all[i]) == number || textOf(all[i]) == number))
+            if (all[i].has("xdict") && all[i]["xdict"].has("AXISNUM") &&
+                (numberOf(all[i]) == number || textOf(all[i]) == number))
                 ++n;
         }
         return n;
@@ -221,11 +221,9 @@ TEST_F(LineCommandsScript, RotateAxisLineTurnsTheSelectionAndReLaysNothing)
 TEST_F(LineCommandsScript, CancelsAndRefusalsLeaveTheDrawingAsItWas)
 {
     // The first command relocks the layers in the axis colour, as every edit does.
-    const HostRun run = Run("DELAXISLINE\n^C\nSAVEAS\nbefore.dxf\n"
-                            + std::string("ADDAXISLINE\n") + kLine2 + "500\n^C\n"
-                            + "MOVEAXISLINE\n" + kLine2 + "3001\n"
-                            + "CHANGEAXISLINENUM\n" + kLine2 + "3\n^C\n"
-                            + "DELAXISLINE\n^C\nFLEXAXISLINE\n^C\nROTATEAXISLINE\n^C\n");
+    const HostRun run = Run("DELAXISLINE\n^C\nSAVEAS\nbefore.dxf\n" + std::string("ADDAXISLINE\n") + kLine2 +
+                            "500\n^C\n" + "MOVEAXISLINE\n" + kLine2 + "3001\n" + "CHANGEAXISLINENUM\n" + kLine2 +
+                            "3\n^C\n" + "DELAXISLINE\n^C\nFLEXAXISLINE\n^C\nROTATEAXISLINE\n^C\n");
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_NE(run.out.find("\n轴号已经存在！"), std::string::npos) << run.out;
     EXPECT_EQ(readText(m_folder.path() + "/before.dxf"), readText(m_folder.path() + "/out.dxf"));

@@ -60,8 +60,14 @@ TEST(AmPlacementTest, SectorsUseTheDecimalBounds)
         AcGeVector3d d;
         int sector;
     } cases[] = {
-        {{1, 0, 0}, 1},  {{1, 1, 0}, 1},   {{0, 1, 0}, 2},  {{-1, 1, 0}, 2},
-        {{-1, 0, 0}, 3}, {{-1, -1, 0}, 3}, {{0, -1, 0}, 4}, {{1, -1, 0}, 4},
+        {{1, 0, 0}, 1},
+        {{1, 1, 0}, 1},
+        {{0, 1, 0}, 2},
+        {{-1, 1, 0}, 2},
+        {{-1, 0, 0}, 3},
+        {{-1, -1, 0}, 3},
+        {{0, -1, 0}, 4},
+        {{1, -1, 0}, 4},
         // just below the x axis the angle passes 6.28: sector 1 again
         {{std::cos(6.281), std::sin(6.281), 0}, 1},
         {{std::cos(6.279), std::sin(6.279), 0}, 4},
@@ -76,8 +82,8 @@ TEST(AmPlacementTest, AnArcStartingInsideSitsOnItsStart)
 {
     // The start (700, 2000) pushed back along the arc lies left of the view.
     AcGePoint3d at;
-    ASSERT_EQ(1, kView.PlaceOnArc(AcGePoint3d(700, 2500, 0), 500.0, 1.5 * kPi, 0.5 * kPi,
-                                  AcGePoint3d(700, 2000, 7), at));
+    ASSERT_EQ(1,
+              kView.PlaceOnArc(AcGePoint3d(700, 2500, 0), 500.0, 1.5 * kPi, 0.5 * kPi, AcGePoint3d(700, 2000, 7), at));
     EXPECT_EQ(AcGePoint3d(700, 2000, 7), at);
 }
 

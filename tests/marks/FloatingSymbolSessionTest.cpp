@@ -9,10 +9,10 @@
 
 #include "arxbase/QvFunEnt.h"
 
-#include "support/ScratchDir.h"
 #include "hooks/EditorEvents.h"
 #include "hooks/WinMessages.h"
 #include "hooks/WorldDrawRecorder.h"
+#include "support/ScratchDir.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -154,9 +154,10 @@ TEST_F(FloatingSymbolSession, APictureOfTheViewShowsItsSymbols)
     ASSERT_TRUE(drawn.writeTo(overlay));
     const double w = ViewState::Width(), h = ViewState::Height();
     CString command;
-    command.Format(L"/usr/bin/python3 '%ls/scripts/render_png.py' --overlay '%ls' --window %f %f %f %f '%ls' > /dev/null",
-                   CString::FromUtf8(QV_SOURCE_DIR).GetString(), overlay.GetString(), 3000 - w / 2, 3000 - h / 2, 3000 + w / 2,
-                   3000 + h / 2, drawing.GetString());
+    command.Format(
+        L"/usr/bin/python3 '%ls/scripts/render_png.py' --overlay '%ls' --window %f %f %f %f '%ls' > /dev/null",
+        CString::FromUtf8(QV_SOURCE_DIR).GetString(), overlay.GetString(), 3000 - w / 2, 3000 - h / 2, 3000 + w / 2,
+        3000 + h / 2, drawing.GetString());
     ASSERT_EQ(0, std::system(command.ToUtf8().c_str()));
     const std::filesystem::path picture = dir.file(L"session.png").ToUtf8();
     ASSERT_TRUE(std::filesystem::exists(picture));

@@ -15,13 +15,13 @@
 #include "base/ErrLog.h"
 #include "logicdata/QvConfig.h"
 
-#include "hooks/DisplayRecord.h"
-#include "hooks/DocLockFault.h"
-#include "hooks/ViewState.h"
 #include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/ui/AcadDwgView.h"
 #include "arx/ui/AcadFrame.h"
+#include "hooks/DisplayRecord.h"
+#include "hooks/DocLockFault.h"
+#include "hooks/ViewState.h"
 
 #include <functional>
 #include <vector>

@@ -8,8 +8,8 @@
 #include "acentdata/QvDwgFilter.h"
 #include "logicdata/UIFunction.h"
 
-#include "hooks/WorldDrawRecorder.h"
 #include "arx/db/AcDbMemoryDwgFiler.h"
+#include "hooks/WorldDrawRecorder.h"
 
 #include <cmath>
 
@@ -63,7 +63,7 @@ void writeOlderForm(AcDbMemoryDwgFiler& filer, const wchar_t* text)
     filer.writePoint3d(AcGePoint3d(1, 2, 0));
     filer.writeString(text);
     filer.writeHandle(AcDbHandle(0x10));
-    filer.writeInt32(777);   // whatever follows the record
+    filer.writeInt32(777); // whatever follows the record
 }
 
 TEST(ActivityMarkTest, TheLetterIsStoredAfterADollarAndShownWithout)
@@ -123,7 +123,7 @@ TEST(ActivityMarkTest, FilesEveryFieldAndReadsBackVersionOne)
 TEST(ActivityMarkTest, ATextWithoutTheDollarIsFiledWithIt)
 {
     CQvActivityMarkData record;
-    record.m_strAm = L"C";   // as an older record may hold it
+    record.m_strAm = L"C"; // as an older record may hold it
     std::unique_ptr<CQvDbActivityMark> mark(CQvDbActivityMark::CreateFromRecord(record));
     AcDbMemoryDwgFiler filer;
     ASSERT_EQ(Acad::eOk, mark->dwgOutFields(&filer));
@@ -242,7 +242,7 @@ protected:
         }
         return m_holder;
     }
-    CQvDbAmManager* m_holder = nullptr;   // owned by the drawing
+    CQvDbAmManager* m_holder = nullptr; // owned by the drawing
 };
 
 TEST_F(ActivityMarkPlacementTest, KindsEnterALongLineFromOppositeEnds)

@@ -9,11 +9,11 @@
 #include "acentdata/QvDwgFilter.h"
 #include "logicdata/UIFunction.h"
 
-#include "support/EzdxfReport.h"
-#include "support/ScratchDir.h"
-#include "hooks/WorldDrawRecorder.h"
 #include "arx/db/AcDbMemoryDwgFiler.h"
 #include "arx/db/AcDbProxyEntity.h"
+#include "hooks/WorldDrawRecorder.h"
+#include "support/EzdxfReport.h"
+#include "support/ScratchDir.h"
 
 #include <fstream>
 #include <iterator>
@@ -71,7 +71,7 @@ TEST_F(AmManagerTest, ARefitPlacesEverySymbolAtOneFiftiethOfTheViewHeight)
 TEST_F(AmManagerTest, RepeatedOwnersKeepTheirFirstSymbol)
 {
     const struct {
-        std::vector<int> owners;   // 0 the first line, 1 the second
+        std::vector<int> owners; // 0 the first line, 1 the second
         std::vector<CString> left;
     } cases[] = {
         {{0, 0, 0}, {L"A"}},

@@ -33,7 +33,7 @@ protected:
         ViewState::SetScreenSize(1000.0, 500.0);
         m_line = axisLine(AcGePoint3d(-3000, 2000, 0), AcGePoint3d(20000, 2000, 0), L"A");
         ASSERT_EQ(1, watcher().AddAm2CurAmManager(new CQvDbActivityMark(L"A", m_line, 0)));
-        view(5000.0, 2500.0);   // (0, 0)-(10000, 5000)
+        view(5000.0, 2500.0); // (0, 0)-(10000, 5000)
     }
     void TearDown() override
     {
@@ -333,7 +333,7 @@ TEST_F(WatchFilterTest, SymbolsAManagerCannotTakeStayWithTheCaller)
     delete mark;
     AcDbObjectIdArray lines;
     lines.append(other);
-    CCompLogicAxis::Instance()->RebuildActivityMarks(lines);   // deletes what was not taken
+    CCompLogicAxis::Instance()->RebuildActivityMarks(lines); // deletes what was not taken
     const std::vector<CString>& log = QvCls::oth::CErrLog::Instance()->Messages();
     ASSERT_EQ(2u, log.size());
     EXPECT_EQ(0, log[0].Find(L"Error in CQVWatchWinMsg::AddAm2CurAmManager OpenObject ,ErrorNum is "));

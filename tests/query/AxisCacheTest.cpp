@@ -58,7 +58,7 @@ TEST_F(AxisCacheTest, GridsMixedOrArcOrUntaggedGetNoMap)
     const AcDbObjectId plainId = plainLine(-100000, 0, -100000, 100, L"QV_轴网");
 
     Position& p = rebuilt();
-    EXPECT_EQ(nullptr, p.GetAxisIndex(AcGePoint3d(1000, 1000, 0)));                     // mixed
+    EXPECT_EQ(nullptr, p.GetAxisIndex(AcGePoint3d(1000, 1000, 0)));                                 // mixed
     EXPECT_EQ(nullptr, p.GetAxisIndex(AcGePoint3d(6500 * std::cos(0.8), 6500 * std::sin(0.8), 0))); // arc grid
     auto* map = static_cast<CAxisMap*>(p.GetAxisIndex(AcGePoint3d(101000, 2000, 0)));
     ASSERT_NE(nullptr, map);
@@ -80,8 +80,8 @@ TEST_F(AxisCacheTest, GridsMixedOrArcOrUntaggedGetNoMap)
 TEST_F(AxisCacheTest, RaysSkipParallelLinesAndFindTheNearerCrossingOfAnArc)
 {
     layLongGrid();
-    const AcDbObjectId circle = tag(new AcDbArc(AcGePoint3d(30000, 0, 0), 2000, 0, 2 * kPi - 0.001), 0x2001, L"R",
-                                    L"Arcs");
+    const AcDbObjectId circle =
+        tag(new AcDbArc(AcGePoint3d(30000, 0, 0), 2000, 0, 2 * kPi - 0.001), 0x2001, L"R", L"Arcs");
     Position& p = rebuilt();
     AcDbObjectId id;
     double distance = 0;
@@ -89,12 +89,10 @@ TEST_F(AxisCacheTest, RaysSkipParallelLinesAndFindTheNearerCrossingOfAnArc)
     EXPECT_EQ(1, p.GetLineAround(AcGePoint3d(-4000, 0, 0), AcGeVector3d::kXAxis, id, distance));
     EXPECT_EQ(CString(L"1"), tagOf(id).number);
     EXPECT_NEAR(4000, distance, 1e-6);
-    EXPECT_EQ(1, p.GetLineAround(AcGePoint3d(-4000, 1, 0), AcGeVector3d(1, std::tan(radians(0.9)), 0), id,
-                                 distance));
+    EXPECT_EQ(1, p.GetLineAround(AcGePoint3d(-4000, 1, 0), AcGeVector3d(1, std::tan(radians(0.9)), 0), id, distance));
     EXPECT_EQ(CString(L"1"), tagOf(id).number);
     // Just over one degree it is.
-    EXPECT_EQ(1, p.GetLineAround(AcGePoint3d(-4000, 50, 0), AcGeVector3d(1, -std::tan(radians(1.1)), 0), id,
-                                 distance));
+    EXPECT_EQ(1, p.GetLineAround(AcGePoint3d(-4000, 50, 0), AcGeVector3d(1, -std::tan(radians(1.1)), 0), id, distance));
     EXPECT_EQ(CString(L"A"), tagOf(id).number);
     // The arc at x = 28000 and 32000 along y = 0 from x = 20000.
     EXPECT_EQ(1, p.GetLineAround(AcGePoint3d(20000, 100, 0), AcGeVector3d::kXAxis, id, distance));
@@ -185,8 +183,8 @@ TEST_F(AxisCacheTest, LineTypesByKindWord)
     struct Case {
         int kind;
         int type;
-    } cases[] = {{0x601, 1}, {0x201, 1}, {0x400 | 0x1000, 1}, {0x2001, 1}, {0x1801, 0}, {0x800, 0}, {0x4001, 0},
-                 {0x1, -1},  {0x8, -1}};
+    } cases[] = {{0x601, 1}, {0x201, 1},  {0x400 | 0x1000, 1}, {0x2001, 1}, {0x1801, 0},
+                 {0x800, 0}, {0x4001, 0}, {0x1, -1},           {0x8, -1}};
     Position p;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -112,15 +112,15 @@ TEST_F(AppendTest, AxisLinesGetAFloatingSymbolButAuxiliaryLinesAndDimensionsDoNo
 {
     const CString grid = facade.CreateAxis(db);
     AcDbObjectId id;
-    ASSERT_EQ(1, facade.AppendAxisObj(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 9, 0)), id, grid, 0x601,
-                                      L"7", L"", 0, db));
+    ASSERT_EQ(1, facade.AppendAxisObj(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 9, 0)), id, grid, 0x601, L"7",
+                                      L"", 0, db));
     EXPECT_EQ(CString(L"QV_轴网"), layerOf(id));
     EXPECT_EQ(grid, tagOf(id).app);
-    ASSERT_EQ(1, facade.AppendAxisObj(new AcDbLine(AcGePoint3d(5, 0, 0), AcGePoint3d(5, 9, 0)), grid, 0x601,
-                                      L"QVA1", L"", 0, db));
-    ASSERT_EQ(1, facade.AppendAxisObj(new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0),
-                                                               AcGePoint3d(2, -1, 0)),
-                                      grid, 0x608, L"8", L"", 1, nullptr));
+    ASSERT_EQ(1, facade.AppendAxisObj(new AcDbLine(AcGePoint3d(5, 0, 0), AcGePoint3d(5, 9, 0)), grid, 0x601, L"QVA1",
+                                      L"", 0, db));
+    ASSERT_EQ(1, facade.AppendAxisObj(
+                     new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0), AcGePoint3d(2, -1, 0)), grid,
+                     0x608, L"8", L"", 1, nullptr));
     EXPECT_EQ(std::vector<CString>{L"7"}, symbols());
     EXPECT_EQ(0, facade.AppendAxisObj(nullptr, grid, 0x601, L"9", L"", 0, db));
     EXPECT_EQ(std::vector<CString>{L"7"}, symbols());
@@ -131,9 +131,9 @@ TEST_F(AppendTest, ADimensionForAnotherDrawingBringsItsArrowBlockThere)
     AcDbDatabase other;
     const CString grid = facade.CreateAxis(&other);
     AcDbObjectId id;
-    ASSERT_EQ(1, facade.AppendAxisObj(new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0),
-                                                               AcGePoint3d(2, -1, 0)),
-                                      id, grid, 0x608, L"1", L"", 1, &other));
+    ASSERT_EQ(1, facade.AppendAxisObj(
+                     new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0), AcGePoint3d(2, -1, 0)), id,
+                     grid, 0x608, L"1", L"", 1, &other));
     EXPECT_EQ(&other, id.database());
     EXPECT_TRUE(hasBlock(&other, L"DimJJ_Arrow_Axis"));
     EXPECT_FALSE(hasBlock(db, L"DimJJ_Arrow_Axis"));

@@ -127,17 +127,16 @@ TEST_F(PoleTest, RotationAtLinesOfArcGridsFollowsTheRadialRule)
         int answer;
         double angle;
     } cases[] = {
-        {L"1", L"A", 1, 3 * kPi / 2}, // a radial line along +x
-        {L"2", L"A", 1, 2 * kPi},     // along +y: 2 pi, not 0
-        {L"3", L"B", 1, kPi / 2},
-        {L"A", L"2", 1, 2 * kPi},     // the second line when the first is an arc
-        {L"A", L"B", 0, -1.0},        // concentric arcs never cross
+        {L"1", L"A", 1, 3 * kPi / 2},                           // a radial line along +x
+        {L"2", L"A", 1, 2 * kPi},                               // along +y: 2 pi, not 0
+        {L"3", L"B", 1, kPi / 2},     {L"A", L"2", 1, 2 * kPi}, // the second line when the first is an arc
+        {L"A", L"B", 0, -1.0},                                  // concentric arcs never cross
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.first).ToUtf8() + "/" + CString(c.second).ToUtf8());
         double angle = -1.0;
-        EXPECT_EQ(c.answer, CAxisExport::GetAxisRotateAngle(axisNamed(drawn, c.first), axisNamed(drawn, c.second),
-                                                            angle));
+        EXPECT_EQ(c.answer,
+                  CAxisExport::GetAxisRotateAngle(axisNamed(drawn, c.first), axisNamed(drawn, c.second), angle));
         EXPECT_NEAR(c.angle, angle, 1e-9);
     }
     double angle = -1.0;

@@ -230,8 +230,8 @@ TEST_F(QueryTest, CrossingPointsOfTheSelectedLines)
 
 TEST_F(QueryTest, APolygonGivesTheLinesCrossingItAndTheirSpansInside)
 {
-    const AcGePoint3dArray square = polygon(
-        {AcGePoint3d(-100, -100, 0), AcGePoint3d(3100, -100, 0), AcGePoint3d(3100, 3100, 0), AcGePoint3d(-100, 3100, 0)});
+    const AcGePoint3dArray square = polygon({AcGePoint3d(-100, -100, 0), AcGePoint3d(3100, -100, 0),
+                                             AcGePoint3d(3100, 3100, 0), AcGePoint3d(-100, 3100, 0)});
     AcDbObjectIdArray lines = idList({db->modelSpaceId()});
     ASSERT_EQ(RTNORM, facade.GetAxisByPolygen(square, lines));
     EXPECT_EQ((idList({db->modelSpaceId(), axis(L"1"), axis(L"2"), axis(L"A"), axis(L"B")})), lines);
@@ -254,9 +254,8 @@ TEST_F(QueryTest, ArcSpansRunBetweenTheExtremeCrossingsAlongTheArc)
     db = acdbHostApplicationServices()->workingDatabase();
     CAxisXML_Arc arcs = arcGrid();
     draw(arcs);
-    const AcGePoint3dArray around = polygon(
-        {AcGePoint3d(-11000, -1000, 0), AcGePoint3d(11000, -1000, 0), AcGePoint3d(11000, 11000, 0),
-         AcGePoint3d(-11000, 11000, 0)});
+    const AcGePoint3dArray around = polygon({AcGePoint3d(-11000, -1000, 0), AcGePoint3d(11000, -1000, 0),
+                                             AcGePoint3d(11000, 11000, 0), AcGePoint3d(-11000, 11000, 0)});
     AcDbObjectIdArray spans;
     ASSERT_EQ(RTNORM, facade.GetLineByPolygen(around, spans));
     int arcsFound = 0;

@@ -19,14 +19,11 @@ using axismaptest::idList;
 inline void setProjectAxisLayer(const CString& name, int colour)
 {
     CAccessProject_LayerInfoTable table;
-    ASSERT_EQ(1, table.SetLayerInfo(1001, name, colour, -3, L"Continuous", 1,
-                                    CAccessProject_LayerInfoTable::kWholeProject));
+    ASSERT_EQ(
+        1, table.SetLayerInfo(1001, name, colour, -3, L"Continuous", 1, CAccessProject_LayerInfoTable::kWholeProject));
 }
 
-inline bool hasLayer(AcDbDatabase* db, const CString& name)
-{
-    return !QvLayer::GetLayerId(db, name).isNull();
-}
+inline bool hasLayer(AcDbDatabase* db, const CString& name) { return !QvLayer::GetLayerId(db, name).isNull(); }
 
 // The axis line of the number among the ids.
 inline AcDbObjectId axisNamed(const AcDbObjectIdArray& ids, const CString& number)
@@ -51,7 +48,6 @@ inline AcDbObjectId lineOnLayer(AcDbDatabase* db, const AcGePoint3d& a, const Ac
     line->close();
     return id;
 }
-
 
 class AxisExportTest : public DrawingTest {
 protected:

@@ -131,20 +131,14 @@ TEST_F(SubAxisTest, FirstFreeSubAxisNumberAfterTheBase)
         const wchar_t* base;
         const wchar_t* expected;
     } cases[] = {
-        {L"A", L"2/A"},     // 1/A is taken
-        {L"1/A", L"2/A"},   // the next numerator of the same denominator
-        {L"2/A", L"4/A"},   // 3/A is taken
-        {L"3", L"1/3"},
-        {L"B", L"1/B"},     // the base need not be a line of the map
-        {L"2/B", L"4/B"},
-        {L"-A1", L"1/-A1"},
-        {L"AB", L"1/AB"},
-        {L"-3/C", L"-2/C"},
-        {L"A-2", L""},      // no sub-axis number has a compound denominator
-        {L"A/B", L""},      // the numerator is no integer
-        {L"", L""},
-        {L"轴", L""},
-        {L"1/", L""},
+        {L"A", L"2/A"},                     // 1/A is taken
+        {L"1/A", L"2/A"},                   // the next numerator of the same denominator
+        {L"2/A", L"4/A"},                   // 3/A is taken
+        {L"3", L"1/3"},     {L"B", L"1/B"}, // the base need not be a line of the map
+        {L"2/B", L"4/B"},   {L"-A1", L"1/-A1"}, {L"AB", L"1/AB"},
+        {L"-3/C", L"-2/C"}, {L"A-2", L""}, // no sub-axis number has a compound denominator
+        {L"A/B", L""},                     // the numerator is no integer
+        {L"", L""},         {L"轴", L""},       {L"1/", L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.base).ToUtf8());

@@ -113,16 +113,19 @@ TEST_F(AxisMapArcTest, DrawnGridsTurnedAcrossAngleZeroAndMoved)
         EXPECT_NEAR(90.0, degrees(map.GetAngleBetween(radials[0], radials[1])), 1e-9);
         EXPECT_NEAR(180.0, degrees(map.GetAngleBetween(radials[0], radials[2])), 1e-9);
         const double deg = radians(1);
-        expectWalks(map, {{L"1", 100 * deg, L"2", 10 * deg}, {L"1", 90 * deg, L"1", 90 * deg},
-                          {L"3", -100 * deg, L"2", -10 * deg}, {L"B", -3500, L"A", -500}},
+        expectWalks(map,
+                    {{L"1", 100 * deg, L"2", 10 * deg},
+                     {L"1", 90 * deg, L"1", 90 * deg},
+                     {L"3", -100 * deg, L"2", -10 * deg},
+                     {L"B", -3500, L"A", -500}},
                     1e-6);
     }
 }
 
 TEST_F(AxisMapArcTest, AngleKeysCountFromTheStartAngle)
 {
-    const AcGeCircArc3d reference(AcGePoint3d(10, 10, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5,
-                                  radians(300), radians(420));
+    const AcGeCircArc3d reference(AcGePoint3d(10, 10, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5, radians(300),
+                                  radians(420));
     struct Case {
         double pointDegrees;
         double key;

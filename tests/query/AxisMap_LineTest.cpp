@@ -6,7 +6,6 @@
 
 #include "query/AxisMap_Line.h"
 
-
 using namespace axismaptest;
 
 namespace {
@@ -36,8 +35,9 @@ protected:
         EXPECT_EQ(texts({L"A", L"B", L"C"}), texts(map.GetNumbers(0)));
         expectSpacings({3000, 3000}, spacings(map, 1));
         expectSpacings({3000, 3000}, spacings(map, 0));
-        expectWalks(map, {{L"1", 3000, L"1", 3000}, {L"1", 4800, L"2", 1800}, {L"3", -4800, L"2", -1800},
-                          {L"A", 9000, L"C", 3000}});
+        expectWalks(
+            map,
+            {{L"1", 3000, L"1", 3000}, {L"1", 4800, L"2", 1800}, {L"3", -4800, L"2", -1800}, {L"A", 9000, L"C", 3000}});
     }
 };
 
@@ -151,8 +151,9 @@ TEST_F(AxisMapLineTest, StaggeredLinesAreSpacedByTheirOffsets)
     ASSERT_EQ(1, map.BuildByName(L"HandGrid"));
     EXPECT_EQ(texts({L"1", L"2", L"3"}), texts(map.GetNumbers(1)));
     expectSpacings({3000, 3000}, spacings(map, 1));
-    expectWalks(map, {{L"1", 3000, L"1", 3000}, {L"1", 4800, L"2", 1800}, {L"1", 9000, L"3", 3000},
-                      {L"3", -4800, L"2", -1800}});
+    expectWalks(
+        map,
+        {{L"1", 3000, L"1", 3000}, {L"1", 4800, L"2", 1800}, {L"1", 9000, L"3", 3000}, {L"3", -4800, L"2", -1800}});
 }
 
 TEST_F(AxisMapLineTest, SlightlyTurnedLineIsNoReferenceButIsSortedAndSpaced)
@@ -209,8 +210,8 @@ TEST_F(AxisMapLineTest, IdsThatAreNoLinesOfTheGridAreLeftOut)
     erased->close();
 
     CAxisMap_Line map;
-    ASSERT_EQ(1, map.BuildByIds(L"HandGrid",
-                                idList({gone, b2, foreign, AcDbObjectId(), a, dim, untagged, b1, arc, c, b2})));
+    ASSERT_EQ(
+        1, map.BuildByIds(L"HandGrid", idList({gone, b2, foreign, AcDbObjectId(), a, dim, untagged, b1, arc, c, b2})));
     EXPECT_EQ(idList({b1, b2}), map.GetIds(1));
     EXPECT_EQ(texts({L"1", L"2"}), texts(map.GetNumbers(1)));
     EXPECT_EQ(idList({a, c}), map.GetIds(0));

@@ -30,26 +30,56 @@ protected:
     static std::vector<Row> rows()
     {
         return {
-            {"area in the cell", [](GridPositionTest& t) { return t.area(1000, 1000, 5000, 4000); }, L"(1~2,A~B)",
-             {0, 1, 0, 1}, L"(1~2,A~B)"},
-            {"area west of 1", [](GridPositionTest& t) { return t.area(-3000, 1000, -1000, 4000); }, L"(1外,A~B)",
-             {-1, 0, 0, 1}, L"(1外~1,A~B)"},
-            {"area east of 2", [](GridPositionTest& t) { return t.area(7000, 1000, 9000, 4000); }, L"(2外,A~B)",
-             {1, 999999, 0, 1}, L"(2~2外,A~B)"},
-            {"area north of B", [](GridPositionTest& t) { return t.area(1000, 6000, 5000, 8000); }, L"(1~2,B外)",
-             {0, 1, 1, 999999}, L"(1~2,B~B外)"},
-            {"area over line 2", [](GridPositionTest& t) { return t.area(5000, 1000, 7000, 4000); }, L"(1~2外,A~B)",
-             {0, 999999, 0, 1}, L"(1~2外,A~B)"},
-            {"point on line 1", [](GridPositionTest& t) { return t.area(-200, 1000, 200, 1400, 250); }, L"(1,A~B)",
-             {0, 0, 0, 1}, L"(1,A~B)"},
-            {"point in the cell", [](GridPositionTest& t) { return t.area(2000, 2000, 2400, 2400, 503); }, L"(1~2,A~B)",
-             {0, 1, 0, 1}, L"(1~2,A~B)"},
-            {"line lying on B", [](GridPositionTest& t) { return t.lineComponent(1000, 5000, 5000, 5000); }, L"(1~2,B)",
-             {0, 1, 1, 1}, L"(1~2,B)"},
-            {"line lying on 2", [](GridPositionTest& t) { return t.lineComponent(6000, 1000, 6000, 4000, 613); },
-             L"(2,A~B)", {1, 1, 0, 1}, L"(2,A~B)"},
-            {"line across 2", [](GridPositionTest& t) { return t.lineComponent(5000, 2000, 7000, 2000, 150); },
-             L"(1~2外,A~B)", {0, 999999, 0, 1}, L"(1~2外,A~B)"},
+            {"area in the cell",
+             [](GridPositionTest& t) { return t.area(1000, 1000, 5000, 4000); },
+             L"(1~2,A~B)",
+             {0, 1, 0, 1},
+             L"(1~2,A~B)"},
+            {"area west of 1",
+             [](GridPositionTest& t) { return t.area(-3000, 1000, -1000, 4000); },
+             L"(1外,A~B)",
+             {-1, 0, 0, 1},
+             L"(1外~1,A~B)"},
+            {"area east of 2",
+             [](GridPositionTest& t) { return t.area(7000, 1000, 9000, 4000); },
+             L"(2外,A~B)",
+             {1, 999999, 0, 1},
+             L"(2~2外,A~B)"},
+            {"area north of B",
+             [](GridPositionTest& t) { return t.area(1000, 6000, 5000, 8000); },
+             L"(1~2,B外)",
+             {0, 1, 1, 999999},
+             L"(1~2,B~B外)"},
+            {"area over line 2",
+             [](GridPositionTest& t) { return t.area(5000, 1000, 7000, 4000); },
+             L"(1~2外,A~B)",
+             {0, 999999, 0, 1},
+             L"(1~2外,A~B)"},
+            {"point on line 1",
+             [](GridPositionTest& t) { return t.area(-200, 1000, 200, 1400, 250); },
+             L"(1,A~B)",
+             {0, 0, 0, 1},
+             L"(1,A~B)"},
+            {"point in the cell",
+             [](GridPositionTest& t) { return t.area(2000, 2000, 2400, 2400, 503); },
+             L"(1~2,A~B)",
+             {0, 1, 0, 1},
+             L"(1~2,A~B)"},
+            {"line lying on B",
+             [](GridPositionTest& t) { return t.lineComponent(1000, 5000, 5000, 5000); },
+             L"(1~2,B)",
+             {0, 1, 1, 1},
+             L"(1~2,B)"},
+            {"line lying on 2",
+             [](GridPositionTest& t) { return t.lineComponent(6000, 1000, 6000, 4000, 613); },
+             L"(2,A~B)",
+             {1, 1, 0, 1},
+             L"(2,A~B)"},
+            {"line across 2",
+             [](GridPositionTest& t) { return t.lineComponent(5000, 2000, 7000, 2000, 150); },
+             L"(1~2外,A~B)",
+             {0, 999999, 0, 1},
+             L"(1~2外,A~B)"},
         };
     }
 
@@ -76,15 +106,9 @@ protected:
     }
 };
 
-TEST_F(GridPositionTest, ThroughTheGridWalk)
-{
-    check(true);
-}
+TEST_F(GridPositionTest, ThroughTheGridWalk) { check(true); }
 
-TEST_F(GridPositionTest, ThroughTheNearestLines)
-{
-    check(false);
-}
+TEST_F(GridPositionTest, ThroughTheNearestLines) { check(false); }
 
 TEST_F(GridPositionTest, SingleAndListFormsDifferOutsideTheGrid)
 {
@@ -232,9 +256,8 @@ TEST_F(PositionTest, KindsByTypeCode)
     struct Case {
         int type;
         const wchar_t* text;
-    } cases[] = {{250, L"(1,A~B)"},    {513, L"(1,A~B)"},    {502, L"(1,A~B)"},     {613, L"(1,A~B)"},
-                 {105, L"(1,A~B)"},    {704, L"(1,A~B)"},    {507, L"(1外~2,A~B)"}, {999, L"(1外~2,A~B)"},
-                 {0, L"(1外~2,A~B)"}};
+    } cases[] = {{250, L"(1,A~B)"}, {513, L"(1,A~B)"},     {502, L"(1,A~B)"},     {613, L"(1,A~B)"},  {105, L"(1,A~B)"},
+                 {704, L"(1,A~B)"}, {507, L"(1外~2,A~B)"}, {999, L"(1外~2,A~B)"}, {0, L"(1外~2,A~B)"}};
     std::vector<AcDbObjectId> ids;
     for (const Case& c : cases)
         ids.push_back(area(-200, 1000, 200, 1400, c.type));

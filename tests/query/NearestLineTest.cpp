@@ -28,12 +28,11 @@ TEST_F(NearestLineTest, NearestNumberAlongARay)
         double direction;
         const wchar_t* number;
     } cases[] = {
-        {-14999.0, 1, L"1"},    // just below 15000
-        {-15000.0, 1, L"1外"},  // at 15000, nothing behind: the line ahead, outside
-        {3000.0, 1, L"2"},
-        {24000.0, -1, L"3外"},  // line 2 is 18000 ahead; line 3 behind wins
-        {21000.0, 1, L"2外"},  // line 3 is 19000 ahead, line 2 behind
-        {-9000.0, -1, L"1外"},  // nothing ahead, line 1 behind
+        {-14999.0, 1, L"1"},                          // just below 15000
+        {-15000.0, 1, L"1外"},                        // at 15000, nothing behind: the line ahead, outside
+        {3000.0, 1, L"2"},     {24000.0, -1, L"3外"}, // line 2 is 18000 ahead; line 3 behind wins
+        {21000.0, 1, L"2外"},                         // line 3 is 19000 ahead, line 2 behind
+        {-9000.0, -1, L"1外"},                        // nothing ahead, line 1 behind
         {50000.0, 1, L"3外"},
     };
     for (const Case& c : cases) {
@@ -86,9 +85,8 @@ TEST_F(NearestLineTest, CurvesPlacedByTheirExtents)
         const wchar_t* text;
     } cases[] = {
         {{1000, 5000, 0}, {7000, 5000, 0}, L"1~2外,B"}, // lying on B, beyond line 2
-        {{1000, 5000, 0}, {5000, 5000, 0}, L"1~2,B"},
-        {{1000, 2000, 0}, {5000, 2000, 0}, L"1~2,A~B"},
-        {{6000, 1000, 0}, {6000, 4000, 0}, L"2,A~B"},   // lying on 2: tall, the other rectangle
+        {{1000, 5000, 0}, {5000, 5000, 0}, L"1~2,B"},       {{1000, 2000, 0}, {5000, 2000, 0}, L"1~2,A~B"},
+        {{6000, 1000, 0}, {6000, 4000, 0}, L"2,A~B"}, // lying on 2: tall, the other rectangle
         {{-3000, 1000, 0}, {-1000, 3000, 0}, L"1外~1,A~B"},
     };
     for (const Case& c : cases) {
@@ -174,7 +172,12 @@ TEST_F(NearestLineTest, SideCodesOfAnOutline)
         {"across, pairs across it", {{-5, 0}, {5, 0}, {5, 5}, {-5, 5}}, {-5, 0, 0}, {5, 5, 0}, &upward, 1, 0},
         {"across, a vertex on it", {{-5, 0}, {0, 5}, {5, 5}, {5, 0}}, {-5, 0, 0}, {5, 5, 0}, &upward, 1, 0},
         {"across, three vertices", {{-5, 0}, {-5, 5}, {5, 5}}, {-5, 0, 0}, {5, 5, 0}, &upward, 1, 0},
-        {"beyond the segment's end", {{-5, 200}, {-5, 205}, {5, 205}, {5, 200}}, {-5, 200, 0}, {5, 205, 0}, &upward, 1,
+        {"beyond the segment's end",
+         {{-5, 200}, {-5, 205}, {5, 205}, {5, 200}},
+         {-5, 200, 0},
+         {5, 205, 0},
+         &upward,
+         1,
          100},
     };
     Position p;
@@ -191,10 +194,10 @@ TEST_F(NearestLineTest, SideCodesOfAnOutline)
 TEST_F(NearestLineTest, EdgeRelationOfAnAxisLineAndAnOutline)
 {
     const AcDbObjectId inside = line(100, 100, 900, 100, 0x601, L"1", L"E");
-    const AcDbObjectId across = line(500, -100, 500, 400, 0x601, L"2", L"E");      // both long edges
-    const AcDbObjectId oneEdge = line(500, -100, 500, 150, 0x601, L"3", L"E");     // only edge 1... or 3
+    const AcDbObjectId across = line(500, -100, 500, 400, 0x601, L"2", L"E");  // both long edges
+    const AcDbObjectId oneEdge = line(500, -100, 500, 150, 0x601, L"3", L"E"); // only edge 1... or 3
     const AcDbObjectId outside = line(2000, -100, 2000, 400, 0x601, L"4", L"E");
-    const AcDbObjectId ends = line(-100, 150, 1100, 150, 0x601, L"5", L"E");       // across the short edges
+    const AcDbObjectId ends = line(-100, 150, 1100, 150, 0x601, L"5", L"E"); // across the short edges
     Position p;
     // Edges: 0 west (x = 0), 1 south, 2 east, 3 north.
     AcDbPolyline outline;

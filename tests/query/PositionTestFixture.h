@@ -91,10 +91,7 @@ protected:
     }
 
     // An arc line far away joins the grid "G": mixed, so it gets no map.
-    void spoilGrid()
-    {
-        tag(new AcDbArc(AcGePoint3d(900000, 900000, 0), 10, 0, 1), 0x2001, L"X", L"G");
-    }
+    void spoilGrid() { tag(new AcDbArc(AcGePoint3d(900000, 900000, 0), 10, 0, 1), 0x2001, L"X", L"G"); }
 
     Position& rebuilt()
     {

@@ -51,19 +51,21 @@ TEST(PositionText, NumbersAndBrackets)
 
 TEST(PositionText, SplitPositionNew)
 {
-    expectSplits(Position(), {
-        {L"(1~2,A~B)", 1, texts({L"1", L"2", L"A", L"B"})},
-        {L"3外,B", 1, texts({L"3外", L"3外", L"B", L"B"})},
-        {L"1~2", 1, texts({L"1", L"2", L"", L""})},
-        {L"  (1~2,A~B) ", 1, texts({L"1", L"2", L"A", L"B"})},
-        {L"(1/A)~2,B", 1, texts({L"(1/A)", L"2", L"B", L"B"})}, // the first "(" closes early
-        {L"((1/A)~2,B)", 1, texts({L"(1/A)", L"2", L"B", L"B"})},
-        {L"1~2~3,A,B", 1, texts({L"1", L"2", L"A", L"A"})},
-        {L",A~B", 1, texts({L"", L"", L"A", L"B"})},
-        {L"12", 0, {}},
-        {L" 12 ", 0, {}},
-        {L"", 0, {}},
-    }, false);
+    expectSplits(Position(),
+                 {
+                     {L"(1~2,A~B)", 1, texts({L"1", L"2", L"A", L"B"})},
+                     {L"3外,B", 1, texts({L"3外", L"3外", L"B", L"B"})},
+                     {L"1~2", 1, texts({L"1", L"2", L"", L""})},
+                     {L"  (1~2,A~B) ", 1, texts({L"1", L"2", L"A", L"B"})},
+                     {L"(1/A)~2,B", 1, texts({L"(1/A)", L"2", L"B", L"B"})}, // the first "(" closes early
+                     {L"((1/A)~2,B)", 1, texts({L"(1/A)", L"2", L"B", L"B"})},
+                     {L"1~2~3,A,B", 1, texts({L"1", L"2", L"A", L"A"})},
+                     {L",A~B", 1, texts({L"", L"", L"A", L"B"})},
+                     {L"12", 0, {}},
+                     {L" 12 ", 0, {}},
+                     {L"", 0, {}},
+                 },
+                 false);
 }
 
 TEST(PositionText, SplitPositionReadsRangesJoinedByMinus)
@@ -93,8 +95,9 @@ TEST(PositionText, SplitPositionReadsRangesJoinedByMinus)
 // Python's re has atomic groups: it reads the original pattern.
 TEST(PositionText, SplitPositionAgreesWithPythonOnTheOriginalPattern)
 {
-    const wchar_t* samples[] = {L"1-2,A-B", L"(1/A)-2,B", L"1~2,A~B", L"(1/A)外-3外,B", L"1-2", L"(1-2)-(3/4)外,A",
-                                L"1--2,A", L"(1/A,B", L"1,2,3", L",", L"A外-B外,1-2", L"(A-)-1,B", L"外,外"};
+    const wchar_t* samples[] = {L"1-2,A-B",         L"(1/A)-2,B", L"1~2,A~B", L"(1/A)外-3外,B", L"1-2",
+                                L"(1-2)-(3/4)外,A", L"1--2,A",    L"(1/A,B",  L"1,2,3",         L",",
+                                L"A外-B外,1-2",     L"(A-)-1,B",  L"外,外"};
     ScratchDir scratch;
     const CString input = scratch.file(L"samples.txt");
     {

@@ -1,8 +1,8 @@
 // The pickers of the editing commands: their prompts, what they give on
 // 5100 and every other status they pass on.
 
-#include "support/QVAxisTestFixture.h"
 #include "PlainLine.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "shell/CADInterCmnAxis.h"
 
@@ -117,7 +117,7 @@ TEST_F(PickerTest, MoveGridGivesTheLineAndBasePointAndEndsTheHighlight)
 
 TEST_F(PickerTest, DeleteAndRenumberTakeTheirLayersOnly)
 {
-    const AcDbObjectId bubble = byNumber(0x300, L"2") ;
+    const AcDbObjectId bubble = byNumber(0x300, L"2");
     const AcDbObjectId aid = plainLine(L"QV_轴网Aid", AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
     AcDbObjectId picked;
     for (AcDbObjectId id : {line2, bubble, aid}) {

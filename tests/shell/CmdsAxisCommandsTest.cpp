@@ -9,8 +9,8 @@
 #include "shell/CompLogicAxis.h"
 
 #include "arxbase/HideQVOsnap.h"
-#include "arxbase/QvFunEnt.h"
 #include "arxbase/ManageQVOsnap.h"
+#include "arxbase/QvFunEnt.h"
 #include "arxbase/QvLayer.h"
 #include "logicdata/UIFunction.h"
 #include "marks/QVWatchWinMsg.h"
@@ -21,9 +21,9 @@
 #include "project/WQComponentManager.h"
 
 #include "arx/db/AcDbIdMapping.h"
+#include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/db/AcDbText.h"
-#include "arx/db/AcDbLine.h"
 #include "hooks/ExecuteQueue.h"
 
 using namespace qvaxistest;
@@ -50,10 +50,7 @@ protected:
     }
 
     static bool locked(const wchar_t* name) { return QvLayer::IsLayerLocked(name) == 1; }
-    static bool allLocked()
-    {
-        return locked(kAxisLayers[0]) && locked(kAxisLayers[1]) && locked(kAxisLayers[2]);
-    }
+    static bool allLocked() { return locked(kAxisLayers[0]) && locked(kAxisLayers[1]) && locked(kAxisLayers[2]); }
     AcDbObjectId axisLine()
     {
         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 100, 0));

@@ -2,8 +2,8 @@
 // entities, the whole-grid move, delete and align, the auxiliary lines and
 // the grid an object belongs to.
 
-#include "support/QVAxisTestFixture.h"
 #include "PlainLine.h"
+#include "support/QVAxisTestFixture.h"
 
 #include "shell/CmdsAxisCommands.h"
 #include "shell/CompLogicAxis.h"
@@ -147,11 +147,11 @@ TEST_F(GridLogicTest, ExtentsHoldACornerOnlyByTheMaximumOrTheMinimum)
         AcGePoint3d low, high;
         int held;
     } const cases[] = {
-        {{5, 5, 0}, {20, 20, 0}, 1},     // the minimum inside
-        {{-5, -5, 0}, {5, 5, 0}, 1},     // the maximum inside
-        {{10, 10, 0}, {30, 30, 0}, 1},   // on the edge
-        {{-5, -5, 0}, {15, 15, 0}, 0},   // holds the whole box, no corner in it
-        {{-5, 5, 0}, {15, 6, 0}, 0},     // crosses it
+        {{5, 5, 0}, {20, 20, 0}, 1},   // the minimum inside
+        {{-5, -5, 0}, {5, 5, 0}, 1},   // the maximum inside
+        {{10, 10, 0}, {30, 30, 0}, 1}, // on the edge
+        {{-5, -5, 0}, {15, 15, 0}, 0}, // holds the whole box, no corner in it
+        {{-5, 5, 0}, {15, 6, 0}, 0},   // crosses it
         {{11, 0, 0}, {12, 1, 0}, 0},
     };
     for (const Case& c : cases)

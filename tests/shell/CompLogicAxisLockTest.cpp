@@ -42,7 +42,10 @@ protected:
         colour.setColorIndex(static_cast<Adesk::UInt16>(index));
         ASSERT_EQ(1, QvLayer::SetLayerColor(d, name, colour));
     }
-    static void setAxisColour(const CString& text) { ASSERT_EQ(1, CAccessProject_ProjectInfoTable().SetColorOfAxis(text)); }
+    static void setAxisColour(const CString& text)
+    {
+        ASSERT_EQ(1, CAccessProject_ProjectInfoTable().SetColorOfAxis(text));
+    }
 
     AcDbObjectId entityOn(AcDbDatabase* d, const CString& layer, AcDbEntity* entity = nullptr)
     {

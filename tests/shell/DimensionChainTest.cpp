@@ -60,11 +60,11 @@ TEST_F(DimensionChainTest, MergingTwoDimensionsThatMeetAtALineGivesOneOverBoth)
         const wchar_t *first, *second;
     };
     const Case cases[] = {
-        {0, 3000, L"1", L"2", 0x408, 3000, 6000, L"2", L"3", 0, 6000, L"1", L"3"},         // b = c
-        {3000, 6000, L"2", L"3", 0x408, 0, 3000, L"1", L"2", 0, 6000, L"1", L"3"},         // a = d, the other order
-        {6000, 3000, L"3", L"2", 0x408, 3000, 0, L"2", L"1", 6000, 0, L"3", L"1"},         // running backwards
-        {0, 9000, L"1", L"4", 0x420, 0, 3000, L"1", L"2", 3000, 9000, L"2", L"4"},         // overall with its first bay
-        {0, 3000, L"1", L"2", 0x408, 6000, 3000, L"3", L"2", 0, 6000, L"1", L"3"},         // b = d
+        {0, 3000, L"1", L"2", 0x408, 3000, 6000, L"2", L"3", 0, 6000, L"1", L"3"}, // b = c
+        {3000, 6000, L"2", L"3", 0x408, 0, 3000, L"1", L"2", 0, 6000, L"1", L"3"}, // a = d, the other order
+        {6000, 3000, L"3", L"2", 0x408, 3000, 0, L"2", L"1", 6000, 0, L"3", L"1"}, // running backwards
+        {0, 9000, L"1", L"4", 0x420, 0, 3000, L"1", L"2", 3000, 9000, L"2", L"4"}, // overall with its first bay
+        {0, 3000, L"1", L"2", 0x408, 6000, 3000, L"3", L"2", 0, 6000, L"1", L"3"}, // b = d
     };
     for (const Case& c : cases) {
         const AcDbObjectId d1 = dimension(at(c.a1), c.na, at(c.a2), c.nb, c.kind1);
@@ -97,9 +97,8 @@ TEST_F(DimensionChainTest, AngularDimensionsMergeAboutTheirCentre)
     ASSERT_EQ(1, logic.MergeDimensions(d23, d12, 0));
     const AcDbObjectId merged = newest(before);
     EXPECT_EQ(chain(0x2008), (std::vector<std::string>{"1>2:90", "1>3:180", "2>3:90"}));
-    withEntity<AcDb3PointAngularDimension>(merged, [](const AcDb3PointAngularDimension& d) {
-        expectPoint(kOrigin, d.centerPoint());
-    });
+    withEntity<AcDb3PointAngularDimension>(
+        merged, [](const AcDb3PointAngularDimension& d) { expectPoint(kOrigin, d.centerPoint()); });
 }
 
 TEST_F(DimensionChainTest, SplittingAtAnEndCutsTheDimensionInsideOrAddsAPieceOutside)
@@ -110,11 +109,8 @@ TEST_F(DimensionChainTest, SplittingAtAnEndCutsTheDimensionInsideOrAddsAPieceOut
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {1, 2400, {"1>n:2400", "n>3:3600"}},
-        {1, 0, {"1>n:0", "n>3:6000"}},
-        {1, -1000, {"1>3:6000", "n>1:1000"}},
-        {2, 1000, {"1>3:6000", "3>n:1000"}},
-        {2, -2000, {"1>n:4000", "n>3:2000"}},
+        {1, 2400, {"1>n:2400", "n>3:3600"}}, {1, 0, {"1>n:0", "n>3:6000"}},        {1, -1000, {"1>3:6000", "n>1:1000"}},
+        {2, 1000, {"1>3:6000", "3>n:1000"}}, {2, -2000, {"1>n:4000", "n>3:2000"}},
     };
     for (const Case& c : cases) {
         for (const AcDbObjectId& id : find(0x408))

@@ -109,8 +109,8 @@ protected:
             for (const auto& [point, number] : {std::pair{a, t.number}, std::pair{b, t.text}}) {
                 if (!onLine(point, number))
                     return ::testing::AssertionFailure()
-                           << utf8(t.number) << ">" << utf8(t.text) << " end " << utf8(number) << " at "
-                           << point.x << "," << point.y << " is off its line";
+                           << utf8(t.number) << ">" << utf8(t.text) << " end " << utf8(number) << " at " << point.x
+                           << "," << point.y << " is off its line";
             }
         }
         return ::testing::AssertionSuccess();
@@ -119,7 +119,8 @@ protected:
     // On the unbounded line, or at the radius of the arc, of the number.
     bool onLine(const AcGePoint3d& point, const CString& number) const
     {
-        for (const AcDbObjectId& id : tagged(live(), [&](const Tag& t) { return (t.kind & 1) && t.number == number; })) {
+        for (const AcDbObjectId& id :
+             tagged(live(), [&](const Tag& t) { return (t.kind & 1) && t.number == number; })) {
             AcDbEntity* entity = nullptr;
             if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
                 continue;

@@ -7,9 +7,9 @@
 #include "marks/QVWatchWinMsg.h"
 #include "marks/QvDbActivityMark.h"
 #include "marks/QvDbAmManager.h"
-#include "shell/CmdsAxisCommands.h"
 #include "query/AxisMap_Arc.h"
 #include "query/AxisMap_Line.h"
+#include "shell/CmdsAxisCommands.h"
 
 using namespace lineedit;
 
@@ -354,8 +354,8 @@ TEST_F(LineOperationTest, StretchingMovesTheEndNearerTheBaseOfEachLineAndLeavesA
     lines.append(radial3);
     // Base near the inner ends (radius 5000): each line's inner end goes to the foot of the target.
     logic.StretchAxisLine(lines, AcGePoint3d(5000, 0, 0), AcGePoint3d(1000, 2000, 0));
-    const AcGePoint3d moved1 = startOf(radial1).distanceTo(AcGePoint3d(1000, 0, 0)) < 1e-6 ? startOf(radial1)
-                                                                                           : endOf(radial1);
+    const AcGePoint3d moved1 =
+        startOf(radial1).distanceTo(AcGePoint3d(1000, 0, 0)) < 1e-6 ? startOf(radial1) : endOf(radial1);
     expectPoint(AcGePoint3d(1000, 0, 0), moved1);
     withEntity<AcDbArc>(arcA, [](const AcDbArc& arc) { EXPECT_NEAR(arc.radius(), 5000, 1e-6); });
     const bool startNearer = start3.distanceTo(AcGePoint3d(5000, 0, 0)) < end3.distanceTo(AcGePoint3d(5000, 0, 0));

@@ -16,11 +16,11 @@
 
 #include "arxbase/QvFunOth.h"
 #include "base/QVTryCatch.h"
-#include "logicdata/QvConfig.h"
+#include "kernel/RegistOpSingle.h"
 #include "kernel/RegisterForCmd.h"
 #include "kernel/SubAxis.h"
 #include "kernel/SubPole.h"
-#include "kernel/RegistOpSingle.h"
+#include "logicdata/QvConfig.h"
 #include "logicdata/UIFunction.h"
 #include "wqui/ManageAxisControl.h"
 
@@ -111,10 +111,10 @@ TEST_F(ModuleLoad, AttachReportsTheFixedBuildStamp)
 TEST_F(ModuleLoad, LoadUnloadAndLoadAgainLeaveExactlyOneOfEachRegistration)
 {
     const std::vector<CString> expected = {
-        L"SHOWAXIS",       L"MOVEAXIS",        L"DELAXIS",          L"ALIGNAXIS",      L"ADDAXISLINE",
-        L"DELAXISLINE",    L"FLEXAXISLINE",    L"MOVEAXISLINE",     L"ROTATEAXISLINE", L"CHANGEAXISLINENUM",
-        L"LOCKAXIS",       L"BOUNDARYAXIS",    L"SELECTLINEAXIS",   L"SELECTLINESAXIS", L"QV_AXIS_GEN_AID",
-        L"TESTBOOST",      L"TESTGJPOS",       L"CMD_AM_SHOW",      L"CMD_AM_HIDE",    L"CMD_AM_REBUILD",
+        L"SHOWAXIS",    L"MOVEAXIS",     L"DELAXIS",        L"ALIGNAXIS",       L"ADDAXISLINE",
+        L"DELAXISLINE", L"FLEXAXISLINE", L"MOVEAXISLINE",   L"ROTATEAXISLINE",  L"CHANGEAXISLINENUM",
+        L"LOCKAXIS",    L"BOUNDARYAXIS", L"SELECTLINEAXIS", L"SELECTLINESAXIS", L"QV_AXIS_GEN_AID",
+        L"TESTBOOST",   L"TESTGJPOS",    L"CMD_AM_SHOW",    L"CMD_AM_HIDE",     L"CMD_AM_REBUILD",
         L"CMD_AM_ERASE"};
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -273,8 +273,8 @@ TEST(AxisOpBase, ClaimsTypeCode1001AndSelectsByTheFixedAxisLayers)
     for (resbuf* rb = filter; rb != nullptr; rb = rb->rbnext)
         items.emplace_back(rb->restype, rb->resval.rstring);
     acutRelRb(filter);
-    EXPECT_EQ(items, (std::vector<std::pair<int, CString>>{
-                         {-4, L"<or"}, {8, L"QV_轴网"}, {8, L"QV_轴网Aid"}, {-4, L"or>"}}));
+    EXPECT_EQ(items,
+              (std::vector<std::pair<int, CString>>{{-4, L"<or"}, {8, L"QV_轴网"}, {8, L"QV_轴网Aid"}, {-4, L"or>"}}));
     EXPECT_EQ(op->ReservedSlot5(1, nullptr, nullptr), 0);
     CAxisOpBase::Release();
     EXPECT_EQ(CAxisOpBase::Get(), nullptr);

@@ -91,5 +91,4 @@ TEST_F(ArxBasePrompt, APickOnALayerListTakesAnyListedLayerAndAsksAgainOtherwise)
     EXPECT_NE(CommandLine::Transcript().Find(L"\n所选对象不在图层QV_轴网|QV_轴网dim上"), -1);
     InputQueue::QueueCancel();
     EXPECT_EQ(QvFun::user::AskGetObjsOnLayer(id, L"QV_轴网|QV_轴网dim", L"\n选:"), RTCAN);
-
 }

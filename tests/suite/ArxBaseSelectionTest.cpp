@@ -1,9 +1,9 @@
 #include "ArxBaseTestFixture.h"
 
 #include "arx/ed/AcEdSelection.h"
-#include "hooks/SelectionSetCount.h"
 #include "arxbase/ArxDbgSelSet.h"
 #include "arxbase/QvFunCad.h"
+#include "hooks/SelectionSetCount.h"
 
 #include <vector>
 

@@ -171,8 +171,8 @@ TEST(DataSetLibrary, CellsOutsideTheRowsOrColumnsThrow)
         int number;
     };
     const Cell bad[] = {
-        {0, L"name", 0}, {3, L"name", 0}, {-1, L"name", 0}, {INT_MAX, L"name", 0}, {INT_MIN, L"name", 0},
-        {1, L"unknown", 3}, {1, L"", -1}, {1, L"name ", INT_MAX},
+        {0, L"name", 0},       {3, L"name", 0},    {-1, L"name", 0}, {INT_MAX, L"name", 0},
+        {INT_MIN, L"name", 0}, {1, L"unknown", 3}, {1, L"", -1},     {1, L"name ", INT_MAX},
     };
     for (const Cell& c : bad) {
         const bool badColumn = c.row == 1;

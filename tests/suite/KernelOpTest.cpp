@@ -4,8 +4,8 @@
 
 #include "kernel/GjOp.h"
 #include "kernel/GjSelBase.h"
-#include "kernel/RegisterForCmd.h"
 #include "kernel/RegistOpSingle.h"
+#include "kernel/RegisterForCmd.h"
 #include "kernel/WQPubFun.h"
 
 #include "hooks/InputQueue.h"

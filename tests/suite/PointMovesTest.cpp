@@ -1,9 +1,9 @@
 // The points the dimension edits rely on: carried along a step, moved
 // along or turned about a dimension, halfway along an arc, left of a border.
 
+#include "arxbase/QvFunGeo.h"
 #include "cadbase/GeBorder.h"
 #include "vemo/QvFunEnt.h"
-#include "arxbase/QvFunGeo.h"
 
 #include "arx/ge/AcGe.h"
 

@@ -1,5 +1,5 @@
-#include "project/AccessProject_LayerInfoTable.h"
 #include "project/ProjectDatabase.h"
+#include "project/AccessProject_LayerInfoTable.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>

@@ -141,10 +141,10 @@ TEST_F(ProjectTables, AFailedSaveLeavesTheEarlierRowsIntact)
     auto rows = Read();
     Add(*rows, L"1", L"轴网1", L"one");
     ASSERT_EQ(CAccessProject_AxisTable().SaveDataSet(rows.get()), 1);
-    ASSERT_EQ(CProjectDatabase::Current().Execute(
-                  "CREATE TRIGGER injected BEFORE INSERT ON AxisTable WHEN NEW.name = 'boom'"
-                  " BEGIN SELECT RAISE(ABORT, 'injected failure'); END"),
-              1);
+    ASSERT_EQ(
+        CProjectDatabase::Current().Execute("CREATE TRIGGER injected BEFORE INSERT ON AxisTable WHEN NEW.name = 'boom'"
+                                            " BEGIN SELECT RAISE(ABORT, 'injected failure'); END"),
+        1);
 
     struct Case {
         const char* what;

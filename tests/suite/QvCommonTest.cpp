@@ -54,9 +54,9 @@ TEST(QvCommonTest, IsNumericAcceptsSignedDecimalNumbersOnly)
         const wchar_t* text;
         bool numeric;
     } cases[] = {
-        {L"12", true}, {L"-3", true}, {L"+4", true}, {L"0", true}, {L"1.5", true}, {L".5", true}, {L"5.", true},
-        {L"", false}, {L"-", false}, {L".", false}, {L"A", false}, {L"1A", false}, {L"1/2", false},
-        {L"1.2.3", false}, {L" 1", false}, {L"1 ", false}, {L"1e3", false},
+        {L"12", true},   {L"-3", true},     {L"+4", true},  {L"0", true},   {L"1.5", true},  {L".5", true},
+        {L"5.", true},   {L"", false},      {L"-", false},  {L".", false},  {L"A", false},   {L"1A", false},
+        {L"1/2", false}, {L"1.2.3", false}, {L" 1", false}, {L"1 ", false}, {L"1e3", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.text).ToUtf8());
@@ -166,8 +166,12 @@ TEST(QvCommonTest, GetPositiveVectorTurnsAVectorToPointRightOrElseUp)
         AcGeVector3d in, out;
     };
     const Case cases[] = {
-        {{1, 0, 0}, {1, 0, 0}},      {{-1, 0, 0}, {1, 0, 0}},     {{-1, 5, 0}, {1, -5, 0}},
-        {{0, -1, 0}, {0, 1, 0}},     {{1e-7, -1, 0}, {-1e-7, 1, 0}}, {{0, 2, 0}, {0, 2, 0}},
+        {{1, 0, 0}, {1, 0, 0}},
+        {{-1, 0, 0}, {1, 0, 0}},
+        {{-1, 5, 0}, {1, -5, 0}},
+        {{0, -1, 0}, {0, 1, 0}},
+        {{1e-7, -1, 0}, {-1e-7, 1, 0}},
+        {{0, 2, 0}, {0, 2, 0}},
         {{1e-7, 1e-7, 3}, {1e-7, 1e-7, 3}}, // too short in x and y: unchanged
     };
     for (const Case& c : cases) {

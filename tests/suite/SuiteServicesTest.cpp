@@ -1,5 +1,5 @@
-#include "base/ModuleTracker.h"
 #include "base/IniFile.h"
+#include "base/ModuleTracker.h"
 #include "wqui/ManageAxisControl.h"
 
 #include <gtest/gtest.h>

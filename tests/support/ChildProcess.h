@@ -6,9 +6,9 @@
 #include <string>
 
 struct ChildResult {
-    bool finished = false;   // exited within the bound
-    bool passed = false;     // and the body answered true
-    std::string what;        // how it ended, for the failure message
+    bool finished = false; // exited within the bound
+    bool passed = false;   // and the body answered true
+    std::string what;      // how it ended, for the failure message
 };
 
 // The body runs in a forked child; its answer is the child's exit status.

@@ -23,10 +23,7 @@ void DxfLines::erasePairs(int codeIndex, int count)
     m_lines.erase(m_lines.begin() + codeIndex, m_lines.begin() + codeIndex + 2 * count);
 }
 
-void DxfLines::eraseRange(int first, int last)
-{
-    m_lines.erase(m_lines.begin() + first, m_lines.begin() + last);
-}
+void DxfLines::eraseRange(int first, int last) { m_lines.erase(m_lines.begin() + first, m_lines.begin() + last); }
 
 void DxfLines::insertPair(int codeIndex, int code, const std::string& value)
 {

@@ -32,9 +32,9 @@ public:
     // Throws std::runtime_error when the text is not pairs of lines.
     static DxfRecords Parse(const std::string& text);
 
-    std::vector<std::string> sections;                        // names in file order
-    std::map<std::string, std::vector<Group>> header;         // variable -> its groups
-    std::vector<Record> records;                              // records inside the sections
+    std::vector<std::string> sections;                // names in file order
+    std::map<std::string, std::vector<Group>> header; // variable -> its groups
+    std::vector<Record> records;                      // records inside the sections
     bool endsWithEof = false;
 
     std::vector<const Record*> all(const std::string& section, const std::string& type = "") const;

@@ -31,8 +31,7 @@ std::string quoted(const CString& text) { return "\"" + utf8(text) + "\""; }
 
 std::string point(const AcGePoint3d& p)
 {
-    return "(" + EntityListing::Number(p.x) + "," + EntityListing::Number(p.y) + "," + EntityListing::Number(p.z) +
-           ")";
+    return "(" + EntityListing::Number(p.x) + "," + EntityListing::Number(p.y) + "," + EntityListing::Number(p.z) + ")";
 }
 
 std::string recordName(AcDbObjectId id)
@@ -103,9 +102,9 @@ std::string text(const AcDbText& t)
 {
     return " position=" + point(t.position()) + " alignment=" + point(t.alignmentPoint()) +
            " height=" + EntityListing::Number(t.height()) + " rotation=" + EntityListing::Number(t.rotation()) +
-           " width=" + EntityListing::Number(t.widthFactor()) +
-           " mode=" + std::to_string(t.horizontalMode()) + "/" + std::to_string(t.verticalMode()) +
-           " style=" + recordName(t.textStyle()) + " text=" + quoted(t.textStringConst());
+           " width=" + EntityListing::Number(t.widthFactor()) + " mode=" + std::to_string(t.horizontalMode()) + "/" +
+           std::to_string(t.verticalMode()) + " style=" + recordName(t.textStyle()) +
+           " text=" + quoted(t.textStringConst());
 }
 
 std::string polyline(const AcDbPolyline& pline)
@@ -181,8 +180,8 @@ std::string xrecords(AcDbObjectId dictionaryId)
 std::string line(const AcDbEntity* entity)
 {
     std::string listed = utf8(entity->isA()->name()) + " layer=" + quoted(entity->layer()) +
-                         " color=" + std::to_string(entity->colorIndex()) +
-                         " linetype=" + quoted(entity->linetype()) + geometry(entity);
+                         " color=" + std::to_string(entity->colorIndex()) + " linetype=" + quoted(entity->linetype()) +
+                         geometry(entity);
     if (resbuf* xdata = entity->xData()) {
         listed += " xdata=" + groups(xdata, entity->database());
         acutRelRb(xdata);

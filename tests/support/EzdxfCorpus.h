@@ -10,12 +10,12 @@
 
 class EzdxfCorpus {
 public:
-    using Entry = std::tuple<std::string, std::string, std::string>;   // type, layer, handle
+    using Entry = std::tuple<std::string, std::string, std::string>; // type, layer, handle
 
     struct Drawing {
-        std::string file;                  // name in the directory
-        std::vector<Entry> entities;       // model space, as the other program wrote it
-        std::vector<std::string> tagged;   // handles of the entities with the test's axis tag
+        std::string file;                // name in the directory
+        std::vector<Entry> entities;     // model space, as the other program wrote it
+        std::vector<std::string> tagged; // handles of the entities with the test's axis tag
     };
 
     // Writes the corpus into the directory; empty when the script failed.

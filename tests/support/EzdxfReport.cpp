@@ -8,8 +8,8 @@
 EzdxfReport EzdxfReport::run(const CString& dxfPath, const char* mode)
 {
     const std::string script = std::string(QV_SOURCE_DIR) + "/tests/tools/ezdxf_report.py";
-    const std::string command = "/usr/bin/python3 " + ShellQuoted(script) + " " + mode + " " +
-                                ShellQuoted(dxfPath.ToUtf8()) + " 2>&1";
+    const std::string command =
+        "/usr/bin/python3 " + ShellQuoted(script) + " " + mode + " " + ShellQuoted(dxfPath.ToUtf8()) + " 2>&1";
     const std::string output = RunCommand(command);
     EzdxfReport report;
     const std::string marker = "@@ezdxf-report ";
@@ -25,15 +25,9 @@ EzdxfReport EzdxfReport::run(const CString& dxfPath, const char* mode)
     return report;
 }
 
-EzdxfReport EzdxfReport::Read(const CString& dxfPath)
-{
-    return run(dxfPath, "");
-}
+EzdxfReport EzdxfReport::Read(const CString& dxfPath) { return run(dxfPath, ""); }
 
-EzdxfReport EzdxfReport::ReadSummary(const CString& dxfPath)
-{
-    return run(dxfPath, "--summary");
-}
+EzdxfReport EzdxfReport::ReadSummary(const CString& dxfPath) { return run(dxfPath, "--summary"); }
 
 std::string EzdxfReport::error() const
 {
@@ -79,10 +73,7 @@ const JsonValue& EzdxfReport::xdata(const JsonValue& entity, const CString& app)
     return entity["xdata"][app.ToUtf8()];
 }
 
-const JsonValue& EzdxfReport::block(const CString& name) const
-{
-    return m_json["blocks"][name.ToUtf8()];
-}
+const JsonValue& EzdxfReport::block(const CString& name) const { return m_json["blocks"][name.ToUtf8()]; }
 
 bool EzdxfReport::hasTableRecord(const std::string& table, const CString& name) const
 {

@@ -43,5 +43,5 @@ private:
     static std::vector<std::string> lines(const JsonValue& items);
 
     JsonValue m_json;
-    std::string m_rawOutput;   // when the reader printed no JSON
+    std::string m_rawOutput; // when the reader printed no JSON
 };

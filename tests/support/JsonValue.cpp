@@ -141,11 +141,21 @@ private:
                 fail("bad escape");
             c = m_text[m_pos++];
             switch (c) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
             case 'u': {
                 unsigned cp = parseHex4();
                 if (cp >= 0xD800 && cp < 0xDC00 && m_text.compare(m_pos, 2, "\\u") == 0) {
@@ -155,7 +165,9 @@ private:
                 out += CString(static_cast<wchar_t>(cp)).ToUtf8();
                 break;
             }
-            default: out += c; break;
+            default:
+                out += c;
+                break;
             }
         }
         if (m_pos >= m_text.size())
@@ -168,10 +180,7 @@ private:
     std::size_t m_pos = 0;
 };
 
-JsonValue JsonValue::Parse(const std::string& text)
-{
-    return JsonParser(text).parseDocument();
-}
+JsonValue JsonValue::Parse(const std::string& text) { return JsonParser(text).parseDocument(); }
 
 namespace {
 const JsonValue& nullValue()
@@ -206,10 +215,7 @@ const JsonValue& JsonValue::operator[](int index) const
     return m_items[static_cast<std::size_t>(index)];
 }
 
-int JsonValue::size() const
-{
-    return static_cast<int>(m_type == Type::kObject ? m_members.size() : m_items.size());
-}
+int JsonValue::size() const { return static_cast<int>(m_type == Type::kObject ? m_members.size() : m_items.size()); }
 
 std::vector<std::string> JsonValue::keys() const
 {
@@ -222,14 +228,17 @@ std::vector<std::string> JsonValue::keys() const
 std::string JsonValue::dump() const
 {
     switch (m_type) {
-    case Type::kNull: return "null";
-    case Type::kBool: return m_bool ? "true" : "false";
+    case Type::kNull:
+        return "null";
+    case Type::kBool:
+        return m_bool ? "true" : "false";
     case Type::kNumber: {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.17g", m_number);
         return buf;
     }
-    case Type::kString: return "\"" + m_string + "\"";
+    case Type::kString:
+        return "\"" + m_string + "\"";
     case Type::kArray: {
         std::string out = "[";
         for (std::size_t i = 0; i < m_items.size(); ++i)

@@ -22,7 +22,7 @@ public:
     bool has(const std::string& key) const;
     const JsonValue& operator[](const std::string& key) const;
     const JsonValue& operator[](int index) const;
-    int size() const;   // members of an object or items of an array
+    int size() const; // members of an object or items of an array
     std::vector<std::string> keys() const;
 
     double number() const { return m_number; }

@@ -13,7 +13,6 @@
 #include "project/ProjectDatabase.h"
 #include "vemo/QvDrag.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbBlockTableRecordIterator.h"
 #include "arx/db/AcDbDatabase.h"
@@ -22,6 +21,7 @@
 #include "arx/db/AcDbLayerTable.h"
 #include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/doc/AcApDocManager.h"
+#include "hooks/CommandLine.h"
 #include "hooks/InputQueue.h"
 
 #include <gtest/gtest.h>

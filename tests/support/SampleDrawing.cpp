@@ -105,9 +105,9 @@ void SampleDrawing::AddXrecord(AcDbObjectId id, const wchar_t* key, resbuf* chai
 resbuf* SampleDrawing::LineTag()
 {
     const ads_point where = {1.0, 2.0, 3.0};
-    return acutBuildList(1001, L"QV_TEST", 1070, 1, 1000, L"APPTYPE_AXIS", 1000, L"轴号 A^1", 1003, L"QV_轴网",
-                         1040, 2.5, 1071, 123456, 1010, where, 1002, L"{", 1000, L"内", 1002, L"}", 1004, 3,
-                         "\x01\xAB\xFF", 0);
+    return acutBuildList(1001, L"QV_TEST", 1070, 1, 1000, L"APPTYPE_AXIS", 1000, L"轴号 A^1", 1003, L"QV_轴网", 1040,
+                         2.5, 1071, 123456, 1010, where, 1002, L"{", 1000, L"内", 1002, L"}", 1004, 3, "\x01\xAB\xFF",
+                         0);
 }
 
 namespace {
@@ -218,8 +218,9 @@ SampleDrawing::Ids SampleDrawing::Build(AcDbDatabase* db)
     ids.polyline = addPolyline(db);
     ids.aligned = addAligned(db, style);
     SetXData(ids.aligned, acutBuildList(1001, L"QV_TEST", 1000, L"dim", 0));
-    ids.angular = Append(db, new AcDb3PointAngularDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0),
-                                                            AcGePoint3d(0, 1000, 0), AcGePoint3d(1500, 0, 0)),
+    ids.angular = Append(db,
+                         new AcDb3PointAngularDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0),
+                                                        AcGePoint3d(0, 1000, 0), AcGePoint3d(1500, 0, 0)),
                          L"QV_轴网dim");
     ids.block = AddBlock(db, L"BLK2");
     Append(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0)), L"0", ids.block);

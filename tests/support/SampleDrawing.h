@@ -17,16 +17,16 @@ class AcDbEntity;
 class SampleDrawing {
 public:
     struct Ids {
-        AcDbObjectId line;        // (0,0,0)-(6000,0,0) on "QV_轴网", tagged, with xrecords
+        AcDbObjectId line; // (0,0,0)-(6000,0,0) on "QV_轴网", tagged, with xrecords
         AcDbObjectId arc;
         AcDbObjectId text;
         AcDbObjectId polyline;
-        AcDbObjectId aligned;     // with overrides
+        AcDbObjectId aligned; // with overrides
         AcDbObjectId angular;
         AcDbObjectId insert;
-        AcDbObjectId marker;      // the custom entity
+        AcDbObjectId marker; // the custom entity
         AcDbObjectId erased;
-        AcDbObjectId block;       // "BLK"
+        AcDbObjectId block; // "BLK"
     };
 
     // Builds into a default drawing.

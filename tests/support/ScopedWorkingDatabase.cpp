@@ -8,7 +8,4 @@ ScopedWorkingDatabase::ScopedWorkingDatabase(AcDbDatabase* db)
     acdbHostApplicationServices()->setWorkingDatabase(db);
 }
 
-ScopedWorkingDatabase::~ScopedWorkingDatabase()
-{
-    acdbHostApplicationServices()->setWorkingDatabase(m_previous);
-}
+ScopedWorkingDatabase::~ScopedWorkingDatabase() { acdbHostApplicationServices()->setWorkingDatabase(m_previous); }

@@ -20,7 +20,4 @@ ScratchDir::~ScratchDir()
     }
 }
 
-CString ScratchDir::file(const CString& name) const
-{
-    return CString::FromUtf8(m_path) + L"/" + name;
-}
+CString ScratchDir::file(const CString& name) const { return CString::FromUtf8(m_path) + L"/" + name; }

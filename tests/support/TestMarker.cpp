@@ -7,7 +7,9 @@
 ACRX_DXF_DEFINE_MEMBERS(TestMarker, AcDbEntity, 0, 0, 0, QVTESTMARKER, QvTests)
 
 TestMarker::TestMarker(const AcGePoint3d& position, double size, const wchar_t* label)
-    : m_position(position), m_size(size), m_label(label)
+    : m_position(position),
+      m_size(size),
+      m_label(label)
 {
 }
 
@@ -70,10 +72,17 @@ Acad::ErrorStatus TestMarker::dxfInFields(AcDbDxfFiler* filer)
     resbuf item;
     while ((status = filer->readResBuf(&item)) == Acad::eOk) {
         switch (item.restype) {
-        case 10: m_position.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]); break;
-        case 40: m_size = item.resval.rreal; break;
-        case 1: m_label = item.resval.rstring; break;
-        default: return filer->pushBackItem();
+        case 10:
+            m_position.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+            break;
+        case 40:
+            m_size = item.resval.rreal;
+            break;
+        case 1:
+            m_label = item.resval.rstring;
+            break;
+        default:
+            return filer->pushBackItem();
         }
     }
     return status == Acad::eEndOfFile ? Acad::eOk : status;

@@ -7,7 +7,9 @@ namespace {
 // No default case: the compiler names a status added without a name here.
 const char* statusName(Acad::ErrorStatus status)
 {
-#define NAME(e) case Acad::e: return #e;
+#define NAME(e)   \
+    case Acad::e: \
+        return #e;
     switch (status) {
         NAME(eOk)
         NAME(eNotImplementedYet)

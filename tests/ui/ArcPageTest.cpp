@@ -2,19 +2,19 @@
 #include "support/AxisXMLTestRows.h"
 #include "support/ScratchDir.h"
 
-#include "ui/DlgAxisProperty.h"
 #include "shell/CmdsAxisCommands.h"
+#include "ui/DlgAxisProperty.h"
 #include "ui/DlgAxisProperty_Arc.h"
 
-#include "grid/AxisXMLFile.h"
 #include "dataset/NDataModelDataSet.h"
-#include "project/AccessProject_AxisTable.h"
-#include "project/ProjectDatabase.h"
+#include "grid/AxisXMLFile.h"
 #include "hooks/CommandLine.h"
 #include "hooks/WindowClasses.h"
 #include "logicdata/UIFunction.h"
 #include "mfc/Exception.h"
 #include "mfc/Resource.h"
+#include "project/AccessProject_AxisTable.h"
+#include "project/ProjectDatabase.h"
 #include "vectorview/VectorViewImage.h"
 
 #include <gtest/gtest.h>
@@ -70,16 +70,16 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(FrameStub, CAcUiDialog)
-    ON_MESSAGE(WM_AXISPAGE_HINT, OnHint)
-    ON_MESSAGE(WM_AXISPAGE_MEASURE, OnMeasure)
-    ON_MESSAGE(WM_AXISPAGE_OK, OnOk)
-    ON_MESSAGE(WM_AXISPAGE_CANCEL, OnCancelPage)
-    ON_MESSAGE(WM_AXISPAGE_IMPORTFILE, OnImport)
+ON_MESSAGE(WM_AXISPAGE_HINT, OnHint)
+ON_MESSAGE(WM_AXISPAGE_MEASURE, OnMeasure)
+ON_MESSAGE(WM_AXISPAGE_OK, OnOk)
+ON_MESSAGE(WM_AXISPAGE_CANCEL, OnCancelPage)
+ON_MESSAGE(WM_AXISPAGE_IMPORTFILE, OnImport)
 END_MESSAGE_MAP()
 
 // A definition whose numbers are kept as given (automatic numbering off).
-CString definitionOf(std::initializer_list<axistest::PageRow> angles,
-                     std::initializer_list<axistest::PageRow> depths, int autoZH = 2)
+CString definitionOf(std::initializer_list<axistest::PageRow> angles, std::initializer_list<axistest::PageRow> depths,
+                     int autoZH = 2)
 {
     CAxisXML_Arc grid;
     grid.SetAutoZH(autoZH);
@@ -247,11 +247,12 @@ TEST_F(ArcPage, CellTextsAreCheckedByColumn)
         const wchar_t* text;
         bool taken;
     } cases[] = {
-        {1, L"abc", false}, {1, L"0", false}, {1, L"22.5", true}, {2, L"0", false},   {2, L"1001", false},
-        {2, L"99999999999", false}, {2, L"1000", true}, {3, L"?", false}, {4, L"1/A", true}, {3, L"", true},
+        {1, L"abc", false},         {1, L"0", false},   {1, L"22.5", true}, {2, L"0", false},  {2, L"1001", false},
+        {2, L"99999999999", false}, {2, L"1000", true}, {3, L"?", false},   {4, L"1/A", true}, {3, L"", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(page.IsCellValueValid(c.column, c.text), c.taken ? 1 : 0) << c.column << " " << CString(c.text).ToUtf8();
+        EXPECT_EQ(page.IsCellValueValid(c.column, c.text), c.taken ? 1 : 0)
+            << c.column << " " << CString(c.text).ToUtf8();
     }
     edit(1, 0, L"3x");
     EXPECT_EQ(boxTexts(), Texts{L"1行1列：3x不符合格式"});
@@ -278,7 +279,8 @@ TEST_F(ArcPage, NumbersFollowTheFirstRowWhileAutoNumberingIsOn)
     EXPECT_EQ(shownRows(), (Texts{L"1|30|2|A|-A2", L"2|30|1|-A2|-A3"})) << "backward";
     click(240);
     edit(3, 0, L"2147483646");
-    EXPECT_EQ(shownRows(), (Texts{L"1|30|2|2147483646|C", L"2|30|1|C|D"})) << "out of numbers: the row keeps its last number";
+    EXPECT_EQ(shownRows(), (Texts{L"1|30|2|2147483646|C", L"2|30|1|C|D"}))
+        << "out of numbers: the row keeps its last number";
     ASSERT_FALSE(MessageBoxLog::Boxes().empty());
     EXPECT_EQ(MessageBoxLog::Boxes()[0].text, L"超过轴号上限或下限!");
     EXPECT_EQ(MessageBoxLog::Boxes()[0].flags, 48u);
@@ -333,18 +335,20 @@ TEST_F(ArcPage, ValidationMessagesInTheirOrder)
          L"\r\n跨数必须在1到1000之间"},
         {"over 360", definitionOf({{L"120.02", L"3", L"A", L"D"}}, {{L"3000", L"1", L"1", L"2"}}), L"0",
          L"\r\n圆心角总和超过360度"},
-        {"within tolerance", definitionOf({{L"120.013", L"3", L"A", L"D"}}, {{L"3000", L"1", L"1", L"2"}}),
-         L"5000", L""},
+        {"within tolerance", definitionOf({{L"120.013", L"3", L"A", L"D"}}, {{L"3000", L"1", L"1", L"2"}}), L"5000",
+         L""},
         {"radius 0", definitionOf({{L"30", L"1", L"A", L"B"}}, {{L"3000", L"1", L"1", L"2"}}), L"0",
          L"\r\n起始半径必须大于0"},
         {"radius -1", definitionOf({{L"30", L"1", L"A", L"B"}}, {{L"3000", L"1", L"1", L"2"}}), L"-1",
          L"\r\n起始半径必须大于0"},
         {"radius 5000abc", definitionOf({{L"30", L"1", L"A", L"B"}}, {{L"3000", L"1", L"1", L"2"}}), L"5000abc",
          L"\r\n起始半径必须大于0"},
-        {"same first number", definitionOf({{L"30", L"1", L"A", L"B"}, {L"30", L"1", L"A", L"C"}},
-                                           {{L"3000", L"1", L"1", L"2"}}), L"5000", L"\r\n轴号 A 冲突"},
-        {"last number seen", definitionOf({{L"30", L"1", L"A", L"B"}, {L"30", L"1", L"B", L"A"}},
-                                          {{L"3000", L"1", L"1", L"2"}}), L"5000", L"\r\n轴号 A 冲突"},
+        {"same first number",
+         definitionOf({{L"30", L"1", L"A", L"B"}, {L"30", L"1", L"A", L"C"}}, {{L"3000", L"1", L"1", L"2"}}), L"5000",
+         L"\r\n轴号 A 冲突"},
+        {"last number seen",
+         definitionOf({{L"30", L"1", L"A", L"B"}, {L"30", L"1", L"B", L"A"}}, {{L"3000", L"1", L"1", L"2"}}), L"5000",
+         L"\r\n轴号 A 冲突"},
         {"too few spans", definitionOf({{L"30", L"2", L"A", L"B"}}, {{L"3000", L"1", L"1", L"2"}}), L"5000",
          L"\r\n轴号A 到 轴号B间跨数过少"},
         {"across tables", definitionOf({{L"30", L"1", L"1", L"2"}}, {{L"3000", L"1", L"3", L"1"}}), L"5000",

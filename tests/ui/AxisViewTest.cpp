@@ -1,6 +1,6 @@
 #include "UiTestPage.h"
-#include "support/ScratchDir.h"
 #include "support/AxisXMLTestRows.h"
+#include "support/ScratchDir.h"
 
 #include "ui/AxisView.h"
 
@@ -205,8 +205,8 @@ TEST(FormatTrimmedNumber, TrimsZerosAndThePoint)
     const struct {
         double value;
         const wchar_t* text;
-    } cases[] = {{3000.0, L"3000"}, {2.5, L"2.5"}, {0.0, L"0"}, {1250.5, L"1250.5"}, {3600.0, L"3600"},
-                 {0.1234, L"0.123"}, {90.0, L"90"}};
+    } cases[] = {{3000.0, L"3000"}, {2.5, L"2.5"},      {0.0, L"0"},  {1250.5, L"1250.5"},
+                 {3600.0, L"3600"}, {0.1234, L"0.123"}, {90.0, L"90"}};
     for (const auto& c : cases) {
         CString text;
         CAxisView::FormatTrimmedNumber(c.value, 3, text);

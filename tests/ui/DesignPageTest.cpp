@@ -17,15 +17,14 @@
 #include <fstream>
 #include <iterator>
 
-using axistest::pageText;
 using axistest::PageRow;
+using axistest::pageText;
 
 namespace {
 
 // A straight definition of four sides, numbered by hand (AutoZH 2) unless told.
 CString gridText(std::initializer_list<PageRow> lower, std::initializer_list<PageRow> left,
-                 std::initializer_list<PageRow> upper = {}, std::initializer_list<PageRow> right = {},
-                 int autoZH = 2)
+                 std::initializer_list<PageRow> upper = {}, std::initializer_list<PageRow> right = {}, int autoZH = 2)
 {
     CAxisXML_Line grid;
     grid.SetAxisAngle(90.0f);
@@ -113,13 +112,13 @@ TEST_F(DesignPage, ValidationMessagesInTheirOrder)
         {"an empty spacing", gridText({{L"", L"1", L"1", L"2"}}, {}), L"\r\n不能有单元格为空!"},
         {"a huge count", gridText({{L"3000", L"5000", L"1", L"2"}}, {{L"3000", L"1", L"A", L"B"}}),
          L"\r\n跨数必须在1到1000之间"},
-        {"a number twice on a side", gridText({{L"3000", L"1", L"1", L"2"}, {L"3000", L"1", L"1", L"3"}},
-                                              {{L"3000", L"1", L"A", L"B"}}),
+        {"a number twice on a side",
+         gridText({{L"3000", L"1", L"1", L"2"}, {L"3000", L"1", L"1", L"3"}}, {{L"3000", L"1", L"A", L"B"}}),
          L"\r\n轴号 1 冲突"},
         {"too few spans", gridText({{L"3000", L"3", L"1", L"2"}}, {{L"3000", L"1", L"A", L"B"}}),
          L"\r\n轴号1 到 轴号2间跨数过少"},
-        {"sides that share no number", gridText({{L"3000", L"1", L"1", L"2"}}, {{L"3000", L"1", L"A", L"B"}},
-                                                {{L"3000", L"1", L"A", L"B"}}),
+        {"sides that share no number",
+         gridText({{L"3000", L"1", L"1", L"2"}}, {{L"3000", L"1", L"A", L"B"}}, {{L"3000", L"1", L"A", L"B"}}),
          L"\r\n 上下开间(或左右进深)无法对应错误"},
         {"a bay and a depth number", gridText({{L"3000", L"2", L"1", L"3"}}, {{L"3000", L"1", L"3", L"4"}}),
          L"\r\n轴号 3 冲突"},
@@ -140,8 +139,7 @@ TEST_F(DesignPage, AutomaticNumberingRunsOverBothSidesTogether)
         const wchar_t* first;
         std::vector<CString> lower, upper;
     } cases[] = {
-        {6, L"1", {L"1-5"}, {L"1-5"}},
-        {5, L"5", {L"5-1"}, {L"5-1"}}, // descending
+        {6, L"1", {L"1-5"}, {L"1-5"}}, {5, L"5", {L"5-1"}, {L"5-1"}}, // descending
     };
     for (const auto& c : cases) {
         frame->LoadAxisText(gridText({{L"3000", L"2", c.first, L""}}, {{L"3000", L"1", L"A", L"B"}},
@@ -150,8 +148,8 @@ TEST_F(DesignPage, AutomaticNumberingRunsOverBothSidesTogether)
         EXPECT_EQ(rowNumbers(page().GetSideText(2)), c.upper);
     }
     // Within the tolerance of 0.05 two distances are one position.
-    frame->LoadAxisText(gridText({{L"3000", L"1", L"1", L""}}, {{L"3000", L"1", L"A", L"B"}},
-                                 {{L"3000.04", L"1", L"", L""}}, {}, 6));
+    frame->LoadAxisText(
+        gridText({{L"3000", L"1", L"1", L""}}, {{L"3000", L"1", L"A", L"B"}}, {{L"3000.04", L"1", L"", L""}}, {}, 6));
     EXPECT_EQ(rowNumbers(page().GetSideText(2)), std::vector<CString>{L"1-2"});
 }
 
@@ -171,8 +169,8 @@ TEST_F(DesignPage, ACellIsCheckedBeforeTheTableTakesIt)
 
 TEST_F(DesignPage, EnterAppendsARowThatContinuesTheNumbersAndAPlainMoveKeepsThem)
 {
-    frame->LoadAxisText(gridText({{L"3000", L"2", L"1", L"3"}, {L"3000", L"1", L"3", L"4"}},
-                                 {{L"3000", L"1", L"A", L"B"}}));
+    frame->LoadAxisText(
+        gridText({{L"3000", L"2", L"1", L"3"}, {L"3000", L"1", L"3", L"4"}}, {{L"3000", L"1", L"A", L"B"}}));
     CGridCtrlForAxis& table = page().Table();
     table.SetRow(0);
     table.MoveDownOrAppendRow(); // a move to row 1
@@ -193,9 +191,9 @@ TEST_F(DesignPage, SavedFileIsTheDefinitionTextAndImportsBackByteForByte)
     std::ofstream(source.ToUtf8(), std::ios::binary) << example;
 
     DialogDriver::QueueFileName(source);
-    click(239); // 从文件中导入
+    click(239);                                         // 从文件中导入
     DialogDriver::QueueFileName(folder.file(L"saved")); // no extension: ".axis" is added
-    click(238); // 保存成文件
+    click(238);                                         // 保存成文件
     EXPECT_EQ(fileBytes(folder.file(L"saved.axis")), example);
     CString built;
     page().GetLineRecord()->SaveToXML(built);

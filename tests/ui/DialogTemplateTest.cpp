@@ -40,8 +40,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ArcExchangePage, CAcUiDialog)
-    ON_EN_CHANGE(249, OnTextChanged)
-    ON_EN_CHANGE(237, OnTextChanged)
+ON_EN_CHANGE(249, OnTextChanged)
+ON_EN_CHANGE(237, OnTextChanged)
 END_MESSAGE_MAP()
 
 class DialogTemplates : public ::testing::Test {

@@ -93,8 +93,9 @@ TEST_F(GridFace, BadFacesLeaveATableWithoutColumns)
 {
     page.table.LoadGridStyleXml(CGridFaceManager::Instance()->GetGridFace(L"axis"));
     ASSERT_EQ(page.table.GetColumns()->GetSize(), 5);
-    for (const wchar_t* face : {L"", L"<Face><GridHeaderFace>", L"not xml",
-                                L"<F><GridStytle><Rows Height=\"abc\"/><HeaderStytle Height=\"0\"/></GridStytle></F>"}) {
+    for (const wchar_t* face :
+         {L"", L"<Face><GridHeaderFace>", L"not xml",
+          L"<F><GridStytle><Rows Height=\"abc\"/><HeaderStytle Height=\"0\"/></GridStytle></F>"}) {
         EXPECT_EQ(page.table.LoadGridStyleXml(face), 1) << CString(face).ToUtf8();
         EXPECT_EQ(page.table.GetColumns()->GetSize(), 0);
         EXPECT_EQ(page.table.GetHeader()->GetSections()->GetSize(), 0);
@@ -137,8 +138,8 @@ TEST(SplitString, KeepsTheTableLibrarysRules)
         int count;
         std::vector<CString> parts;
     } cases[] = {
-        {L"a;;b", 2, {L"a", L";b"}}, {L";a", 1, {L";a"}},        {L"a;", 1, {L"a"}},
-        {L"abc", 1, {L"abc"}},       {L"a;b;c", 3, {L"a", L"b", L"c"}}, {L"", 1, {L""}},
+        {L"a;;b", 2, {L"a", L";b"}},       {L";a", 1, {L";a"}}, {L"a;", 1, {L"a"}}, {L"abc", 1, {L"abc"}},
+        {L"a;b;c", 3, {L"a", L"b", L"c"}}, {L"", 1, {L""}},
     };
     for (const auto& c : cases) {
         CStringArray parts;

@@ -22,16 +22,13 @@ void RegisterControlClasses()
 }
 
 BEGIN_MESSAGE_MAP(TablePage, CAcUiDialog)
-    ON_NOTIFY(GRIDN_BEFORESETTEXT, IDC_AXIS_TABLE, OnBeforeSetText)
-    ON_NOTIFY(GRIDN_AFTERSETTEXT, IDC_AXIS_TABLE, OnAfterSetText)
-    ON_MESSAGE(WM_AXISGRID_ROWCHANGED, OnRowChanged)
-    ON_NOTIFY(NM_RCLICK, IDC_AXIS_TABLE, OnRightClick)
+ON_NOTIFY(GRIDN_BEFORESETTEXT, IDC_AXIS_TABLE, OnBeforeSetText)
+ON_NOTIFY(GRIDN_AFTERSETTEXT, IDC_AXIS_TABLE, OnAfterSetText)
+ON_MESSAGE(WM_AXISGRID_ROWCHANGED, OnRowChanged)
+ON_NOTIFY(NM_RCLICK, IDC_AXIS_TABLE, OnRightClick)
 END_MESSAGE_MAP()
 
-TablePage::TablePage() : CAcUiDialog(IDD_AXIS_LINE_PAGE)
-{
-    rows.InitFieldStr();
-}
+TablePage::TablePage() : CAcUiDialog(IDD_AXIS_LINE_PAGE) { rows.InitFieldStr(); }
 
 void TablePage::SetUp(const CString& face)
 {

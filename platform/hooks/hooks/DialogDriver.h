@@ -30,7 +30,7 @@ public:
         bool visible = false;
         bool enabled = false;
         bool focused = false;
-        int depth = 0; // 1 for a direct child of the dialog
+        int depth = 0;         // 1 for a direct child of the dialog
         int invalidations = 0; // InvalidateRect calls so far
     };
 

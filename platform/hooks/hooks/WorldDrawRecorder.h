@@ -13,7 +13,7 @@ class WorldDrawRecorder : public AcGiWorldDraw {
 public:
     struct Polyline {
         std::vector<AcGePoint3d> points;
-        std::vector<double> bulges;   // of the segment starting at each point
+        std::vector<double> bulges; // of the segment starting at each point
         bool closed = false;
         Adesk::UInt16 color = 256;
     };

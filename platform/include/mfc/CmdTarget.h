@@ -1,4 +1,6 @@
 #pragma once
+// Tables and macro lists laid out by hand.
+// clang-format off
 // MFC's command target with its message maps. A map is a table of entries,
 // each a message (with a notification code and a control id range for
 // WM_COMMAND and WM_NOTIFY) and a thunk that calls the handler; it is
@@ -94,3 +96,4 @@ protected:                                                                      
      AFX_THUNK(return reinterpret_cast<LRESULT>(self->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), \
                                                                  CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), \
                                                                  CTLCOLOR_STATIC));)},
+// clang-format on

@@ -33,9 +33,22 @@ public:
 
     CString& operator=(const wchar_t* text);
     CString& operator=(wchar_t ch);
-    CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
-    CString& operator+=(const wchar_t* text) { if (text) m_text += text; return *this; }
-    CString& operator+=(wchar_t ch) { m_text += ch; return *this; }
+    CString& operator+=(const CString& other)
+    {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(const wchar_t* text)
+    {
+        if (text)
+            m_text += text;
+        return *this;
+    }
+    CString& operator+=(wchar_t ch)
+    {
+        m_text += ch;
+        return *this;
+    }
 
     int Compare(const wchar_t* other) const;
     int CompareNoCase(const wchar_t* other) const;

@@ -20,7 +20,10 @@ constexpr COLORREF RGB(int r, int g, int b)
 }
 constexpr WORD LOWORD(UINT_PTR value) { return static_cast<WORD>(value & 0xffff); }
 constexpr WORD HIWORD(UINT_PTR value) { return static_cast<WORD>((value >> 16) & 0xffff); }
-constexpr WPARAM MAKEWPARAM(UINT low, UINT high) { return static_cast<WPARAM>((low & 0xffff) | ((high & 0xffff) << 16)); }
+constexpr WPARAM MAKEWPARAM(UINT low, UINT high)
+{
+    return static_cast<WPARAM>((low & 0xffff) | ((high & 0xffff) << 16));
+}
 constexpr LPARAM MAKELPARAM(int low, int high)
 {
     return static_cast<LPARAM>(static_cast<DWORD>((low & 0xffff) | ((high & 0xffff) << 16)));
@@ -209,8 +212,8 @@ constexpr UINT PM_REMOVE = 0x1;
 inline LPCWSTR MAKEINTRESOURCEW(int id) { return reinterpret_cast<LPCWSTR>(static_cast<UINT_PTR>(WORD(id))); }
 
 // Window creation and lifetime.
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU idOrMenu, HINSTANCE instance, void* param);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU idOrMenu, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 // The window the user works in; null until one is brought to the front.

@@ -17,7 +17,8 @@ LONG CTabCtrl::InsertItem(int item, LPCWSTR text)
     TCITEMW record;
     record.mask = TCIF_TEXT;
     record.pszText = const_cast<LPWSTR>(text);
-    return static_cast<LONG>(SendMessage(TCM_INSERTITEMW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&record)));
+    return static_cast<LONG>(
+        SendMessage(TCM_INSERTITEMW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&record)));
 }
 
 void CListBox::GetText(int index, CString& text) const

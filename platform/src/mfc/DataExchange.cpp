@@ -29,14 +29,16 @@ bool parseNumber(const CString& text, bool integer, double& value)
     if (trimmed.IsEmpty())
         return false;
     wchar_t* end = nullptr;
-    value = integer ? static_cast<double>(std::wcstol(trimmed.GetString(), &end, 10)) : std::wcstod(trimmed.GetString(), &end);
+    value = integer ? static_cast<double>(std::wcstol(trimmed.GetString(), &end, 10))
+                    : std::wcstod(trimmed.GetString(), &end);
     return end != nullptr && *end == L'\0';
 }
 
 } // namespace
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
-    : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
+    : m_bSaveAndValidate(saveAndValidate),
+      m_pDlgWnd(dialog)
 {
 }
 

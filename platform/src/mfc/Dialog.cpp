@@ -21,9 +21,9 @@ void AfxSetMainWnd(CWnd* wnd) { mainWnd() = wnd; }
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, OnOK)
-    ON_COMMAND(IDCANCEL, OnCancel)
-    ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
@@ -47,11 +47,10 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, HWND parent)
     const HWND dialog = m_hWnd;
     for (const DialogItemTemplate& item : resource->items) {
         const DWORD itemStyle = item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE);
-        const HWND control = CreateWindowExW(0, item.className.c_str(), item.text.c_str(), itemStyle,
-                                             DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
-                                             DialogUnitsToPixelsX(item.width), DialogUnitsToPixelsY(item.height),
-                                             dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)),
-                                             nullptr, nullptr);
+        const HWND control = CreateWindowExW(
+            0, item.className.c_str(), item.text.c_str(), itemStyle, DialogUnitsToPixelsX(item.x),
+            DialogUnitsToPixelsY(item.y), DialogUnitsToPixelsX(item.width), DialogUnitsToPixelsY(item.height), dialog,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), nullptr, nullptr);
         if (control == nullptr) {
             ::DestroyWindow(dialog);
             return FALSE;

@@ -1,16 +1,7 @@
 #include "mfc/Exception.h"
 
-void AfxThrowInvalidArgException()
-{
-    throw new CInvalidArgException();
-}
+void AfxThrowInvalidArgException() { throw new CInvalidArgException(); }
 
-void AfxThrowUserException()
-{
-    throw new CUserException();
-}
+void AfxThrowUserException() { throw new CUserException(); }
 
-void AfxThrowResourceException()
-{
-    throw new CResourceException();
-}
+void AfxThrowResourceException() { throw new CResourceException(); }

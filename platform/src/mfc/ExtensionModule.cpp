@@ -17,7 +17,8 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all)
 }
 
 CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL system)
-    : m_hModule(state.hModule), m_hResource(state.hResource)
+    : m_hModule(state.hModule),
+      m_hResource(state.hResource)
 {
     (void)system;
 }

@@ -6,7 +6,10 @@
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCWSTR defaultExt, LPCWSTR fileName, DWORD flags, LPCWSTR filter,
                          CWnd* parent)
-    : m_bOpen(openFileDialog), m_defaultExt(defaultExt), m_filter(filter), m_path(fileName)
+    : m_bOpen(openFileDialog),
+      m_defaultExt(defaultExt),
+      m_filter(filter),
+      m_path(fileName)
 {
     m_ofn.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
     m_ofn.Flags = flags;

@@ -13,10 +13,7 @@ namespace {
 
 bool isSpace(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
 
-bool inSet(wchar_t c, const wchar_t* chars)
-{
-    return chars != nullptr && std::wcschr(chars, c) != nullptr && c != 0;
-}
+bool inSet(wchar_t c, const wchar_t* chars) { return chars != nullptr && std::wcschr(chars, c) != nullptr && c != 0; }
 
 // Rewrites a format of the platform's wide printf into glibc's: there %s and
 // %c of a wide function take wide arguments, here they take narrow ones.
@@ -183,10 +180,7 @@ CString& CString::operator=(wchar_t ch)
     return *this;
 }
 
-int CString::Compare(const wchar_t* other) const
-{
-    return std::wcscmp(m_text.c_str(), other != nullptr ? other : L"");
-}
+int CString::Compare(const wchar_t* other) const { return std::wcscmp(m_text.c_str(), other != nullptr ? other : L""); }
 
 int CString::CompareNoCase(const wchar_t* other) const
 {
@@ -243,10 +237,7 @@ CString CString::Left(int count) const
     return CString(m_text.substr(0, static_cast<std::size_t>(count)));
 }
 
-CString CString::Mid(int first) const
-{
-    return Mid(first, GetLength());
-}
+CString CString::Mid(int first) const { return Mid(first, GetLength()); }
 
 CString CString::Mid(int first, int count) const
 {
@@ -428,10 +419,7 @@ void CString::Format(const wchar_t* format, ...)
     va_end(args);
 }
 
-void CString::FormatV(const wchar_t* format, va_list args)
-{
-    m_text = formatV(format, args);
-}
+void CString::FormatV(const wchar_t* format, va_list args) { m_text = formatV(format, args); }
 
 void CString::AppendFormat(const wchar_t* format, ...)
 {
@@ -456,10 +444,30 @@ void CString::ReleaseBuffer(int newLength)
 }
 
 CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }
-CString operator+(const CString& a, const wchar_t* b) { CString r(a); r += b; return r; }
-CString operator+(const wchar_t* a, const CString& b) { CString r(a); r += b; return r; }
-CString operator+(const CString& a, wchar_t b) { CString r(a); r += b; return r; }
-CString operator+(wchar_t a, const CString& b) { CString r(a); r += b; return r; }
+CString operator+(const CString& a, const wchar_t* b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+CString operator+(const wchar_t* a, const CString& b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+CString operator+(const CString& a, wchar_t b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+CString operator+(wchar_t a, const CString& b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
 
 bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
 bool operator==(const CString& a, const wchar_t* b) { return a.Compare(b) == 0; }

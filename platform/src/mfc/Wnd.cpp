@@ -170,17 +170,17 @@ BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT
     return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
-                    CWnd* parent, UINT id)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                    UINT id)
 {
     if (m_hWnd != nullptr)
         return FALSE;
     state().creating = this;
     WindowTable::SetCreateHook(attachCreating);
-    const HWND window = CreateWindowExW(exStyle, className, windowName, style, rect.left, rect.top,
-                                        rect.right - rect.left, rect.bottom - rect.top,
-                                        parent != nullptr ? parent->m_hWnd : nullptr,
-                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+    const HWND window =
+        CreateWindowExW(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
+                        rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
     WindowTable::TakeCreateHook();
     state().creating = nullptr;
     return window != nullptr && window == m_hWnd ? TRUE : FALSE;
@@ -443,7 +443,4 @@ void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
 void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
 
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
-{
-    return reinterpret_cast<HBRUSH>(Default());
-}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }

@@ -10,10 +10,7 @@ namespace {
 
 bool isDialog(const NativeWindow& w) { return w.className == L"#32770"; }
 
-bool isUsable(HWND window)
-{
-    return IsWindowVisible(window) && IsWindowEnabled(window);
-}
+bool isUsable(HWND window) { return IsWindowVisible(window) && IsWindowEnabled(window); }
 
 // Tab stops under a dialog, in template order, descending into child
 // dialogs that are control parents or children of a control parent.
@@ -56,8 +53,8 @@ void moveFocus(HWND dialog, int step)
         return;
     const auto at = std::find(stops.begin(), stops.end(), GetFocus());
     const int n = static_cast<int>(stops.size());
-    const int index = at == stops.end() ? (step > 0 ? 0 : n - 1)
-                                        : ((static_cast<int>(at - stops.begin()) + step) % n + n) % n;
+    const int index =
+        at == stops.end() ? (step > 0 ? 0 : n - 1) : ((static_cast<int>(at - stops.begin()) + step) % n + n) % n;
     const HWND next = stops[static_cast<std::size_t>(index)];
     SetFocus(next);
     wchar_t className[16] = {};

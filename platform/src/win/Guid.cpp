@@ -37,7 +37,7 @@ RPC_STATUS RpcStringFreeW(RPC_WSTR* text)
 {
     if (text == nullptr)
         return RPC_S_INVALID_ARG;
-    delete[] *text;
+    delete[] * text;
     *text = nullptr;
     return RPC_S_OK;
 }

@@ -155,8 +155,9 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int, int, int, HWND owner, const REC
         items.push_back(line);
     }
     const UINT choice = DialogDriver::TakeMenuChoice(items);
-    const bool offered = std::any_of(m->items.begin(), m->items.end(),
-                                     [choice](const NativeMenu::Item& item) { return item.popup == nullptr && item.id == choice; });
+    const bool offered = std::any_of(m->items.begin(), m->items.end(), [choice](const NativeMenu::Item& item) {
+        return item.popup == nullptr && item.id == choice;
+    });
     if (choice == 0 || !offered)
         return FALSE;
     if ((flags & TPM_RETURNCMD) != 0)

@@ -79,8 +79,8 @@ bool isDescendant(HWND window, HWND ancestor)
 
 } // namespace
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU idOrMenu, HINSTANCE, void*)
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU idOrMenu, HINSTANCE, void*)
 {
     if (className == nullptr)
         return nullptr;
@@ -232,11 +232,20 @@ BOOL TranslateMessage(const MSG* msg)
         return FALSE;
     wchar_t ch = 0;
     switch (msg->wParam) {
-    case VK_RETURN: ch = L'\r'; break;
-    case VK_TAB: ch = L'\t'; break;
-    case VK_BACK: ch = L'\b'; break;
-    case VK_ESCAPE: ch = 0x1b; break;
-    default: return FALSE;
+    case VK_RETURN:
+        ch = L'\r';
+        break;
+    case VK_TAB:
+        ch = L'\t';
+        break;
+    case VK_BACK:
+        ch = L'\b';
+        break;
+    case VK_ESCAPE:
+        ch = 0x1b;
+        break;
+    default:
+        return FALSE;
     }
     MSG translated = *msg;
     translated.message = WM_CHAR;
@@ -308,12 +317,14 @@ int GetDlgCtrlID(HWND window)
 
 BOOL SetWindowTextW(HWND window, LPCWSTR text)
 {
-    return static_cast<BOOL>(SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : L"")));
+    return static_cast<BOOL>(
+        SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : L"")));
 }
 
 int GetWindowTextW(HWND window, LPWSTR buffer, int size)
 {
-    return static_cast<int>(SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLengthW(HWND window) { return static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)); }
@@ -323,7 +334,9 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index)
     const NativeWindow* w = WindowTable::Find(window);
     if (w == nullptr)
         return 0;
-    return index == GWL_STYLE ? static_cast<LONG_PTR>(w->style) : index == GWL_EXSTYLE ? static_cast<LONG_PTR>(w->exStyle) : 0;
+    return index == GWL_STYLE     ? static_cast<LONG_PTR>(w->style)
+           : index == GWL_EXSTYLE ? static_cast<LONG_PTR>(w->exStyle)
+                                  : 0;
 }
 
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value)

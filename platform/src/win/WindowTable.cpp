@@ -77,6 +77,5 @@ void NotifyParent(HWND control, UINT code)
     const NativeWindow* w = WindowTable::Find(control);
     if (w == nullptr || w->parent == nullptr)
         return;
-    SendMessageW(w->parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(w->id), code),
-                 reinterpret_cast<LPARAM>(control));
+    SendMessageW(w->parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(w->id), code), reinterpret_cast<LPARAM>(control));
 }

@@ -1,8 +1,8 @@
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbDatabase.h"
-#include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbDictionaryIterator.h"
+#include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbXrecord.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +187,7 @@ TEST_F(DbDictionary, CloneGetsItsOwnDeepCopyOfTheExtensionDictionary)
     auto* copy = AcDbEntity::cast(source->clone());
     source->close();
     ASSERT_NE(copy, nullptr);
-    EXPECT_TRUE(copy->extensionDictionary().isNull());   // held until the copy is added
+    EXPECT_TRUE(copy->extensionDictionary().isNull()); // held until the copy is added
 
     AcDbBlockTableRecord* space = nullptr;
     ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);

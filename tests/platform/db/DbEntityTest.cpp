@@ -221,7 +221,7 @@ TEST(DbEntityPoints, GripsAndStretchPointsReachTheEntitysOwnOverrides)
     EXPECT_EQ(stretched[0], AcGePoint3d(0, 0, 0));
     EXPECT_EQ(stretched[1], AcGePoint3d(11, 5, 0));
 
-    EntityProbe plain;   // no points of its own
+    EntityProbe plain; // no points of its own
     AcGePoint3dArray none;
     EXPECT_EQ(plain.getStretchPoints(none), Acad::eNotApplicable);
     EXPECT_EQ(plain.moveStretchPointsAt(second, AcGeVector3d(1, 0, 0)), Acad::eNotApplicable);

@@ -117,7 +117,7 @@ TEST(DbDwgFiler, ValuesComeBackInOrderAndMisreadsFail)
     double wrong = 7.0;
     EXPECT_EQ(filer.readDouble(&wrong), Acad::eFilerError);
     EXPECT_EQ(wrong, 0.0);
-    EXPECT_EQ(filer.readInt16(&small), Acad::eFilerError);   // the status stays
+    EXPECT_EQ(filer.readInt16(&small), Acad::eFilerError); // the status stays
 }
 
 TEST(DbDwgFiler, CustomEntityRefusesANewerVersion)
@@ -224,7 +224,7 @@ TEST(DbDxfFiler, PushBackIsOneStepAndSubclassMarkersAreMatched)
     filer.writeString(100, L"AcDbEntity");
     filer.writeInt16(70, 1);
     filer.rewind();
-    EXPECT_EQ(filer.pushBackItem(), Acad::eInvalidInput);   // nothing read yet
+    EXPECT_EQ(filer.pushBackItem(), Acad::eInvalidInput); // nothing read yet
     EXPECT_FALSE(filer.atSubclassData(L"AcDbLine"));
     EXPECT_TRUE(filer.atSubclassData(L"AcDbEntity"));
     ResItem item;

@@ -1,7 +1,7 @@
 #include "arx/db/AcDbBlockTable.h"
 #include "arx/db/AcDbDatabase.h"
-#include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbDatabaseReactor.h"
+#include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbLayerTable.h"
 
 #include <gtest/gtest.h>
@@ -224,8 +224,14 @@ TEST_F(DbOpenClose, HandlesAreUniqueAndBelowTheSeed)
 
 class Recorder : public AcDbDatabaseReactor {
 public:
-    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { events.push_back({'A', object->objectId()}); }
-    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { events.push_back({'M', object->objectId()}); }
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        events.push_back({'A', object->objectId()});
+    }
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        events.push_back({'M', object->objectId()});
+    }
     void objectErased(const AcDbDatabase*, const AcDbObject* object, bool erased) override
     {
         events.push_back({erased ? 'E' : 'U', object->objectId()});
@@ -253,7 +259,7 @@ TEST_F(DbOpenClose, ReactorsHearOfChangesWhenTheObjectCloses)
     recorder.events.clear();
     AcDbEntity* entity = nullptr;
     ASSERT_EQ(acdbOpenAcDbEntity(entity, added, AcDb::kForWrite), Acad::eOk);
-    entity->close();   // unchanged: nothing to tell
+    entity->close(); // unchanged: nothing to tell
     EXPECT_TRUE(recorder.events.empty());
     ASSERT_EQ(acdbOpenAcDbEntity(entity, added, AcDb::kForWrite), Acad::eOk);
     entity->erase();

@@ -1,9 +1,9 @@
 #include "arx/db/AcDbBlockTable.h"
 #include "arx/db/AcDbBlockTableRecordIterator.h"
 #include "arx/db/AcDbDatabase.h"
-#include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbDimStyleTable.h"
+#include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbLayerTable.h"
 #include "arx/db/AcDbLinetypeTable.h"
 #include "arx/db/AcDbRegAppTable.h"
@@ -84,7 +84,7 @@ TEST(DbSymbolTable, AddChecksNameTypeAndOpenState)
     };
     const Case cases[] = {
         {L"QV_轴网", Acad::eOk},
-        {L"qv_轴网", Acad::eDuplicateRecordName},   // names ignore case
+        {L"qv_轴网", Acad::eDuplicateRecordName}, // names ignore case
         {L"", Acad::eInvalidSymbolTableName},
         {L"a<b", Acad::eInvalidSymbolTableName},
         {L"a*b", Acad::eInvalidSymbolTableName},
@@ -153,7 +153,7 @@ TEST(DbSymbolTable, RenameAndEraseKeepTheNameIndex)
     EXPECT_EQ(erased, ids[1]);
     auto* again = new AcDbLayerTableRecord();
     again->setName(L"B");
-    EXPECT_EQ(table->add(again), Acad::eOk);   // the erased record gave its name up
+    EXPECT_EQ(table->add(again), Acad::eOk); // the erased record gave its name up
     again->close();
 
     std::vector<CString> walked;
@@ -198,7 +198,7 @@ TEST(DbSymbolTable, BlockAcceptsEntitiesBeforeItIsAdded)
         EXPECT_EQ(block->entityIds()[i], parts[i]->objectId());
         EXPECT_EQ(parts[i]->ownerId(), blockId);
         EXPECT_EQ(parts[i]->layerId(), db.clayer());
-        EXPECT_FALSE(parts[i]->isWriteEnabled());   // closed before: stays closed
+        EXPECT_FALSE(parts[i]->isWriteEnabled()); // closed before: stays closed
     }
     block->close();
 
@@ -297,7 +297,7 @@ TEST(DbSymbolTable, DimensionStyleCloneKeepsEveryVariable)
     AcDbDimStyleTableRecord* original = nullptr;
     ASSERT_EQ(acdbOpenObject(original, styleId, AcDb::kForRead), Acad::eOk);
     EXPECT_TRUE(original->dimclrt().isByBlock());
-    EXPECT_TRUE(original->dimblk().isNull());   // no such block in the drawing
+    EXPECT_TRUE(original->dimblk().isNull()); // no such block in the drawing
     original->close();
 }
 
@@ -309,7 +309,7 @@ TEST(DbDimVars, OverridesAreTheMarkedVariablesWithTheirGroupCodes)
     ASSERT_TRUE(overrides.setFromItem(gap));
     ASSERT_TRUE(overrides.setFromItem(ResItem::ofInt(78, 12)));
     EXPECT_FALSE(overrides.setFromItem(ResItem::ofInt(9999, 1)));
-    EXPECT_FALSE(overrides.setFromItem(ResItem::ofInt(176, 999)));   // not a colour index
+    EXPECT_FALSE(overrides.setFromItem(ResItem::ofInt(176, 999))); // not a colour index
 
     std::vector<int> codes;
     overrides.forEach(true, [&](DimVarSet::Var var) { codes.push_back(DimVarSet::dxfCode(var)); });
@@ -319,7 +319,7 @@ TEST(DbDimVars, OverridesAreTheMarkedVariablesWithTheirGroupCodes)
     EXPECT_EQ(overrides.dimgap, 100.0);
     EXPECT_EQ(overrides.dimzin, 12);
     EXPECT_EQ(overrides.item(DimVarSet::kDimgap, nullptr), gap);
-    EXPECT_TRUE(overrides.dimclrd.isByBlock());   // colours default to by block
+    EXPECT_TRUE(overrides.dimclrd.isByBlock()); // colours default to by block
 }
 
 } // namespace

@@ -135,8 +135,8 @@ TEST(DbResBuf, BuildListTakesEachValueByItsKind)
 {
     const ads_point p = {1.5, -2.0, 3.25};
     const char bytes[3] = {1, 0, 2};
-    Chain rb = chain(acutBuildList(RTDXF0, L"LINE", 8, L"QV_轴网", 10, p, 40, 2.5, 70, 12, 90, 70000, 1004, 3,
-                                   bytes, RTLB, RTLE, -4, L"<OR", 0));
+    Chain rb = chain(acutBuildList(RTDXF0, L"LINE", 8, L"QV_轴网", 10, p, 40, 2.5, 70, 12, 90, 70000, 1004, 3, bytes,
+                                   RTLB, RTLE, -4, L"<OR", 0));
     ASSERT_NE(rb, nullptr);
     const resbuf* r = rb.get();
     EXPECT_EQ(r->restype, RTDXF0);

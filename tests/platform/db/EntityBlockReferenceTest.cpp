@@ -69,8 +69,8 @@ TEST_F(EntityBlockReference, TransformComposesWithTheBlockTransform)
         const AcGeMatrix3d before = insert.blockTransform();
         ASSERT_EQ(insert.transformBy(xform), Acad::eOk);
         const AcGeMatrix3d after = insert.blockTransform();
-        for (const AcGePoint3d& p : {AcGePoint3d(1, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(1, 1, 0),
-                                     AcGePoint3d(1, 0, 1)})
+        for (const AcGePoint3d& p :
+             {AcGePoint3d(1, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(1, 0, 1)})
             EXPECT_TRUE(Near(after * p, xform * (before * p)));
     }
 }

@@ -121,7 +121,9 @@ TEST(EntityArc, ExtentsReachEveryQuadrantPointSwept)
         AcGePoint3d lower, upper;
     } cases[] = {
         {0, kPi / 2, {0, 0, 0}, {10, 10, 0}},
-        {350 * kDeg, 10 * kDeg, {10 * std::cos(10 * kDeg), -10 * std::sin(10 * kDeg), 0},
+        {350 * kDeg,
+         10 * kDeg,
+         {10 * std::cos(10 * kDeg), -10 * std::sin(10 * kDeg), 0},
          {10, 10 * std::sin(10 * kDeg), 0}},
         {kPi / 4, 7 * kPi / 4, {-10, -10, 0}, {10 * std::cos(kPi / 4), 10, 0}},
         {kPi / 4, 3 * kPi / 4, {-10 * std::cos(kPi / 4), 10 * std::sin(kPi / 4), 0}, {10 * std::cos(kPi / 4), 10, 0}},
@@ -254,8 +256,8 @@ TEST(EntityCircle, GeometryFilingAndTransform)
 
 TEST(EntityIntersect, CurvesMeetCurves)
 {
-    AcDbArc arc(AcGePoint3d::kOrigin, 5, 0, kPi);                     // upper half circle
-    AcDbArc other(AcGePoint3d(8, 0, 0), 5, kPi / 2, 3 * kPi / 2);     // left half circle
+    AcDbArc arc(AcGePoint3d::kOrigin, 5, 0, kPi);                 // upper half circle
+    AcDbArc other(AcGePoint3d(8, 0, 0), 5, kPi / 2, 3 * kPi / 2); // left half circle
     AcDbLine across(AcGePoint3d(-10, 3, 0), AcGePoint3d(10, 3, 0));
     AcDbLine shortLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
     AcDbCircle circle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 5);
@@ -277,12 +279,22 @@ TEST(EntityIntersect, CurvesMeetCurves)
         {"arc and arc", &arc, &other, AcDb::kOnBothOperands, {AcGePoint3d(4, 3, 0)}},
         {"arc and line", &arc, &across, AcDb::kOnBothOperands, {AcGePoint3d(-4, 3, 0), AcGePoint3d(4, 3, 0)}},
         {"line short of the arc", &shortLine, &arc, AcDb::kOnBothOperands, {}},
-        {"line extended to the arc", &shortLine, &arc, AcDb::kExtendThis,
+        {"line extended to the arc",
+         &shortLine,
+         &arc,
+         AcDb::kExtendThis,
          {AcGePoint3d(5 / std::sqrt(2.0), 5 / std::sqrt(2.0), 0)}},
-        {"arc extended to a full circle", &arc, &shortLine, AcDb::kExtendBoth,
-         {AcGePoint3d(-5 / std::sqrt(2.0), -5 / std::sqrt(2.0), 0), AcGePoint3d(5 / std::sqrt(2.0), 5 / std::sqrt(2.0), 0)}},
+        {"arc extended to a full circle",
+         &arc,
+         &shortLine,
+         AcDb::kExtendBoth,
+         {AcGePoint3d(-5 / std::sqrt(2.0), -5 / std::sqrt(2.0), 0),
+          AcGePoint3d(5 / std::sqrt(2.0), 5 / std::sqrt(2.0), 0)}},
         {"circle and line", &circle, &across, AcDb::kOnBothOperands, {AcGePoint3d(-4, 3, 0), AcGePoint3d(4, 3, 0)}},
-        {"polyline corners found once", &square, &diagonal, AcDb::kOnBothOperands,
+        {"polyline corners found once",
+         &square,
+         &diagonal,
+         AcDb::kOnBothOperands,
          {AcGePoint3d(-1, -1, 0), AcGePoint3d(1, 1, 0)}},
         {"a text has no curves", &text, &across, AcDb::kExtendBoth, {}},
     };

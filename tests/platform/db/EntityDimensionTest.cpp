@@ -117,13 +117,13 @@ TEST_F(EntityDimension, OverridesStayApartFromTheStyle)
     auto* dim = new AcDbAlignedDimension(AcGePoint3d(0, 500, 0), AcGePoint3d(6000, 500, 0), AcGePoint3d(0, 500, 0),
                                          nullptr, styleId);
     append(dim);
-    EXPECT_EQ(dim->dimtxt(), 300.0);   // the style's
+    EXPECT_EQ(dim->dimtxt(), 300.0); // the style's
     setFiveOverrides(*dim);
     EXPECT_EQ(dim->dimtxt(), 500.0);
     EXPECT_EQ(dim->dimgap(), 100.0);
     EXPECT_EQ(dim->dimblk(), arrowId);
     EXPECT_EQ(dim->dimblkName(), L"DimJJ_Arrow_Axis");
-    EXPECT_EQ(dim->dimdec(), 0);       // not overridden: still the style's
+    EXPECT_EQ(dim->dimdec(), 0); // not overridden: still the style's
     EXPECT_TRUE(dim->dimVarOverrides().isSet(DimVarSet::kDimtxt));
     EXPECT_FALSE(dim->dimVarOverrides().isSet(DimVarSet::kDimdec));
     dim->close();
@@ -143,8 +143,8 @@ TEST_F(EntityDimension, ANewDimensionWithoutAStyleTakesTheCurrentOne)
 
 TEST_F(EntityDimension, OverridesShowAsTheAcadDstyleData)
 {
-    auto* dim = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(0, 500, 0),
-                                         nullptr, styleId);
+    auto* dim = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(0, 500, 0), nullptr,
+                                         styleId);
     append(dim);
     EXPECT_EQ(dim->xData(L"ACAD"), nullptr);
     setFiveOverrides(*dim);
@@ -171,8 +171,8 @@ TEST_F(EntityDimension, SettingDstyleDataSetsTheOverridesAndKeepsOtherApplicatio
     app->close();
     apps->close();
 
-    auto* source = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, 5, 0),
-                                            nullptr, styleId);
+    auto* source =
+        new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, 5, 0), nullptr, styleId);
     append(source);
     setFiveOverrides(*source);
     resbuf* grid = acutBuildList(1001, L"GRID", 1000, L"APPTYPE_AXIS", 0);
@@ -180,8 +180,8 @@ TEST_F(EntityDimension, SettingDstyleDataSetsTheOverridesAndKeepsOtherApplicatio
     acutRelRb(grid);
     resbuf* all = source->xData();
 
-    auto* target = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, 5, 0),
-                                            nullptr, styleId);
+    auto* target =
+        new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, 5, 0), nullptr, styleId);
     append(target);
     ASSERT_EQ(target->setXData(all), Acad::eOk);
     acutRelRb(all);
@@ -265,8 +265,8 @@ TEST_F(EntityDimension, AngularMeasuresCounterClockwiseFromTheFirstLine)
 
 TEST_F(EntityDimension, AlignedGeometryWithArrowBlocksAndText)
 {
-    auto* dim = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(0, 500, 0),
-                                         nullptr, styleId);
+    auto* dim = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(0, 500, 0), nullptr,
+                                         styleId);
     append(dim);
     setFiveOverrides(*dim);
     AcDbVoidPtrArray pieces;
@@ -347,9 +347,12 @@ TEST_F(EntityDimension, DxfTypeChoosesTheClass)
     struct Case {
         int type;
         AcRxClass* cls;
-    } cases[] = {{33, AcDbAlignedDimension::desc()}, {1, AcDbAlignedDimension::desc()},
-                 {37, AcDb3PointAngularDimension::desc()}, {165, AcDb3PointAngularDimension::desc()},
-                 {32, nullptr}, {2, nullptr}};
+    } cases[] = {{33, AcDbAlignedDimension::desc()},
+                 {1, AcDbAlignedDimension::desc()},
+                 {37, AcDb3PointAngularDimension::desc()},
+                 {165, AcDb3PointAngularDimension::desc()},
+                 {32, nullptr},
+                 {2, nullptr}};
     for (const Case& c : cases) {
         AcDbDimension* dim = AcDbDimension::createForDxfType(c.type);
         EXPECT_EQ(dim == nullptr ? nullptr : dim->isA(), c.cls) << c.type;
@@ -361,8 +364,7 @@ TEST_F(EntityDimension, TransformMovesEveryPoint)
 {
     AcDb3PointAngularDimension dim(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, 10, 0),
                                    AcGePoint3d(10, 0, 0));
-    ASSERT_EQ(dim.transformBy(AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(5, 0, 0))),
-              Acad::eOk);
+    ASSERT_EQ(dim.transformBy(AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(5, 0, 0))), Acad::eOk);
     EXPECT_TRUE(Near(dim.centerPoint(), AcGePoint3d(5, -5, 0)));
     EXPECT_TRUE(Near(dim.xLine1Point(), AcGePoint3d(5, 5, 0)));
     EXPECT_TRUE(Near(dim.arcPoint(), AcGePoint3d(5, 5, 0)));

@@ -83,8 +83,8 @@ protected:
         insert->setRotation(kPi / 2);
         insert->setScaleFactors(AcGeScale3d(100, -100, 100));
         add(insert);
-        auto* aligned = new AcDbAlignedDimension(AcGePoint3d(0, 500, 0), AcGePoint3d(6000, 500, 0),
-                                                 AcGePoint3d(0, 500, 0));
+        auto* aligned =
+            new AcDbAlignedDimension(AcGePoint3d(0, 500, 0), AcGePoint3d(6000, 500, 0), AcGePoint3d(0, 500, 0));
         aligned->setDimtxt(300.0);
         aligned->setDimblk(L"DimJJ_Arrow_Axis");
         add(aligned);
@@ -146,7 +146,7 @@ TEST_F(EntityDxfFile, TheReaderSeesEveryEntityAsWritten)
     const JsonValue* pline = firstOfType(report, "LWPOLYLINE");
     ASSERT_NE(pline, nullptr);
     EXPECT_TRUE((*pline)["closed"].boolean());
-    const JsonValue& first = (*pline)["points"][0];   // x, y, start width, end width, bulge
+    const JsonValue& first = (*pline)["points"][0]; // x, y, start width, end width, bulge
     EXPECT_EQ(first[3].number(), 5.0);
     EXPECT_EQ(first[4].number(), 1.0);
     EXPECT_EQ((*pline)["points"][1][4].number(), 0.5);

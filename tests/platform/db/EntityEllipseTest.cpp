@@ -49,8 +49,7 @@ TEST(EntityEllipse, AnArcOfAnEllipseKeepsItsParametersThroughADxfFile)
     AcDbObjectId id;
     {
         AcDbDatabase db;
-        auto* arc = new AcDbEllipse(AcGePoint3d(1, 2, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(6, 0, 0), 0.25, 0.5,
-                                    2.0);
+        auto* arc = new AcDbEllipse(AcGePoint3d(1, 2, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(6, 0, 0), 0.25, 0.5, 2.0);
         ASSERT_EQ(CGUtilDb::append(&db, arc, id), 1);
         EXPECT_FALSE(arc->isClosed());
         arc->close();

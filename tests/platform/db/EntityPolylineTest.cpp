@@ -26,7 +26,7 @@ TEST(EntityPolyline, VerticesAndWidths)
     AcDbPolyline pline;
     ASSERT_EQ(pline.setConstantWidth(0.4), Acad::eOk);
     pline.addVertexAt(0, AcGePoint2d(-0.5, -0.5));
-    pline.addVertexAt(99, AcGePoint2d(0.5, 0.5));   // past the end: appended
+    pline.addVertexAt(99, AcGePoint2d(0.5, 0.5)); // past the end: appended
     pline.addVertexAt(0, AcGePoint2d(-1, -1), 0.0, 0.15, 0.15);
     ASSERT_EQ(pline.numVerts(), 3u);
     AcGePoint2d first;
@@ -218,9 +218,9 @@ TEST(EntityPolyline, RecorderTakesPartsOfAPolyline)
         square.addVertexAt(i, AcGePoint2d(i == 1 || i == 2 ? 1 : 0, i >= 2 ? 1 : 0), 0.1 * (i + 1));
     square.setClosed(true);
     WorldDrawRecorder recorder;
-    recorder.geometry().pline(square, 3, 1);   // the closing segment
-    recorder.geometry().pline(square, 1, 9);   // from vertex 1 round to the start
-    recorder.geometry().pline(square, 4);      // past the last vertex: nothing
+    recorder.geometry().pline(square, 3, 1); // the closing segment
+    recorder.geometry().pline(square, 1, 9); // from vertex 1 round to the start
+    recorder.geometry().pline(square, 4);    // past the last vertex: nothing
     const AcGePoint3d corners[] = {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)};
     recorder.geometry().polyline(2, corners);
     ASSERT_EQ(recorder.polylines().size(), 3u);

@@ -3,9 +3,9 @@
 // writes, the groups of one of its subclasses, and copies through DXF and
 // DWG.
 
+#include "arx/db/AcDbExtents.h"
 #include "arx/db/AcDbMemoryDwgFiler.h"
 #include "arx/db/AcDbMemoryDxfFiler.h"
-#include "arx/db/AcDbExtents.h"
 #include "arx/db/AcDbObject.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ inline ::testing::AssertionResult Near(const AcGePoint3d& a, const AcGePoint3d& 
 {
     if (a.distanceTo(b) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
+                                         << ", " << b.z << ")";
 }
 
 inline ::testing::AssertionResult SameBox(const AcDbExtents& box, const AcGePoint3d& lower, const AcGePoint3d& upper)
@@ -31,7 +31,6 @@ inline ::testing::AssertionResult SameBox(const AcDbExtents& box, const AcGePoin
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "box corners: " << low.message() << " " << high.message();
 }
-
 
 inline std::vector<ResItem> dxfGroups(const AcDbObject& object, AcDbDatabase* database = nullptr)
 {

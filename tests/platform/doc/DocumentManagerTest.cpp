@@ -28,17 +28,11 @@ protected:
 struct Recorder : AcApDocManagerReactor {
     std::vector<CString> events;
     void documentCreated(AcApDocument* doc) override { events.push_back(CString(L"created ") + doc->docTitle()); }
-    void documentToBeDestroyed(AcApDocument* doc) override
-    {
-        events.push_back(CString(L"closing ") + doc->docTitle());
-    }
+    void documentToBeDestroyed(AcApDocument* doc) override { events.push_back(CString(L"closing ") + doc->docTitle()); }
     void documentDestroyed(const wchar_t* fileName) override { events.push_back(CString(L"closed ") + fileName); }
-    void documentBecameCurrent(AcApDocument* doc) override
-    {
-        events.push_back(CString(L"current ") + doc->docTitle());
-    }
-    void documentLockModeChanged(AcApDocument*, AcAp::DocLockMode before, AcAp::DocLockMode after,
-                                 AcAp::DocLockMode, const wchar_t*) override
+    void documentBecameCurrent(AcApDocument* doc) override { events.push_back(CString(L"current ") + doc->docTitle()); }
+    void documentLockModeChanged(AcApDocument*, AcAp::DocLockMode before, AcAp::DocLockMode after, AcAp::DocLockMode,
+                                 const wchar_t*) override
     {
         CString e;
         e.Format(L"lock %d->%d", static_cast<int>(before), static_cast<int>(after));
@@ -138,8 +132,8 @@ TEST_F(DocumentManager, LocksNestAndAreAnnounced)
     acDocManager->removeReactor(&recorder);
 
     const std::vector<CString> expected = {
-        L"created L.dwg", L"current L.dwg", L"lock 2->4", L"lock 4->32", L"lock 32->4", L"lock 4->2",
-        L"closing L.dwg", L"closed L.dwg",
+        L"created L.dwg", L"current L.dwg", L"lock 2->4",     L"lock 4->32",
+        L"lock 32->4",    L"lock 4->2",     L"closing L.dwg", L"closed L.dwg",
     };
     ASSERT_EQ(recorder.events.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)

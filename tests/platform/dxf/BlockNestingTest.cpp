@@ -72,7 +72,7 @@ TEST(BlockNesting, TheHostRefusesInsertsThatWouldPutABlockInItself)
 {
     Nest nest;
     EXPECT_EQ(appendInsert(nest.leaf, nest.leaf), Acad::eSelfReference);
-    EXPECT_EQ(appendInsert(nest.leaf, nest.top), Acad::eSelfReference);   // TOP holds LEAF through MID
+    EXPECT_EQ(appendInsert(nest.leaf, nest.top), Acad::eSelfReference); // TOP holds LEAF through MID
     EXPECT_EQ(appendInsert(nest.mid, nest.db.modelSpaceId()), Acad::eSelfReference);
     EXPECT_EQ(appendInsert(nest.db.modelSpaceId(), nest.db.paperSpaceId()), Acad::eSelfReference);
     EXPECT_EQ(appendInsert(nest.db.modelSpaceId(), nest.leaf), Acad::eOk);
@@ -140,7 +140,7 @@ struct Structural {
     const char* what;
     std::function<void(DxfLines&)> apply;
     const wchar_t* message;
-    const wchar_t* name;   // the block named, or null
+    const wchar_t* name; // the block named, or null
 };
 
 int after(const DxfLines& lines, int code, const char* value, int from)
@@ -178,8 +178,7 @@ TEST(BlockNesting, ReadingRefusesSelfContainingBlocksAndRecordsWithoutTheirGroup
          L"INSERT: the block name (group 2) is missing", nullptr},
         {"entity without its handle", [&](DxfLines& l) { l.erasePairs(after(l, 5, handle.c_str(), 0)); },
          L"the record has no handle", nullptr},
-        {"dimension style without its handle",
-         [&](DxfLines& l) { l.erasePairs(after(l, 105, style.c_str(), 0)); },
+        {"dimension style without its handle", [&](DxfLines& l) { l.erasePairs(after(l, 105, style.c_str(), 0)); },
          L"the record has no handle", nullptr},
     };
     for (const Structural& c : cases) {
@@ -210,8 +209,8 @@ TEST(BlockNesting, ARecordWithoutItsOwnerBelongsWhereItStands)
     const std::string leaf = nest.leaf.handle().asText().ToUtf8();
     const int entities = lines.find(2, "ENTITIES");
     lines.erasePairs(lines.find(330, model, lines.find(0, "INSERT", entities)));
-    const int leafBlock = lines.find(330, leaf, lines.find(2, "BLOCKS"));    // the BLOCK record
-    lines.erasePairs(lines.find(330, leaf, leafBlock + 2));                   // its line
+    const int leafBlock = lines.find(330, leaf, lines.find(2, "BLOCKS")); // the BLOCK record
+    lines.erasePairs(lines.find(330, leaf, leafBlock + 2));               // its line
     lines.erasePairs(leafBlock);
     ASSERT_NE(lines.text(), good);
     AcDbDatabase back(false, true);

@@ -1,15 +1,15 @@
 // Damaged DXF input: the read fails with a message that names the file and
 // the line, and the database read into stays as it was.
 
-#include "support/DxfLines.h"
 #include "DxfTextTestSupport.h"
+#include "support/DxfLines.h"
 #include "support/SampleDrawing.h"
 #include "support/ScratchDir.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/dxf/DxfFile.h"
+#include "hooks/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ namespace {
 // any) and a part of the message.
 struct Damage {
     const char* what;
-    std::function<int(DxfLines&)> apply;   // answers the expected line
+    std::function<int(DxfLines&)> apply; // answers the expected line
     const wchar_t* message;
 };
 
@@ -69,22 +69,46 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
     const std::string pline = handleOf(ids.polyline);
     const Damage damages[] = {
         {"unknown group code",
-         [&](DxfLines& l) { const int i = at(l, 8, "QV_轴网", at(l, 5, line)); l.setCode(i, " 85"); return DxfLines::lineOf(i); },
+         [&](DxfLines& l) {
+             const int i = at(l, 8, "QV_轴网", at(l, 5, line));
+             l.setCode(i, " 85");
+             return DxfLines::lineOf(i);
+         },
          L"unknown group code 85"},
         {"non-number",
-         [&](DxfLines& l) { const int i = at(l, 10, "0.0", at(l, 5, line)); l.setValue(i, "0.0.1"); return DxfLines::lineOf(i + 1); },
+         [&](DxfLines& l) {
+             const int i = at(l, 10, "0.0", at(l, 5, line));
+             l.setValue(i, "0.0.1");
+             return DxfLines::lineOf(i + 1);
+         },
          L"group 10: \"0.0.1\" is not a number"},
         {"integer out of range",
-         [&](DxfLines& l) { const int i = at(l, 70, "1", at(l, 2, "LTYPE")); l.setValue(i, "99999"); return DxfLines::lineOf(i + 1); },
+         [&](DxfLines& l) {
+             const int i = at(l, 70, "1", at(l, 2, "LTYPE"));
+             l.setValue(i, "99999");
+             return DxfLines::lineOf(i + 1);
+         },
          L"\"99999\" is out of range"},
         {"huge vertex count",
-         [&](DxfLines& l) { const int i = at(l, 90, "3", at(l, 5, pline)); l.setValue(i, "2147483647"); return 0; },
+         [&](DxfLines& l) {
+             const int i = at(l, 90, "3", at(l, 5, pline));
+             l.setValue(i, "2147483647");
+             return 0;
+         },
          L"3 vertices where group 90 gives 2147483647"},
         {"group in a table head",
-         [&](DxfLines& l) { const int i = at(l, 2, "LAYER"); l.insertPair(i + 2, 10, "1.0"); return DxfLines::lineOf(i + 2); },
+         [&](DxfLines& l) {
+             const int i = at(l, 2, "LAYER");
+             l.insertPair(i + 2, 10, "1.0");
+             return DxfLines::lineOf(i + 2);
+         },
          L"group 10 is misplaced in a TABLE record"},
         {"group before the first header variable",
-         [&](DxfLines& l) { const int i = at(l, 2, "HEADER"); l.insertPair(i + 2, 1, "x"); return DxfLines::lineOf(i + 2); },
+         [&](DxfLines& l) {
+             const int i = at(l, 2, "HEADER");
+             l.insertPair(i + 2, 1, "x");
+             return DxfLines::lineOf(i + 2);
+         },
          L"group 1 is misplaced where a header variable (group 9) belongs"},
         {"entity in the tables",
          [&](DxfLines& l) {
@@ -95,37 +119,79 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
          },
          L"the record does not belong in the VPORT table"},
         {"no EOF",
-         [&](DxfLines& l) { l.erasePairs(l.size() - 2); return 0; },
+         [&](DxfLines& l) {
+             l.erasePairs(l.size() - 2);
+             return 0;
+         },
          L"the file ends before its EOF record"},
         {"truncated in a value",
-         [&](DxfLines& l) { const int i = at(l, 10, "0.0", at(l, 5, line)); l.eraseRange(i + 1, l.size()); return DxfLines::lineOf(i); },
+         [&](DxfLines& l) {
+             const int i = at(l, 10, "0.0", at(l, 5, line));
+             l.eraseRange(i + 1, l.size());
+             return DxfLines::lineOf(i);
+         },
          L"group 10: the file ends before the value"},
         {"truncated between records",
-         [&](DxfLines& l) { const int i = at(l, 0, "LINE", at(l, 2, "ENTITIES")); l.eraseRange(i, l.size()); return 0; },
+         [&](DxfLines& l) {
+             const int i = at(l, 0, "LINE", at(l, 2, "ENTITIES"));
+             l.eraseRange(i, l.size());
+             return 0;
+         },
          L"the file ends inside section ENTITIES"},
         {"no LAYER table",
-         [&](DxfLines& l) { const int i = at(l, 2, "LAYER") - 2; l.eraseRange(i, at(l, 0, "ENDTAB", i) + 2); return DxfLines::lineOf(i); },
+         [&](DxfLines& l) {
+             const int i = at(l, 2, "LAYER") - 2;
+             l.eraseRange(i, at(l, 0, "ENDTAB", i) + 2);
+             return DxfLines::lineOf(i);
+         },
          L"the LAYER table was expected here"},
         {"handle used twice",
-         [&](DxfLines& l) { const int i = at(l, 5, handleOf(ids.arc)); l.setValue(i, line); return DxfLines::lineOf(i - 2); },
+         [&](DxfLines& l) {
+             const int i = at(l, 5, handleOf(ids.arc));
+             l.setValue(i, line);
+             return DxfLines::lineOf(i - 2);
+         },
          L"the handle is already used at line"},
         {"owner that is no block",
-         [&](DxfLines& l) { const int i = at(l, 330, handleOf(sample.modelSpaceId()), at(l, 5, line)); l.setValue(i, handleOf(sample.clayer())); return 0; },
+         [&](DxfLines& l) {
+             const int i = at(l, 330, handleOf(sample.modelSpaceId()), at(l, 5, line));
+             l.setValue(i, handleOf(sample.clayer()));
+             return 0;
+         },
          L"its owner (group 330) is no block table record"},
         {"older format",
-         [&](DxfLines& l) { const int i = at(l, 1, "AC1021"); l.setValue(i, "AC1014"); return 0; },
+         [&](DxfLines& l) {
+             const int i = at(l, 1, "AC1021");
+             l.setValue(i, "AC1014");
+             return 0;
+         },
          L"drawing format AC1014 is not supported"},
         {"text that is not UTF-8",
-         [&](DxfLines& l) { const int i = at(l, 1000, "二"); l.setValue(i, "\xB6\xFE"); return DxfLines::lineOf(i + 1); },
+         [&](DxfLines& l) {
+             const int i = at(l, 1000, "二");
+             l.setValue(i, "\xB6\xFE");
+             return DxfLines::lineOf(i + 1);
+         },
          L"the text is not valid UTF-8"},
         {"groups after EOF",
-         [&](DxfLines& l) { l.insertPair(l.size(), 0, "LINE"); return DxfLines::lineOf(l.size() - 2); },
+         [&](DxfLines& l) {
+             l.insertPair(l.size(), 0, "LINE");
+             return DxfLines::lineOf(l.size() - 2);
+         },
          L"groups after the EOF record"},
         {"sections out of order",
-         [&](DxfLines& l) { const int i = at(l, 2, "CLASSES"); l.setValue(i, "ENTITIES"); return DxfLines::lineOf(at(l, 2, "TABLES")); },
+         [&](DxfLines& l) {
+             const int i = at(l, 2, "CLASSES");
+             l.setValue(i, "ENTITIES");
+             return DxfLines::lineOf(at(l, 2, "TABLES"));
+         },
          L"section TABLES comes after section ENTITIES"},
         {"a section twice",
-         [&](DxfLines& l) { const int i = at(l, 2, "CLASSES"); l.setValue(i, "HEADER"); return DxfLines::lineOf(i); },
+         [&](DxfLines& l) {
+             const int i = at(l, 2, "CLASSES");
+             l.setValue(i, "HEADER");
+             return DxfLines::lineOf(i);
+         },
          L"a second HEADER section"},
     };
     for (const Damage& d : damages) {

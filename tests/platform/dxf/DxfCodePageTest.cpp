@@ -40,10 +40,18 @@ TEST(DxfCodePage, PagesMapToTheirIconvNames)
     const struct {
         const char* page;
         const char* iconv;
-    } pages[] = {{"ANSI_936", "CP936"},   {"ANSI_950", "CP950"},   {"ANSI_932", "CP932"},
-                 {"ANSI_949", "CP949"},   {"ANSI_874", "CP874"},   {"ANSI_1250", "CP1250"},
-                 {"ANSI_1252", "CP1252"}, {"ansi_1258", "CP1258"}, {"ANSI_1251", "CP1251"},
-                 {"ANSI_12345", ""},      {"DOS437", ""},          {"", ""},
+    } pages[] = {{"ANSI_936", "CP936"},
+                 {"ANSI_950", "CP950"},
+                 {"ANSI_932", "CP932"},
+                 {"ANSI_949", "CP949"},
+                 {"ANSI_874", "CP874"},
+                 {"ANSI_1250", "CP1250"},
+                 {"ANSI_1252", "CP1252"},
+                 {"ansi_1258", "CP1258"},
+                 {"ANSI_1251", "CP1251"},
+                 {"ANSI_12345", ""},
+                 {"DOS437", ""},
+                 {"", ""},
                  {"CP936", ""}};
     for (const auto& p : pages)
         EXPECT_EQ(DxfCodePage::IconvName(p.page), p.iconv) << p.page;
@@ -51,12 +59,14 @@ TEST(DxfCodePage, PagesMapToTheirIconvNames)
 
 TEST(DxfCodePage, OlderFilesAreConvertedAndNewerOnesLeftAlone)
 {
-    const std::string older = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
-                              "  0\nENDSEC\n  1\n\xD6\xE1\xCD\xF8 \\U+2603 \\U+D800\n";
+    const std::string older =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
+        "  0\nENDSEC\n  1\n\xD6\xE1\xCD\xF8 \\U+2603 \\U+D800\n";
     const std::string converted = DxfCodePage::Prepare(older, L"old.dxf");
     EXPECT_NE(converted.find("\n轴网 \xE2\x98\x83 \\U+D800\n"), std::string::npos) << converted;
-    const std::string newer = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
-                              "  0\nENDSEC\n  1\n\\U+2603\n";
+    const std::string newer =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
+        "  0\nENDSEC\n  1\n\\U+2603\n";
     EXPECT_EQ(DxfCodePage::Prepare(newer, L"new.dxf"), newer);
 }
 
@@ -76,11 +86,12 @@ TEST(DxfCodePage, AnUnknownPageOrBytesOutsideThePageFailCleanly)
     const DxfLines lines(inGbk(utf8.text()));
     const struct {
         const char* page;
-        const char* value;   // of the extended data string
+        const char* value; // of the extended data string
         const wchar_t* message;
         int line;
     } cases[] = {
-        {"ANSI_936", "\x81", L"old.dxf, line %d: the text is not valid in code page ANSI_936", DxfLines::lineOf(text + 1)},
+        {"ANSI_936", "\x81", L"old.dxf, line %d: the text is not valid in code page ANSI_936",
+         DxfLines::lineOf(text + 1)},
         {"ANSI_9999", "plain", L"old.dxf, line 1: code page ANSI_9999 ($DWGCODEPAGE) is not supported", 0},
     };
     for (const auto& c : cases) {

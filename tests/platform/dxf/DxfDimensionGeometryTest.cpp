@@ -75,9 +75,9 @@ TEST(DxfDimensionGeometry, AlignedDrawsExtensionLinesDimensionLineArrowsAndTextA
 
     const auto arrows = ofType(all, Primitive::kSolid);
     ASSERT_EQ(arrows.size(), 2u);
-    expectPoint(arrows[0].points[0], 0, 500);      // tips on the extension lines
+    expectPoint(arrows[0].points[0], 0, 500); // tips on the extension lines
     expectPoint(arrows[1].points[0], 6000, 500);
-    EXPECT_NEAR(arrows[0].points[1].x, 100, 1e-9);  // pointing outwards
+    EXPECT_NEAR(arrows[0].points[1].x, 100, 1e-9); // pointing outwards
     EXPECT_NEAR(arrows[1].points[1].x, 5900, 1e-9);
 
     const auto texts = ofType(all, Primitive::kText);
@@ -101,11 +101,11 @@ TEST(DxfDimensionGeometry, ArrowBlocksTicksAndSuppressedExtensionLines)
     ASSERT_EQ(inserts.size(), 2u);
     EXPECT_EQ(inserts[0].name, L"_ARCHTICK");
     EXPECT_EQ(inserts[0].scale, 200);
-    EXPECT_NEAR(std::cos(inserts[0].rotation), -1, 1e-12);   // pointing outwards
+    EXPECT_NEAR(std::cos(inserts[0].rotation), -1, 1e-12); // pointing outwards
     EXPECT_NEAR(std::cos(inserts[1].rotation), 1, 1e-12);
     const auto lines = ofType(all, Primitive::kLine);
-    ASSERT_EQ(lines.size(), 2u);     // second extension line, dimension line
-    expectPoint(lines[1].points[0], -80, 500);   // past the ticks by DIMDLE * DIMSCALE
+    ASSERT_EQ(lines.size(), 2u);               // second extension line, dimension line
+    expectPoint(lines[1].points[0], -80, 500); // past the ticks by DIMDLE * DIMSCALE
     expectPoint(lines[1].points[1], 6080, 500);
 
     in.arrow1Block.Empty();
@@ -113,7 +113,7 @@ TEST(DxfDimensionGeometry, ArrowBlocksTicksAndSuppressedExtensionLines)
     in.vars.dimtsz = 10;
     const auto ticks = ofType(Geometry::Build(in), Primitive::kLine);
     ASSERT_EQ(ticks.size(), 4u);
-    expectPoint(ticks[2].points[0], -10, 490);   // the same slant at both ends
+    expectPoint(ticks[2].points[0], -10, 490); // the same slant at both ends
     expectPoint(ticks[2].points[1], 10, 510);
     expectPoint(ticks[3].points[0], 5990, 490);
     expectPoint(ticks[3].points[1], 6010, 510);
@@ -130,16 +130,11 @@ TEST(DxfDimensionGeometry, TextFollowsTheDimensionsOwnTextAndFormat)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"", 0, 0, L"", 6000, L"6000"},
-        {L"", 2, 0, L"", 1234.5, L"1234.50"},
-        {L"", 2, 8, L"", 1234.5, L"1234.5"},
-        {L"", 3, 8, L"", 100, L"100"},
-        {L"", 2, 4, L"", 0.25, L".25"},
-        {L"", 0, 0, L"<> mm", 6000, L"6000 mm"},
-        {L"", 0, 0, L"mm", 6000, L"6000mm"},
-        {L"L=<>", 0, 0, L"", 6000, L"L=6000"},
-        {L"A-B", 0, 0, L"", 6000, L"A-B"},
-        {L" ", 0, 0, L"", 6000, L""},
+        {L"", 0, 0, L"", 6000, L"6000"},     {L"", 2, 0, L"", 1234.5, L"1234.50"},
+        {L"", 2, 8, L"", 1234.5, L"1234.5"}, {L"", 3, 8, L"", 100, L"100"},
+        {L"", 2, 4, L"", 0.25, L".25"},      {L"", 0, 0, L"<> mm", 6000, L"6000 mm"},
+        {L"", 0, 0, L"mm", 6000, L"6000mm"}, {L"L=<>", 0, 0, L"", 6000, L"L=6000"},
+        {L"A-B", 0, 0, L"", 6000, L"A-B"},   {L" ", 0, 0, L"", 6000, L""},
     };
     for (const Case& c : cases) {
         Geometry::Input in = horizontal();
@@ -179,7 +174,7 @@ TEST(DxfDimensionGeometry, AngularExtensionLinesRunFromTheirPointsToTheArc)
     Geometry::Input in = quarter();
     in.vars.dimexo = 10;
     in.vars.dimexe = 20;
-    in.xLine2Point = {0, 2000, 0};   // outside the arc: the line runs inwards
+    in.xLine2Point = {0, 2000, 0}; // outside the arc: the line runs inwards
     const auto lines = ofType(Geometry::Build(in), Primitive::kLine);
     ASSERT_EQ(lines.size(), 2u);
     expectPoint(lines[0].points[0], 1010, 0);
@@ -187,6 +182,6 @@ TEST(DxfDimensionGeometry, AngularExtensionLinesRunFromTheirPointsToTheArc)
     expectPoint(lines[1].points[0], 0, 1990);
     expectPoint(lines[1].points[1], 0, 1480);
 
-    in.xLine1Point = {1500, 0, 0};   // on the arc: no line
+    in.xLine1Point = {1500, 0, 0}; // on the arc: no line
     EXPECT_EQ(ofType(Geometry::Build(in), Primitive::kLine).size(), 1u);
 }

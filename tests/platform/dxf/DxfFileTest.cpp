@@ -7,7 +7,6 @@
 #include "support/ScratchDir.h"
 #include "support/TestMarker.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/db/AcDbAlignedDimension.h"
 #include "arx/db/AcDbBlockReference.h"
 #include "arx/db/AcDbBlockTableRecord.h"
@@ -19,6 +18,7 @@
 #include "arx/db/AcDbText.h"
 #include "arx/db/AcDbXrecord.h"
 #include "arx/dxf/DxfFile.h"
+#include "hooks/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -116,9 +116,16 @@ TEST_F(DxfFileTest, TheTextHoldsEverySectionAndTableInTheFormatsOrder)
               (std::vector<std::string>{"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE",
                                         "BLOCK_RECORD"}));
     const std::pair<const char*, const char*> standard[] = {
-        {"LAYER", "0"},     {"LTYPE", "ByBlock"},    {"LTYPE", "ByLayer"},       {"LTYPE", "Continuous"},
-        {"STYLE", "Standard"}, {"DIMSTYLE", "Standard"}, {"APPID", "ACAD"},      {"VPORT", "*Active"},
-        {"BLOCK_RECORD", "*Model_Space"}, {"BLOCK_RECORD", "*Paper_Space"},
+        {"LAYER", "0"},
+        {"LTYPE", "ByBlock"},
+        {"LTYPE", "ByLayer"},
+        {"LTYPE", "Continuous"},
+        {"STYLE", "Standard"},
+        {"DIMSTYLE", "Standard"},
+        {"APPID", "ACAD"},
+        {"VPORT", "*Active"},
+        {"BLOCK_RECORD", "*Model_Space"},
+        {"BLOCK_RECORD", "*Paper_Space"},
     };
     for (const auto& [type, name] : standard)
         EXPECT_NE(records.named(type, name), nullptr) << type << " " << name;
@@ -213,9 +220,11 @@ TEST_F(DxfFileTest, EveryDimensionNamesItsGeometryBlock)
 TEST_F(DxfFileTest, ExtendedDataIsWrittenAsSetAndNamesRegisteredApplications)
 {
     const std::vector<DxfRecords::Group> expected = {
-        {1001, "QV_TEST"}, {1070, "1"},       {1000, "APPTYPE_AXIS"}, {1000, "轴号 A^1"}, {1003, "QV_轴网"},
-        {1040, "2.5"},     {1071, "123456"},  {1010, "1.0"},          {1020, "2.0"},      {1030, "3.0"},
-        {1002, "{"},       {1000, "内"},      {1002, "}"},            {1004, "01ABFF"},   {1001, "轴网APP"},
+        {1001, "QV_TEST"},  {1070, "1"},       {1000, "APPTYPE_AXIS"},
+        {1000, "轴号 A^1"}, {1003, "QV_轴网"}, {1040, "2.5"},
+        {1071, "123456"},   {1010, "1.0"},     {1020, "2.0"},
+        {1030, "3.0"},      {1002, "{"},       {1000, "内"},
+        {1002, "}"},        {1004, "01ABFF"},  {1001, "轴网APP"},
         {1000, "二"},
     };
     EXPECT_EQ(recordOf(ids.line).xdata(), expected);
@@ -235,9 +244,9 @@ TEST_F(DxfFileTest, TheIndependentReaderFindsTheDrawingCleanAndAsWritten)
         const char* type;
         const wchar_t* layer;
         int count;
-    } counts[] = {{"LINE", L"QV_轴网", 1},      {"ARC", L"QV_轴网", 1},       {"CIRCLE", L"QV_轴网dim", 1},
-                  {"TEXT", L"QV_轴网dim", 1},   {"LWPOLYLINE", L"QV_轴网", 1}, {"DIMENSION", L"QV_轴网dim", 2},
-                  {"INSERT", L"0", 1},          {"QVTESTMARKER", L"QV_轴网", 1}};
+    } counts[] = {{"LINE", L"QV_轴网", 1},    {"ARC", L"QV_轴网", 1},         {"CIRCLE", L"QV_轴网dim", 1},
+                  {"TEXT", L"QV_轴网dim", 1}, {"LWPOLYLINE", L"QV_轴网", 1},  {"DIMENSION", L"QV_轴网dim", 2},
+                  {"INSERT", L"0", 1},        {"QVTESTMARKER", L"QV_轴网", 1}};
     for (const auto& c : counts)
         EXPECT_EQ(report.count(c.type, c.layer), c.count) << c.type;
     EXPECT_EQ(report.count("LINE"), 1);
@@ -309,7 +318,7 @@ TEST_F(DxfFileTest, DimensionOverridesComeBackAsOverrides)
     overrides.forEach(true, [&](DimVarSet::Var var) { set.push_back(DimVarSet::dxfCode(var)); });
     EXPECT_EQ(set, (std::vector<int>{41, 147, 176, 342}));
     EXPECT_EQ(dim->dimasz(), 150.0);
-    EXPECT_EQ(dim->dimtxt(), 250.0);   // from the style
+    EXPECT_EQ(dim->dimtxt(), 250.0); // from the style
     AcDbBlockTableRecord* arrow = nullptr;
     ASSERT_EQ(acdbOpenObject(arrow, dim->dimblk(), AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(arrow->name(), L"_ARCHTICK");

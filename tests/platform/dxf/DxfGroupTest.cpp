@@ -38,7 +38,7 @@ CString failureOf(const std::string& text)
 TEST(DxfGroupReader, ReadsTypedValuesWithTheirLines)
 {
     const Groups groups("  0\r\nLINE\r\n  5\r\n1F\r\n 10\r\n-1.5e3\r\n 70\r\n    -2\r\n290\r\n1\r\n"
-                                "999\r\na comment\r\n  1\r\n 轴网 \r\n");
+                        "999\r\na comment\r\n  1\r\n 轴网 \r\n");
     ASSERT_EQ(groups.size(), 6u);
     EXPECT_EQ(groups[0].code, 0);
     EXPECT_EQ(groups[0].raw, "LINE");
@@ -109,17 +109,17 @@ TEST(DxfGroupReader, TakesOnlyWellFormedUtf8Text)
     };
     const Case cases[] = {
         {"plain", true},
-        {"\xC3\xA9", true},                    // é
-        {"\xE8\xBD\xB4\xE7\xBD\x91", true},   // 轴网
-        {"\xF0\x9F\x98\x80", true},            // beyond the basic plane
-        {"\xEF\xBF\xBD", true},                // the replacement character itself
-        {"\xC0\x80", false},                    // overlong
-        {"\xF0\x82\x82\xAC", false},            // overlong
-        {"\xED\xA0\x80", false},                // a surrogate
-        {"\xF4\x90\x80\x80", false},            // beyond U+10FFFF
-        {"\x80", false},                        // a lone continuation byte
-        {"\xE8\xBD", false},                    // cut short
-        {"a\xF8\x88\x80\x80\x80", false},       // five bytes
+        {"\xC3\xA9", true},                 // é
+        {"\xE8\xBD\xB4\xE7\xBD\x91", true}, // 轴网
+        {"\xF0\x9F\x98\x80", true},         // beyond the basic plane
+        {"\xEF\xBF\xBD", true},             // the replacement character itself
+        {"\xC0\x80", false},                // overlong
+        {"\xF0\x82\x82\xAC", false},        // overlong
+        {"\xED\xA0\x80", false},            // a surrogate
+        {"\xF4\x90\x80\x80", false},        // beyond U+10FFFF
+        {"\x80", false},                    // a lone continuation byte
+        {"\xE8\xBD", false},                // cut short
+        {"a\xF8\x88\x80\x80\x80", false},   // five bytes
     };
     for (const Case& c : cases) {
         const CString message = failureOf("  1\n" + c.value + "\n");

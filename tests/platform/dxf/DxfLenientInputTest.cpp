@@ -24,7 +24,7 @@ namespace {
 struct Lenient {
     const char* what;
     std::function<void(DxfLines&)> apply;
-    std::function<bool(const DxfRecords&)> holds;   // of the text saved after reading
+    std::function<bool(const DxfRecords&)> holds; // of the text saved after reading
 };
 
 } // namespace
@@ -72,8 +72,7 @@ TEST(DxfLenientInput, WhatTheHostTakesIsKeptOrMadeAndSavesStably)
         {"an application missing from the table",
          [&](DxfLines& l) { l.setValue(l.find(1001, "OTHER", l.find(2, "ENTITIES")), "NOBODY"); },
          [&](const DxfRecords& r) { return r.named("APPID", "NOBODY") != nullptr; }},
-        {"a handle above the seed",
-         [&](DxfLines& l) { l.setValue(l.find(5, arc), "FFFFF"); },
+        {"a handle above the seed", [&](DxfLines& l) { l.setValue(l.find(5, arc), "FFFFF"); },
          [&](const DxfRecords& r) {
              return r.byHandle("FFFFF") != nullptr &&
                     std::stoull(r.header.at("$HANDSEED").front().second, nullptr, 16) > 0xFFFFF;

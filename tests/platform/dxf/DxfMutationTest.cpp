@@ -35,13 +35,32 @@ public:
     {
         std::vector<std::string> lines = textLines(text);
         switch (pick(8)) {
-        case 0: lines.erase(lines.begin() + pick(lines.size())); break;
-        case 1: { const std::size_t i = pick(lines.size()); lines.insert(lines.begin() + i, lines[i]); break; }
-        case 2: { const std::size_t i = pick(lines.size() - 1); std::swap(lines[i], lines[i + 1]); break; }
-        case 3: lines[pick(lines.size() / 2) * 2 + 1] = garbage(); break;
-        case 4: lines[pick(lines.size() / 2) * 2] = code(); break;
-        case 5: return text.substr(0, pick(text.size()));
-        case 6: { const std::size_t i = pick(lines.size() / 2) * 2; lines.insert(lines.begin() + i, {code(), garbage()}); break; }
+        case 0:
+            lines.erase(lines.begin() + pick(lines.size()));
+            break;
+        case 1: {
+            const std::size_t i = pick(lines.size());
+            lines.insert(lines.begin() + i, lines[i]);
+            break;
+        }
+        case 2: {
+            const std::size_t i = pick(lines.size() - 1);
+            std::swap(lines[i], lines[i + 1]);
+            break;
+        }
+        case 3:
+            lines[pick(lines.size() / 2) * 2 + 1] = garbage();
+            break;
+        case 4:
+            lines[pick(lines.size() / 2) * 2] = code();
+            break;
+        case 5:
+            return text.substr(0, pick(text.size()));
+        case 6: {
+            const std::size_t i = pick(lines.size() / 2) * 2;
+            lines.insert(lines.begin() + i, {code(), garbage()});
+            break;
+        }
         default: {
             std::string damaged = text;
             damaged[pick(damaged.size())] = static_cast<char>(pick(256));
@@ -52,22 +71,29 @@ public:
     }
 
 private:
-    std::size_t pick(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random); }
+    std::size_t pick(std::size_t n)
+    {
+        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random);
+    }
 
     std::string garbage()
     {
-        static const char* const values[] = {
-            "", "x", "-1", "0", "1", "32768", "2147483647", "99999999999999999999", "1e400", "nan", "-0.0",
-            "FFFFFFFFFFFFFFFF", "1F", "\xC3", "SECTION", "ENDSEC", "EOF", "ENDTAB", "ENDBLK", "BLOCK", "LINE",
-            "DIMENSION", "*D1", "*Model_Space", "AcDbEntity", "{", "}", "{ACAD_XDICTIONARY", "ACAD", "0"};
+        static const char* const values[] = {"",           "x",         "-1",         "0",
+                                             "1",          "32768",     "2147483647", "99999999999999999999",
+                                             "1e400",      "nan",       "-0.0",       "FFFFFFFFFFFFFFFF",
+                                             "1F",         "\xC3",      "SECTION",    "ENDSEC",
+                                             "EOF",        "ENDTAB",    "ENDBLK",     "BLOCK",
+                                             "LINE",       "DIMENSION", "*D1",        "*Model_Space",
+                                             "AcDbEntity", "{",         "}",          "{ACAD_XDICTIONARY",
+                                             "ACAD",       "0"};
         return values[pick(sizeof values / sizeof values[0])];
     }
 
     std::string code()
     {
-        static const char* const codes[] = {"  0", "  1", "  2", "  5", "  8", " 10", " 20", " 40", " 62", " 70",
-                                            " 90", "100", "102", "105", "330", "340", "350", "360", "1001",
-                                            "1002", "1005", "1010", "1071", " 85", "-3", "abc", "", "999"};
+        static const char* const codes[] = {"  0",  "  1",  "  2",  "  5", "  8", " 10", " 20", " 40", " 62",  " 70",
+                                            " 90",  "100",  "102",  "105", "330", "340", "350", "360", "1001", "1002",
+                                            "1005", "1010", "1071", " 85", "-3",  "abc", "",    "999"};
         return codes[pick(sizeof codes / sizeof codes[0])];
     }
 
@@ -93,9 +119,9 @@ std::string dimensionsText()
     SampleDrawing::AddLayer(&db, L"轴", 2);
     for (int i = 0; i < 3; ++i) {
         const AcGePoint3d c(i * 1000.0, 0, 0);
-        SampleDrawing::Append(&db, new AcDb3PointAngularDimension(c, c + AcGeVector3d(100, 0, 0),
-                                                                  c + AcGeVector3d(0, 100, 0),
-                                                                  c + AcGeVector3d(150, 0, 0)),
+        SampleDrawing::Append(&db,
+                              new AcDb3PointAngularDimension(c, c + AcGeVector3d(100, 0, 0),
+                                                             c + AcGeVector3d(0, 100, 0), c + AcGeVector3d(150, 0, 0)),
                               L"轴");
     }
     return dxf_test::dxfText(db);

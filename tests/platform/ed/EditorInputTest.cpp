@@ -1,8 +1,8 @@
-#include "hooks/CommandLine.h"
 #include "arx/ed/AcEdInput.h"
-#include "hooks/InputQueue.h"
 #include "arx/ed/KeywordList.h"
 #include "arx/ge/AcGe.h"
+#include "hooks/CommandLine.h"
+#include "hooks/InputQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,8 @@ TEST_F(EditorInput, ReadsTypedPointsAsTheHostDoes)
         double x, y, z;
     };
     const std::vector<Case> cases = {
-        {L"1,2", 1, 2, 0},           {L"1.5,-2,3", 1.5, -2, 3}, {L" 7 , 8 ", 7, 8, 0},
-        {L"@1,1", 11, 21, 0},        {L"@", 10, 20, 0},         {L"100<90", 0, 100, 0},
-        {L"@10<180", 0, 20, 0},      {L"+1,.5", 1, 0.5, 0},
+        {L"1,2", 1, 2, 0}, {L"1.5,-2,3", 1.5, -2, 3}, {L" 7 , 8 ", 7, 8, 0},  {L"@1,1", 11, 21, 0},
+        {L"@", 10, 20, 0}, {L"100<90", 0, 100, 0},    {L"@10<180", 0, 20, 0}, {L"+1,.5", 1, 0.5, 0},
     };
     for (const Case& c : cases) {
         InputQueue::SetLastPoint(AcGePoint3d(10, 20, 0));
@@ -278,8 +277,8 @@ TEST_F(EditorInput, AnglesAreTypedInDegreesAndAnsweredInRadians)
         double radians;
     };
     const std::vector<Case> cases = {
-        {L"90", false, kPi / 2},        {L"-90", false, 3 * kPi / 2}, {L"450", false, kPi / 2},
-        {L"0,-1", true, 3 * kPi / 2},   {L"-1,0", true, kPi},         {L"0", false, 0.0},
+        {L"90", false, kPi / 2},      {L"-90", false, 3 * kPi / 2}, {L"450", false, kPi / 2},
+        {L"0,-1", true, 3 * kPi / 2}, {L"-1,0", true, kPi},         {L"0", false, 0.0},
     };
     const ads_point origin = {0, 0, 0};
     for (const Case& c : cases) {
@@ -408,6 +407,5 @@ TEST_F(EditorInput, PromptsAndAnswersAppearOnTheCommandLine)
     InputQueue::QueueText(L"2,3");
     ads_point p;
     acedGetPoint(nullptr, L"\n指定插入点: ", p);
-    EXPECT_EQ(CommandLine::Transcript(),
-              L"\n指定插入点: oops\nPoint or option keyword required.\n\n指定插入点: 2,3");
+    EXPECT_EQ(CommandLine::Transcript(), L"\n指定插入点: oops\nPoint or option keyword required.\n\n指定插入点: 2,3");
 }

@@ -67,8 +67,8 @@ TEST_F(EditorPick, APointPicksTheNewestEntityUnderIt)
         AcDbObjectId id;
     };
     const Case cases[] = {
-        {L"10,0", RTNORM, below},   {L"10,0.5", RTNORM, below}, {L"50,0", RTNORM, above},
-        {L"10,30", RTERROR, {}},    {L"", RTERROR, {}},         {L"200,0", RTERROR, {}},
+        {L"10,0", RTNORM, below}, {L"10,0.5", RTNORM, below}, {L"50,0", RTNORM, above},
+        {L"10,30", RTERROR, {}},  {L"", RTERROR, {}},         {L"200,0", RTERROR, {}},
     };
     for (const Case& c : cases) {
         InputQueue::QueueText(c.typed);

@@ -2,12 +2,6 @@
 // graphics view's pixel size, window messages to the installed filters,
 // failing document locks, drag sequences and the registered editor.
 
-#include "hooks/DocLockFault.h"
-#include "hooks/DragEvents.h"
-#include "hooks/InputQueue.h"
-#include "hooks/ViewState.h"
-#include "hooks/WinMessages.h"
-#include "hooks/WorldDrawRecorder.h"
 #include "arx/db/ResBuf.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/doc/AcAxDocLock.h"
@@ -20,6 +14,12 @@
 #include "arx/rx/AcRxSysRegistry.h"
 #include "arx/ui/AcadDwgView.h"
 #include "arx/ui/AcadFrame.h"
+#include "hooks/DocLockFault.h"
+#include "hooks/DragEvents.h"
+#include "hooks/InputQueue.h"
+#include "hooks/ViewState.h"
+#include "hooks/WinMessages.h"
+#include "hooks/WorldDrawRecorder.h"
 
 #include <gtest/gtest.h>
 

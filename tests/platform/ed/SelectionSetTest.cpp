@@ -100,7 +100,10 @@ protected:
         return id;
     }
 
-    AcDbObjectId Line(const wchar_t* layer, const wchar_t* app = nullptr) { return Add(m_db, new AcDbLine(), layer, app); }
+    AcDbObjectId Line(const wchar_t* layer, const wchar_t* app = nullptr)
+    {
+        return Add(m_db, new AcDbLine(), layer, app);
+    }
 
     // The ids of an "X" selection with the filter, empty when it answers RTERROR.
     static AcDbObjectIdArray SelectX(const resbuf* filter, int expectedStatus = RTNORM)
@@ -174,7 +177,8 @@ TEST_F(Selection, FiltersMatchByThePlatformsWildcardRules)
         {8, L"QV_轴#网", Ids({on[L"QV_轴1网"]})}, // "#" is a digit unless escaped
         {8, WildcardPattern::Escape(L"QV_轴#网"), Ids({on[L"QV_轴#网"]})},
         {8, L"~QV_轴网*", Ids({on[L"QV_轴#网"], on[L"QV_轴1网"]})},
-        {RTDXF0, L"LINE", Ids({on[L"QV_轴网"], on[L"QV_轴网dim"], on[L"QV_轴网Aid"], on[L"QV_轴#网"], on[L"QV_轴1网"]})},
+        {RTDXF0, L"LINE",
+         Ids({on[L"QV_轴网"], on[L"QV_轴网dim"], on[L"QV_轴网Aid"], on[L"QV_轴#网"], on[L"QV_轴1网"]})},
         {RTDXF0, L"testmark", Ids({mark})},
         {RTDXF0, L"CIRCLE,TESTMARK", Ids({mark})},
     };

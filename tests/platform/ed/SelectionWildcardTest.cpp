@@ -66,14 +66,9 @@ TEST(SelectionWildcard, CaseMattersOnlyWhenAsked)
 TEST(SelectionWildcard, PlainAlternativesIgnoreCaseAsPatternsDo)
 {
     const std::vector<Case> cases = {
-        {L"Grid`-A", L"gRID-a", true},
-        {L"Grid`-A", L"gRID-", false},
-        {L"Grid`-A", L"gRID-ab", false},
-        {L"~Grid", L"GRID", false},
-        {L"~Grid", L"GRIDS", true},
-        {L"LINE,arc*", L"Line", true},
-        {L"line,ARC*", L"arcs", true},
-        {L"line,ARC*", L"lines", false},
+        {L"Grid`-A", L"gRID-a", true}, {L"Grid`-A", L"gRID-", false},   {L"Grid`-A", L"gRID-ab", false},
+        {L"~Grid", L"GRID", false},    {L"~Grid", L"GRIDS", true},      {L"LINE,arc*", L"Line", true},
+        {L"line,ARC*", L"arcs", true}, {L"line,ARC*", L"lines", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(acutWcMatchEx(c.text, c.pattern, true) == RTNORM, c.matches) << c.pattern << " / " << c.text;
@@ -87,7 +82,8 @@ TEST(SelectionWildcard, AnEscapedNameMatchesOnlyItself)
     for (const CString& name : names) {
         const CString pattern = WildcardPattern::Escape(name);
         for (const CString& other : names)
-            EXPECT_EQ(WildcardPattern(pattern, true).Matches(other), other == name) << name.GetString() << " / " << other.GetString();
+            EXPECT_EQ(WildcardPattern(pattern, true).Matches(other), other == name)
+                << name.GetString() << " / " << other.GetString();
     }
     EXPECT_FALSE(WildcardPattern(WildcardPattern::Escape(L"QV_*")).Matches(L"QV_轴网"));
 }

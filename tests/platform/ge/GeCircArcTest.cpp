@@ -28,8 +28,8 @@ const AcGeTol kLoose = [] {
 {
     if (a.isEqualTo(b, kLoose))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
+                                         << ", " << b.z << ")";
 }
 
 } // namespace
@@ -44,8 +44,11 @@ TEST(AcGeCircArc2d, RayCrossingsInTheRayDirection)
         int count;
         AcGePoint2d p1, p2;
     } cases[] = {
-        {"from the centre", AcGeRay2d(AcGePoint2d(0, 0), AcGeVector2d(1, 1)), 1,
-         AcGePoint2d(1000 / std::sqrt(2.0), 1000 / std::sqrt(2.0)), {}},
+        {"from the centre",
+         AcGeRay2d(AcGePoint2d(0, 0), AcGeVector2d(1, 1)),
+         1,
+         AcGePoint2d(1000 / std::sqrt(2.0), 1000 / std::sqrt(2.0)),
+         {}},
         {"across, nearer first", AcGeRay2d(AcGePoint2d(2000, 600), AcGeVector2d(-1, 0)), 2, AcGePoint2d(800, 600),
          AcGePoint2d(-800, 600)},
         {"across the other way", AcGeRay2d(AcGePoint2d(-2000, 600), AcGeVector2d(1, 0)), 2, AcGePoint2d(-800, 600),

@@ -32,19 +32,31 @@ TEST(AcGeLinearEnt2d, IntersectWithHonoursTheBoundsOfBothEntities)
     using P = AcGePoint2d;
     using V = AcGeVector2d;
     const Crossing2d cases[] = {
-        {"segments crossing", make<AcGeLineSeg2d>(P(0, 0), P(10, 10)), make<AcGeLineSeg2d>(P(0, 10), P(10, 0)), true, P(5, 5)},
-        {"segment ends short of the other", make<AcGeLineSeg2d>(P(0, 0), P(4, 4)), make<AcGeLineSeg2d>(P(0, 10), P(10, 0)), false, P()},
-        {"segments touching at an end", make<AcGeLineSeg2d>(P(0, 0), P(5, 5)), make<AcGeLineSeg2d>(P(0, 10), P(10, 0)), true, P(5, 5)},
-        {"ray ahead of its origin", make<AcGeRay2d>(P(0, 5), V(1, 0)), make<AcGeLineSeg2d>(P(3, 0), P(3, 10)), true, P(3, 5)},
-        {"segment behind the ray", make<AcGeRay2d>(P(0, 5), V(1, 0)), make<AcGeLineSeg2d>(P(-3, 0), P(-3, 10)), false, P()},
-        {"ray starting on the segment", make<AcGeRay2d>(P(3, 5), V(1, 0)), make<AcGeLineSeg2d>(P(3, 0), P(3, 10)), true, P(3, 5)},
-        {"unbounded line beyond a segment's end", make<AcGeLine2d>(P(0, 0), V(0, 1)), make<AcGeLineSeg2d>(P(1, 1), P(5, 1)), false, P()},
-        {"unbounded lines far out", make<AcGeLine2d>(P(0, 0), V(1, 0)), make<AcGeLine2d>(P(1e6, -1), P(1e6, 1)), true, P(1e6, 0)},
-        {"parallel segments", make<AcGeLineSeg2d>(P(0, 0), P(10, 0)), make<AcGeLineSeg2d>(P(0, 1), P(10, 1)), false, P()},
-        {"overlapping segments", make<AcGeLineSeg2d>(P(0, 0), P(10, 0)), make<AcGeLineSeg2d>(P(5, 0), P(15, 0)), false, P()},
+        {"segments crossing", make<AcGeLineSeg2d>(P(0, 0), P(10, 10)), make<AcGeLineSeg2d>(P(0, 10), P(10, 0)), true,
+         P(5, 5)},
+        {"segment ends short of the other", make<AcGeLineSeg2d>(P(0, 0), P(4, 4)),
+         make<AcGeLineSeg2d>(P(0, 10), P(10, 0)), false, P()},
+        {"segments touching at an end", make<AcGeLineSeg2d>(P(0, 0), P(5, 5)), make<AcGeLineSeg2d>(P(0, 10), P(10, 0)),
+         true, P(5, 5)},
+        {"ray ahead of its origin", make<AcGeRay2d>(P(0, 5), V(1, 0)), make<AcGeLineSeg2d>(P(3, 0), P(3, 10)), true,
+         P(3, 5)},
+        {"segment behind the ray", make<AcGeRay2d>(P(0, 5), V(1, 0)), make<AcGeLineSeg2d>(P(-3, 0), P(-3, 10)), false,
+         P()},
+        {"ray starting on the segment", make<AcGeRay2d>(P(3, 5), V(1, 0)), make<AcGeLineSeg2d>(P(3, 0), P(3, 10)), true,
+         P(3, 5)},
+        {"unbounded line beyond a segment's end", make<AcGeLine2d>(P(0, 0), V(0, 1)),
+         make<AcGeLineSeg2d>(P(1, 1), P(5, 1)), false, P()},
+        {"unbounded lines far out", make<AcGeLine2d>(P(0, 0), V(1, 0)), make<AcGeLine2d>(P(1e6, -1), P(1e6, 1)), true,
+         P(1e6, 0)},
+        {"parallel segments", make<AcGeLineSeg2d>(P(0, 0), P(10, 0)), make<AcGeLineSeg2d>(P(0, 1), P(10, 1)), false,
+         P()},
+        {"overlapping segments", make<AcGeLineSeg2d>(P(0, 0), P(10, 0)), make<AcGeLineSeg2d>(P(5, 0), P(15, 0)), false,
+         P()},
         {"antiparallel ray", make<AcGeRay2d>(P(0, 0), V(-1, 0)), make<AcGeLine2d>(P(0, 2), V(1, 0)), false, P()},
-        {"point-like segment on a line", make<AcGeLineSeg2d>(P(2, 0), P(2, 0)), make<AcGeLine2d>(P(0, 0), V(1, 0)), true, P(2, 0)},
-        {"point-like segment off a line", make<AcGeLineSeg2d>(P(2, 1), P(2, 1)), make<AcGeLine2d>(P(0, 0), V(1, 0)), false, P()},
+        {"point-like segment on a line", make<AcGeLineSeg2d>(P(2, 0), P(2, 0)), make<AcGeLine2d>(P(0, 0), V(1, 0)),
+         true, P(2, 0)},
+        {"point-like segment off a line", make<AcGeLineSeg2d>(P(2, 1), P(2, 1)), make<AcGeLine2d>(P(0, 0), V(1, 0)),
+         false, P()},
     };
     for (const Crossing2d& c : cases) {
         for (int order = 0; order < 2; ++order) {
@@ -103,7 +115,8 @@ TEST(AcGeLinearEnt3d, IntersectWithInSpace)
     // Skew lines pass each other.
     EXPECT_FALSE(AcGeLine3d(P(0, 0, 0), P(1, 0, 0)).intersectWith(AcGeLine3d(P(0, 0, 1), P(0, 1, 1)), at));
     // Bounds count in space as in the plane.
-    EXPECT_FALSE(AcGeLineSeg3d(P(0, 0, 0), P(1, 0, 0)).intersectWith(AcGeRay3d(P(5, -1, 0), AcGeVector3d(0, 1, 0)), at));
+    EXPECT_FALSE(
+        AcGeLineSeg3d(P(0, 0, 0), P(1, 0, 0)).intersectWith(AcGeRay3d(P(5, -1, 0), AcGeVector3d(0, 1, 0)), at));
     EXPECT_TRUE(AcGeLineSeg3d(P(0, 0, 0), P(9, 0, 0)).intersectWith(AcGeRay3d(P(5, -1, 0), AcGeVector3d(0, 1, 0)), at));
     EXPECT_TRUE(at.isEqualTo(P(5, 0, 0)));
     EXPECT_FALSE(AcGeLine3d(P(0, 0, 0), P(1, 0, 0)).intersectWith(AcGeLine3d(P(0, 1, 0), P(1, 1, 0)), at));

@@ -1,5 +1,5 @@
-#include "mfc/Array.h"
 #include "mfc/String.h"
+#include "mfc/Array.h"
 #include "mfc/StringArray.h"
 #include "win/Crt.h"
 
@@ -65,7 +65,10 @@ TEST(CString, Utf8RoundTrip)
     const CString s(L"QV_轴网dim\r\n\t\"<>&");
     EXPECT_EQ(CString::FromUtf8(s.ToUtf8()), s);
     EXPECT_EQ(CString::FromUtf8("\xE8\xBD\xB4"), L"轴");
-    EXPECT_EQ(CString::FromUtf8("a\xFF" "b"), L"a\xFFFD" L"b");
+    EXPECT_EQ(CString::FromUtf8("a\xFF"
+                                "b"),
+              L"a\xFFFD"
+              L"b");
 }
 
 TEST(CString, GetAtOutsideThrowsInvalidArg)
@@ -108,9 +111,17 @@ TEST(Crt, WtoiSaturatesAndStopsAtTheFirstNonDigit)
         const wchar_t* text;
         int value;
     } cases[] = {
-        {L"12", 12}, {L"  -7x", -7}, {L"+3", 3}, {L"", 0}, {L"abc", 0},
-        {L"2147483647", INT_MAX}, {L"2147483648", INT_MAX}, {L"99999999999999999999", INT_MAX},
-        {L"-2147483648", INT_MIN}, {L"-99999999999", INT_MIN}, {L"1.9", 1},
+        {L"12", 12},
+        {L"  -7x", -7},
+        {L"+3", 3},
+        {L"", 0},
+        {L"abc", 0},
+        {L"2147483647", INT_MAX},
+        {L"2147483648", INT_MAX},
+        {L"99999999999999999999", INT_MAX},
+        {L"-2147483648", INT_MIN},
+        {L"-99999999999", INT_MIN},
+        {L"1.9", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(_wtoi(c.text), c.value) << CString(c.text).ToUtf8();
@@ -122,8 +133,8 @@ TEST(Crt, WtofReadsTheDecimalPrefixOnly)
         const wchar_t* text;
         double value;
     } cases[] = {
-        {L"3000", 3000.0}, {L" 2.5mm", 2.5}, {L"-1e3", -1000.0}, {L"1e", 1.0}, {L".5", 0.5},
-        {L"nan", 0.0}, {L"inf", 0.0}, {L"0x10", 0.0}, {L"", 0.0}, {L"-", 0.0}, {L"1,5", 1.0},
+        {L"3000", 3000.0}, {L" 2.5mm", 2.5}, {L"-1e3", -1000.0}, {L"1e", 1.0}, {L".5", 0.5},  {L"nan", 0.0},
+        {L"inf", 0.0},     {L"0x10", 0.0},   {L"", 0.0},         {L"-", 0.0},  {L"1,5", 1.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(_wtof(c.text), c.value) << CString(c.text).ToUtf8();

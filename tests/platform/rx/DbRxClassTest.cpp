@@ -87,7 +87,7 @@ TEST(DbRxClass, CustomClassRegistersWithPseudoConstructorAndUnregisters)
     AcRxClass* child = newAcRxClass(L"RxProbeChild", L"RxProbe");
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(child->isDerivedFrom(cls));
-    EXPECT_EQ(child->create(), nullptr);   // no pseudo-constructor
+    EXPECT_EQ(child->create(), nullptr); // no pseudo-constructor
 
     deleteAcRxClass(child);
     deleteAcRxClass(cls);

@@ -8,9 +8,9 @@
 #include "mfc/Edit.h"
 #include "mfc/FileDialog.h"
 #include "mfc/ListBox.h"
-#include "mfc/TabCtrl.h"
 #include "mfc/Menu.h"
 #include "mfc/Resource.h"
+#include "mfc/TabCtrl.h"
 #include "win/ResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -124,15 +124,15 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(TestDialog, CAcUiDialog)
-    ON_EN_CHANGE(10, OnEditChange)
-    ON_BN_CLICKED(11, OnCheckClicked)
-    ON_BN_CLICKED(12, OnRadio)
-    ON_MESSAGE(WM_TEST_ECHO, OnEcho)
-    ON_COMMAND(32768, OnMenuAdd)
-    ON_NOTIFY(TCN_SELCHANGING, 15, OnTabChanging)
-    ON_NOTIFY(TCN_SELCHANGE, 15, OnTabChanged)
-    ON_LBN_SELCHANGE(16, OnListChanged)
-    ON_WM_CTLCOLOR()
+ON_EN_CHANGE(10, OnEditChange)
+ON_BN_CLICKED(11, OnCheckClicked)
+ON_BN_CLICKED(12, OnRadio)
+ON_MESSAGE(WM_TEST_ECHO, OnEcho)
+ON_COMMAND(32768, OnMenuAdd)
+ON_NOTIFY(TCN_SELCHANGING, 15, OnTabChanging)
+ON_NOTIFY(TCN_SELCHANGE, 15, OnTabChanged)
+ON_LBN_SELCHANGE(16, OnListChanged)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 class WindowLayer : public ::testing::Test {

@@ -11,8 +11,14 @@ public:
     AcCmEntityColor::Method colorMethod() const { return m_color.colorMethod(); }
     Acad::ErrorStatus setColorMethod(AcCmEntityColor::Method method) { return m_color.setColorMethod(method); }
     Adesk::UInt16 colorIndex() const { return static_cast<Adesk::UInt16>(m_color.colorIndex()); }
-    Acad::ErrorStatus setColorIndex(Adesk::UInt16 index) { return m_color.setColorIndex(static_cast<Adesk::Int16>(index)); }
-    Acad::ErrorStatus setRGB(Adesk::UInt8 red, Adesk::UInt8 green, Adesk::UInt8 blue) { return m_color.setRGB(red, green, blue); }
+    Acad::ErrorStatus setColorIndex(Adesk::UInt16 index)
+    {
+        return m_color.setColorIndex(static_cast<Adesk::Int16>(index));
+    }
+    Acad::ErrorStatus setRGB(Adesk::UInt8 red, Adesk::UInt8 green, Adesk::UInt8 blue)
+    {
+        return m_color.setRGB(red, green, blue);
+    }
     Adesk::UInt8 red() const { return m_color.red(); }
     Adesk::UInt8 green() const { return m_color.green(); }
     Adesk::UInt8 blue() const { return m_color.blue(); }

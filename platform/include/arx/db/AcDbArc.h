@@ -8,15 +8,13 @@
 
 #include "arx/db/AcDbCircleBase.h"
 
-
 class AcDbArc : public AcDbCircleBase {
     ACRX_DECLARE_MEMBERS(AcDbArc)
 
 public:
     AcDbArc();
     AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle);
-    AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle,
-            double endAngle);
+    AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle, double endAngle);
     ~AcDbArc() override;
 
     double startAngle() const;
@@ -33,8 +31,8 @@ public:
     Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
     Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
     Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-    using AcDbCurve::getFirstDeriv;
     using AcDbCurve::getClosestPointTo;
+    using AcDbCurve::getFirstDeriv;
     Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& deriv) const override;
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                         Adesk::Boolean extend = false) const override;

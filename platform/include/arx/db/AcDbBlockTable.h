@@ -1,9 +1,9 @@
 #pragma once
 // The table of the blocks (model space, paper space, named and anonymous blocks).
 
+#include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/db/AcDbSymbolTableIterator.h"
-#include "arx/db/AcDbBlockTableRecord.h"
 
 class AcDbBlockTable : public AcDbSymbolTable {
     ACRX_DECLARE_MEMBERS(AcDbBlockTable)

@@ -52,7 +52,7 @@ protected:
     void subAddedToDatabase(AcDbDatabase* database) override;
 
 private:
-    friend class DxfDatabaseAccess;   // the DXF reader (arx/dxf)
+    friend class DxfDatabaseAccess; // the DXF reader (arx/dxf)
     std::vector<AcDbObjectId> m_entities;
     std::vector<AcDbEntity*> m_pending;
     AcGePoint3d m_origin;

@@ -148,5 +148,5 @@ private:
 
     friend class AcDbObject;
     friend class AcDbSymbolTable;
-    friend class DxfDatabaseAccess;   // the DXF reader (arx/dxf)
+    friend class DxfDatabaseAccess; // the DXF reader (arx/dxf)
 };

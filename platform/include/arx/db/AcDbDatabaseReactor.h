@@ -9,11 +9,21 @@ class AcDbObject;
 class AcDbDatabaseReactor {
 public:
     virtual ~AcDbDatabaseReactor() = default;
-    virtual void objectAppended(const AcDbDatabase* database, const AcDbObject* object) { (void)database; (void)object; }
-    virtual void objectModified(const AcDbDatabase* database, const AcDbObject* object) { (void)database; (void)object; }
+    virtual void objectAppended(const AcDbDatabase* database, const AcDbObject* object)
+    {
+        (void)database;
+        (void)object;
+    }
+    virtual void objectModified(const AcDbDatabase* database, const AcDbObject* object)
+    {
+        (void)database;
+        (void)object;
+    }
     virtual void objectErased(const AcDbDatabase* database, const AcDbObject* object, bool erased)
     {
-        (void)database; (void)object; (void)erased;
+        (void)database;
+        (void)object;
+        (void)erased;
     }
     virtual void goodbye(const AcDbDatabase* database) { (void)database; }
 };

@@ -51,7 +51,7 @@ public:
     struct Entry {
         CString key;
         AcDbObjectId id;
-        AcDbObject* pending = nullptr;   // an entry not yet resident
+        AcDbObject* pending = nullptr; // an entry not yet resident
     };
     const std::vector<Entry>& entries() const { return m_entries; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The table of the dimension styles.
 
+#include "arx/db/AcDbDimStyleTableRecord.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/db/AcDbSymbolTableIterator.h"
-#include "arx/db/AcDbDimStyleTableRecord.h"
 
 class AcDbDimStyleTable : public AcDbSymbolTable {
     ACRX_DECLARE_MEMBERS(AcDbDimStyleTable)

@@ -57,21 +57,50 @@ public:
     const DimVarSet& dimVarOverrides() const;
 
 #define QV_DIMENSION_GET(N, n, type) \
-    type n() const { assertReadEnabled(); return effectiveDimVars().n; }
-#define QV_DIMENSION_SET(N, n, type) \
-    Acad::ErrorStatus set##N(type value) { assertWriteEnabled(); m_overrides.n = value; m_overrides.markSet(DimVarSet::k##N); return Acad::eOk; }
+    type n() const                   \
+    {                                \
+        assertReadEnabled();         \
+        return effectiveDimVars().n; \
+    }
+#define QV_DIMENSION_SET(N, n, type)          \
+    Acad::ErrorStatus set##N(type value)      \
+    {                                         \
+        assertWriteEnabled();                 \
+        m_overrides.n = value;                \
+        m_overrides.markSet(DimVarSet::k##N); \
+        return Acad::eOk;                     \
+    }
 #define QV_DIMENSION_D(N, n, code, def) QV_DIMENSION_GET(N, n, double) QV_DIMENSION_SET(N, n, double)
 #define QV_DIMENSION_I(N, n, code, def) QV_DIMENSION_GET(N, n, int) QV_DIMENSION_SET(N, n, int)
 #define QV_DIMENSION_B(N, n, code, def) QV_DIMENSION_GET(N, n, bool) QV_DIMENSION_SET(N, n, bool)
 #define QV_DIMENSION_C(N, n, code, def) QV_DIMENSION_GET(N, n, AcCmColor) QV_DIMENSION_SET(N, n, const AcCmColor&)
 #define QV_DIMENSION_O(N, n, code, def) QV_DIMENSION_GET(N, n, AcDbObjectId) QV_DIMENSION_SET(N, n, AcDbObjectId)
 #define QV_DIMENSION_S(N, n, code, def) \
-    CString n() const { assertReadEnabled(); return effectiveDimVars().n; } QV_DIMENSION_SET(N, n, const wchar_t*)
-#define QV_DIMENSION_K(N, n, code, def)                                                                  \
-    AcDbObjectId n() const { assertReadEnabled(); return DimVarSet::resolve(effectiveDimVars().n, blockDatabase()); } \
-    CString n##Name() const { assertReadEnabled(); return effectiveDimVars().n.name; }                   \
-    Acad::ErrorStatus set##N(AcDbObjectId value) { return setBlockOverride(DimVarSet::k##N, m_overrides.n, DimBlockRef{value, CString()}); } \
-    Acad::ErrorStatus set##N(const wchar_t* name) { return setBlockOverride(DimVarSet::k##N, m_overrides.n, DimBlockRef{AcDbObjectId(), CString(name)}); }
+    CString n() const                   \
+    {                                   \
+        assertReadEnabled();            \
+        return effectiveDimVars().n;    \
+    }                                   \
+    QV_DIMENSION_SET(N, n, const wchar_t*)
+#define QV_DIMENSION_K(N, n, code, def)                                                                      \
+    AcDbObjectId n() const                                                                                   \
+    {                                                                                                        \
+        assertReadEnabled();                                                                                 \
+        return DimVarSet::resolve(effectiveDimVars().n, blockDatabase());                                    \
+    }                                                                                                        \
+    CString n##Name() const                                                                                  \
+    {                                                                                                        \
+        assertReadEnabled();                                                                                 \
+        return effectiveDimVars().n.name;                                                                    \
+    }                                                                                                        \
+    Acad::ErrorStatus set##N(AcDbObjectId value)                                                             \
+    {                                                                                                        \
+        return setBlockOverride(DimVarSet::k##N, m_overrides.n, DimBlockRef{value, CString()});              \
+    }                                                                                                        \
+    Acad::ErrorStatus set##N(const wchar_t* name)                                                            \
+    {                                                                                                        \
+        return setBlockOverride(DimVarSet::k##N, m_overrides.n, DimBlockRef{AcDbObjectId(), CString(name)}); \
+    }
     QV_DIMVARS_DOUBLE(QV_DIMENSION_D)
     QV_DIMVARS_INT(QV_DIMENSION_I)
     QV_DIMVARS_BOOL(QV_DIMENSION_B)
@@ -135,13 +164,13 @@ private:
 
     AcDbObjectId m_dimStyle;
     AcDbObjectId m_dimBlock;
-    CString m_dimBlockName;   // as read, while the block is not found
+    CString m_dimBlockName; // as read, while the block is not found
     CString m_text;
     AcGePoint3d m_textPosition;
     bool m_userTextPosition = false;
     double m_textRotation = 0.0;
     double m_horizontalRotation = 0.0;
-    int m_attachment = 5;     // middle centre
+    int m_attachment = 5; // middle centre
     AcGeVector3d m_normal{0.0, 0.0, 1.0};
     DimVarSet m_overrides;
     // Block and style references of override data read before the

@@ -60,8 +60,14 @@ public:
     Acad::ErrorStatus writeItem(const ResItem& item);
     Acad::ErrorStatus writeResBuf(const resbuf& item) { return writeItem(item); }
     Acad::ErrorStatus writeItem(int code, const wchar_t* text) { return writeString(code, text); }
-    Acad::ErrorStatus writeItem(int code, double value, int precision = kDfltPrec) { return writeDouble(code, value, precision); }
-    Acad::ErrorStatus writeItem(int code, const AcGePoint3d& point, int precision = kDfltPrec) { return writePoint3d(code, point, precision); }
+    Acad::ErrorStatus writeItem(int code, double value, int precision = kDfltPrec)
+    {
+        return writeDouble(code, value, precision);
+    }
+    Acad::ErrorStatus writeItem(int code, const AcGePoint3d& point, int precision = kDfltPrec)
+    {
+        return writePoint3d(code, point, precision);
+    }
     Acad::ErrorStatus writeItem(int code, const AcDbObjectId& id) { return writeObjectId(code, id); }
     Acad::ErrorStatus writeString(int code, const wchar_t* text);
     Acad::ErrorStatus writeString(int code, const CString& text) { return writeString(code, text.GetString()); }
@@ -98,5 +104,5 @@ private:
     ResItem m_last;
     bool m_hasLast = false;
     bool m_pushedBack = false;
-    CString m_readText;        // backs a string handed out by readItem(resbuf*)
+    CString m_readText; // backs a string handed out by readItem(resbuf*)
 };

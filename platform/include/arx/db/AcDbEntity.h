@@ -99,9 +99,8 @@ protected:
 
     virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform);
     virtual Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const;
-    virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect type,
-                                               AcGePoint3dArray& points, Adesk::IntPtr thisGsMarker,
-                                               Adesk::IntPtr otherGsMarker) const;
+    virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect type, AcGePoint3dArray& points,
+                                               Adesk::IntPtr thisGsMarker, Adesk::IntPtr otherGsMarker) const;
     virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode);
     virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const;
     virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
@@ -110,8 +109,8 @@ protected:
                                                const int gripSize, const AcGeVector3d& curViewDir,
                                                const int bitflags) const;
     virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
-    virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
-                                                  const AcGeVector3d& offset, const int bitflags);
+    virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                  const int bitflags);
     virtual Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const;
     virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
 
@@ -130,7 +129,7 @@ private:
     AcCmColor m_color;
     double m_linetypeScale = 1.0;
     AcDb::Visibility m_visibility = AcDb::kVisible;
-    CString m_layerName;      // remembered for a move to another database
+    CString m_layerName; // remembered for a move to another database
     CString m_linetypeName;
     mutable bool m_highlighted = false;
     int m_graphicsModified = 0;

@@ -9,8 +9,7 @@ class AcDbHandle {
 public:
     AcDbHandle() = default;
     AcDbHandle(Adesk::UInt64 value) : m_value(value) {}
-    AcDbHandle(Adesk::UInt32 low, Adesk::UInt32 high)
-        : m_value((static_cast<Adesk::UInt64>(high) << 32) | low) {}
+    AcDbHandle(Adesk::UInt32 low, Adesk::UInt32 high) : m_value((static_cast<Adesk::UInt64>(high) << 32) | low) {}
     // Parses hexadecimal text; anything else gives the null handle.
     explicit AcDbHandle(const wchar_t* hexText);
 
@@ -21,9 +20,18 @@ public:
     Adesk::UInt64 value() const { return m_value; }
     operator Adesk::UInt64() const { return m_value; }
 
-    AcDbHandle& increment() { ++m_value; return *this; }
+    AcDbHandle& increment()
+    {
+        ++m_value;
+        return *this;
+    }
     AcDbHandle& operator++() { return increment(); }
-    AcDbHandle operator++(int) { AcDbHandle old = *this; ++m_value; return old; }
+    AcDbHandle operator++(int)
+    {
+        AcDbHandle old = *this;
+        ++m_value;
+        return old;
+    }
 
     CString asText() const;
 

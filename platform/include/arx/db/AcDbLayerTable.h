@@ -1,9 +1,9 @@
 #pragma once
 // The table of the layers.
 
+#include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/db/AcDbSymbolTableIterator.h"
-#include "arx/db/AcDbLayerTableRecord.h"
 
 class AcDbLayerTable : public AcDbSymbolTable {
     ACRX_DECLARE_MEMBERS(AcDbLayerTable)

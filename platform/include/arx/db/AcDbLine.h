@@ -32,8 +32,8 @@ public:
     Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
     Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
     Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
-    using AcDbCurve::getFirstDeriv;
     using AcDbCurve::getClosestPointTo;
+    using AcDbCurve::getFirstDeriv;
     Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& deriv) const override;
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                         Adesk::Boolean extend = false) const override;

@@ -1,9 +1,9 @@
 #pragma once
 // The table of the linetypes.
 
+#include "arx/db/AcDbLinetypeTableRecord.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/db/AcDbSymbolTableIterator.h"
-#include "arx/db/AcDbLinetypeTableRecord.h"
 
 class AcDbLinetypeTable : public AcDbSymbolTable {
     ACRX_DECLARE_MEMBERS(AcDbLinetypeTable)

@@ -38,15 +38,15 @@ protected:
 private:
     // A dash with what the format may place on it (group 74 says what).
     struct Dash {
-        double length = 0.0;       // 49
-        int flags = 0;             // 74: 2 a text, 4 a shape
-        int shape = 0;             // 75: shape number, or 0 for a text
-        AcDbObjectId style;        // 340
-        double scale = 1.0;        // 46
-        double rotation = 0.0;     // 50, degrees as written
-        double offsetX = 0.0;      // 44
-        double offsetY = 0.0;      // 45
-        CString text;              // 9
+        double length = 0.0;   // 49
+        int flags = 0;         // 74: 2 a text, 4 a shape
+        int shape = 0;         // 75: shape number, or 0 for a text
+        AcDbObjectId style;    // 340
+        double scale = 1.0;    // 46
+        double rotation = 0.0; // 50, degrees as written
+        double offsetX = 0.0;  // 44
+        double offsetY = 0.0;  // 45
+        CString text;          // 9
     };
     bool readDashGroup(const ResItem& item);
 

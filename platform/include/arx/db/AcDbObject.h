@@ -126,9 +126,8 @@ protected:
 
 private:
     friend class AcDbDatabase;
-    friend class DxfDatabaseAccess;   // the DXF reader (arx/dxf)
-    friend Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
-                                            bool openErased);
+    friend class DxfDatabaseAccess; // the DXF reader (arx/dxf)
+    friend Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
 
     Acad::ErrorStatus openAs(AcDb::OpenMode mode);
     void attach(AcDbDatabase* database, AcDbObjectId id, bool keepClosedState);
@@ -145,17 +144,17 @@ private:
     AcDbObjectId m_id;
     AcDbObjectId m_ownerId;
     AcDbObjectId m_extDictId;
-    std::unique_ptr<AcDbDictionary> m_pendingExtDict;   // a copy not yet resident
+    std::unique_ptr<AcDbDictionary> m_pendingExtDict; // a copy not yet resident
     std::unique_ptr<ResItemList> m_xdata;
-    std::unique_ptr<DxfVerbatimGroups> m_keptDxfGroups;   // null when there are none
+    std::unique_ptr<DxfVerbatimGroups> m_keptDxfGroups; // null when there are none
     int m_readers = 0;
-    bool m_writer = true;      // a new object is open for write
+    bool m_writer = true; // a new object is open for write
     bool m_modified = false;
     bool m_erasedAtOpen = false;
-    bool m_erasedNew = false;       // erased before it was added
-    bool m_closedWhileNew = false;  // closed before a container added it
-    bool m_justAppended = false;    // added since the write open began
-    mutable int m_filing = 0;       // filed out by a copy: readable meanwhile
+    bool m_erasedNew = false;      // erased before it was added
+    bool m_closedWhileNew = false; // closed before a container added it
+    bool m_justAppended = false;   // added since the write open began
+    mutable int m_filing = 0;      // filed out by a copy: readable meanwhile
     static inline int s_internalReads = 0;
 };
 
@@ -164,8 +163,7 @@ private:
 // without the flag, eWasOpenForWrite when it is open for write,
 // eWasOpenForRead for a write open of an object open for read, and
 // eOnLockedLayer for a write open of an entity on a locked layer.
-Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
-                                 bool openErased = false);
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
                                      bool openErased = false);
 

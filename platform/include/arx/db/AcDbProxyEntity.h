@@ -43,5 +43,5 @@ private:
     Acad::ErrorStatus readValues(AcDbDxfFiler* filer);
 
     ProxyClassEntry m_class;
-    ResItemList m_groups;   // the groups after the AcDbEntity part, when not kept verbatim
+    ResItemList m_groups; // the groups after the AcDbEntity part, when not kept verbatim
 };

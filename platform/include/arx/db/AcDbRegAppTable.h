@@ -1,9 +1,9 @@
 #pragma once
 // The table of the registered applications of extended data.
 
+#include "arx/db/AcDbRegAppTableRecord.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/db/AcDbSymbolTableIterator.h"
-#include "arx/db/AcDbRegAppTableRecord.h"
 
 class AcDbRegAppTable : public AcDbSymbolTable {
     ACRX_DECLARE_MEMBERS(AcDbRegAppTable)

@@ -15,7 +15,7 @@ struct AcDbStub {
     AcDbObject* object = nullptr;
     AcDbHandle handle;
     bool erased = false;
-    std::int64_t index = 0;   // position in the pool, from 1 (the entity name)
+    std::int64_t index = 0; // position in the pool, from 1 (the entity name)
 
     static AcDbStub* allocate(AcDbDatabase* database, const AcDbHandle& handle);
     // The record of an entity name; null for a number that names none.

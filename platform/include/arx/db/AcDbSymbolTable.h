@@ -59,7 +59,7 @@ protected:
 private:
     friend class AcDbSymbolTableRecord;
     friend class AcDbDatabase;
-    friend class DxfDatabaseAccess;   // the DXF reader (arx/dxf)
+    friend class DxfDatabaseAccess; // the DXF reader (arx/dxf)
     static CString folded(const CString& name);
     CString uniqueAnonymousName(const CString& prefix);
     Acad::ErrorStatus insert(AcDbObjectId& id, AcDbSymbolTableRecord* record);
@@ -68,6 +68,6 @@ private:
     bool nameTakenByOther(const CString& name, AcDbObjectId self) const;
 
     std::vector<AcDbObjectId> m_records;
-    std::unordered_map<std::wstring, AcDbObjectId> m_index;   // folded name -> live record
+    std::unordered_map<std::wstring, AcDbObjectId> m_index; // folded name -> live record
     int m_anonymousCounter = 0;
 };

@@ -20,8 +20,7 @@ class AcApDocManager {
 public:
     AcApDocument* curDocument() const { return m_current; }
     AcApDocument* mdiActiveDocument() const { return m_current; }
-    Acad::ErrorStatus setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kNone,
-                                     bool activate = false);
+    Acad::ErrorStatus setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kNone, bool activate = false);
     Acad::ErrorStatus activateDocument(AcApDocument* doc, bool passScript = false);
 
     // Locks nest: each lockDocument needs its unlockDocument.
@@ -69,7 +68,7 @@ private:
     template <class Notify>
     void notify(Notify notify);
 
-    std::vector<std::unique_ptr<AcApDocument>> m_documents;   // in the order they were opened
+    std::vector<std::unique_ptr<AcApDocument>> m_documents; // in the order they were opened
     std::vector<AcApDocManagerReactor*> m_reactors;
     AcApDocument* m_current = nullptr;
     struct SentString {

@@ -26,7 +26,11 @@ class AcEdCommand {
 public:
     AcEdCommand(const CString& group, const CString& globalName, const CString& localName, int flags,
                 AcRxFunctionPtr function)
-        : m_group(group), m_globalName(globalName), m_localName(localName), m_flags(flags), m_function(function)
+        : m_group(group),
+          m_globalName(globalName),
+          m_localName(localName),
+          m_flags(flags),
+          m_function(function)
     {
     }
 
@@ -54,10 +58,9 @@ public:
 
     // eDuplicateKey when the group has a command of that global name
     // already; eInvalidInput for a missing name or callback.
-    Acad::ErrorStatus addCommand(const wchar_t* cmdGroupName, const wchar_t* cmdGlobalName,
-                                 const wchar_t* cmdLocalName, int commandFlags, AcRxFunctionPtr functionAddr,
-                                 AcEdUIContext* uiContext = nullptr, int fcode = -1,
-                                 HINSTANCE resourceHandle = nullptr, AcEdCommand** cmdPtrRet = nullptr);
+    Acad::ErrorStatus addCommand(const wchar_t* cmdGroupName, const wchar_t* cmdGlobalName, const wchar_t* cmdLocalName,
+                                 int commandFlags, AcRxFunctionPtr functionAddr, AcEdUIContext* uiContext = nullptr,
+                                 int fcode = -1, HINSTANCE resourceHandle = nullptr, AcEdCommand** cmdPtrRet = nullptr);
     AcEdCommand* lookupGlobalCmd(const wchar_t* cmdName) const;
     AcEdCommand* lookupLocalCmd(const wchar_t* cmdName) const;
     AcEdCommand* lookupCmd(const wchar_t* cmdName, bool globalFlag) const;

@@ -69,8 +69,7 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
 // is called once with the chosen point; its RTERROR ends the drag. The
 // current document's input-context reactors hear the drag sequence begin
 // and end, and acedIsDragging answers 1 meanwhile.
-int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
-                ads_point p);
+int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt), ads_point p);
 
 // System variables. "LASTPOINT", the base of "@" answers, is kept: set
 // and read as RT3DPOINT (RTPOINT is taken too). The view's "VIEWSIZE"

@@ -4,9 +4,22 @@
 namespace AcGe {
 
 enum EntityId {
-    kEntity2d, kEntity3d, kPointEnt2d, kPointEnt3d, kCurve2d, kCurve3d,
-    kLinearEnt2d, kLinearEnt3d, kLine2d, kLine3d, kLineSeg2d, kLineSeg3d,
-    kRay2d, kRay3d, kCircArc2d, kCircArc3d,
+    kEntity2d,
+    kEntity3d,
+    kPointEnt2d,
+    kPointEnt3d,
+    kCurve2d,
+    kCurve3d,
+    kLinearEnt2d,
+    kLinearEnt3d,
+    kLine2d,
+    kLine3d,
+    kLineSeg2d,
+    kLineSeg3d,
+    kRay2d,
+    kRay3d,
+    kCircArc2d,
+    kCircArc3d,
 };
 
 } // namespace AcGe

@@ -13,8 +13,8 @@ public:
     AcGeCircArc3d() = default;
     // A full circle; the reference vector is the normal's perpVector.
     AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
-    AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                  double radius, double startAngle = 0.0, double endAngle = 2.0 * kPi);
+    AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec, double radius,
+                  double startAngle = 0.0, double endAngle = 2.0 * kPi);
     // The arc from start through point to end.
     AcGeCircArc3d(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end);
 
@@ -46,8 +46,8 @@ public:
     // The reference vector is made perpendicular to the normal.
     AcGeCircArc3d& setAxes(const AcGeVector3d& normal, const AcGeVector3d& refVec);
     AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
-    AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                       double radius, double startAngle, double endAngle);
+    AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec, double radius,
+                       double startAngle, double endAngle);
     AcGeCircArc3d& set(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end);
 
     // Of a point off the arc: the angle of its projection from the centre.

@@ -10,8 +10,7 @@ public:
     AcGeLinearEnt2d* copy() const override = 0;
 
     // The single crossing point; parallel (also overlapping) entities have none.
-    bool intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& point,
-                       const AcGeTol& tol = AcGeContext::gTol) const;
+    bool intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& point, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;
     AcGePoint2d pointOnLine() const { return m_point; }
     // The unit direction.

@@ -11,8 +11,7 @@ public:
 
     // The single crossing point; parallel (also overlapping) and skew
     // entities have none.
-    bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point,
-                       const AcGeTol& tol = AcGeContext::gTol) const;
+    bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeLinearEnt3d& line, const AcGeTol& tol = AcGeContext::gTol) const;
     AcGePoint3d pointOnLine() const { return m_point; }
     // The unit direction.

@@ -21,11 +21,10 @@ public:
     virtual Adesk::Boolean pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex = 0,
                                  Adesk::UInt32 numSegs = 0) const = 0;
     // A full circle about the centre in the plane of the normal.
-    virtual Adesk::Boolean circle(const AcGePoint3d& center, const double radius,
-                                  const AcGeVector3d& normal) const = 0;
+    virtual Adesk::Boolean circle(const AcGePoint3d& center, const double radius, const AcGeVector3d& normal) const = 0;
     // One line of text starting at the position, along the direction, in
     // the plane of the normal.
-    virtual Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
-                                const AcGeVector3d& direction, const double height, const double width,
-                                const double oblique, const wchar_t* pMsg) const = 0;
+    virtual Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                                const double height, const double width, const double oblique,
+                                const wchar_t* pMsg) const = 0;
 };

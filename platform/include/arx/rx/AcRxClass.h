@@ -23,9 +23,9 @@ public:
     static AcRxClass* cast(const AcRxObject* object);
     AcRxClass* isA() const override;
 
-    AcRxClass(const wchar_t* name, AcRxClass* parent, int dwgVersion, int maintenanceVersion,
-              int proxyFlags, AcRxPseudoConstructor constructor, const wchar_t* dxfName,
-              const wchar_t* appName, AppNameChangeFuncPtr appNameFunc = nullptr);
+    AcRxClass(const wchar_t* name, AcRxClass* parent, int dwgVersion, int maintenanceVersion, int proxyFlags,
+              AcRxPseudoConstructor constructor, const wchar_t* dxfName, const wchar_t* appName,
+              AppNameChangeFuncPtr appNameFunc = nullptr);
 
     const wchar_t* name() const { return m_name.GetString(); }
     const wchar_t* dxfName() const { return m_dxfName.GetString(); }
@@ -74,46 +74,45 @@ void acrxBuildClassHierarchy();
 AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName);
 
 namespace acrx_detail {
-AcRxClass* registerClass(const wchar_t* name, AcRxClass* parent, int dwgVersion, int maintenanceVersion,
-                         int proxyFlags, AcRxPseudoConstructor constructor, const wchar_t* dxfName,
-                         const wchar_t* appName);
+AcRxClass* registerClass(const wchar_t* name, AcRxClass* parent, int dwgVersion, int maintenanceVersion, int proxyFlags,
+                         AcRxPseudoConstructor constructor, const wchar_t* dxfName, const wchar_t* appName);
 }
 
 #define ACRX_WIDEN_(text) L##text
 #define ACRX_WIDEN(text) ACRX_WIDEN_(text)
 
-#define ACRX_DECLARE_MEMBERS(CLASS)                                                       \
-public:                                                                                   \
-    static AcRxClass* desc();                                                             \
-    static CLASS* cast(const AcRxObject* object)                                          \
-    {                                                                                     \
-        return object != nullptr && object->isKindOf(CLASS::desc())                       \
-                   ? static_cast<CLASS*>(const_cast<AcRxObject*>(object))                 \
-                   : nullptr;                                                             \
-    }                                                                                     \
-    AcRxClass* isA() const override;                                                      \
+#define ACRX_DECLARE_MEMBERS(CLASS)                                       \
+public:                                                                   \
+    static AcRxClass* desc();                                             \
+    static CLASS* cast(const AcRxObject* object)                          \
+    {                                                                     \
+        return object != nullptr && object->isKindOf(CLASS::desc())       \
+                   ? static_cast<CLASS*>(const_cast<AcRxObject*>(object)) \
+                   : nullptr;                                             \
+    }                                                                     \
+    AcRxClass* isA() const override;                                      \
     static void rxInit() { (void)CLASS::desc(); }
 
-#define ACRX_DEFINE_MEMBERS_EX_(CLASS, PARENT, DWGVER, MAINTVER, PROXY, CONS, DXFNAME, APP) \
-    AcRxClass* CLASS::desc()                                                              \
-    {                                                                                     \
-        static AcRxClass* const registered = acrx_detail::registerClass(                  \
-            ACRX_WIDEN(#CLASS), PARENT::desc(), DWGVER, MAINTVER, PROXY, CONS, DXFNAME, APP); \
-        return registered;                                                                \
-    }                                                                                     \
-    AcRxClass* CLASS::isA() const { return CLASS::desc(); }                               \
-    namespace {                                                                           \
-    [[maybe_unused]] const AcRxClass* const CLASS##_registered_at_load = CLASS::desc();   \
+#define ACRX_DEFINE_MEMBERS_EX_(CLASS, PARENT, DWGVER, MAINTVER, PROXY, CONS, DXFNAME, APP)                         \
+    AcRxClass* CLASS::desc()                                                                                        \
+    {                                                                                                               \
+        static AcRxClass* const registered = acrx_detail::registerClass(ACRX_WIDEN(#CLASS), PARENT::desc(), DWGVER, \
+                                                                        MAINTVER, PROXY, CONS, DXFNAME, APP);       \
+        return registered;                                                                                          \
+    }                                                                                                               \
+    AcRxClass* CLASS::isA() const { return CLASS::desc(); }                                                         \
+    namespace {                                                                                                     \
+    [[maybe_unused]] const AcRxClass* const CLASS##_registered_at_load = CLASS::desc();                             \
     }
 
 #define ACRX_NO_CONS_DEFINE_MEMBERS(CLASS, PARENT) \
     ACRX_DEFINE_MEMBERS_EX_(CLASS, PARENT, 0, 0, 0, nullptr, nullptr, nullptr)
 
-#define ACRX_CONS_DEFINE_MEMBERS(CLASS, PARENT, VERSION)                                   \
-    ACRX_DEFINE_MEMBERS_EX_(CLASS, PARENT, VERSION, 0, 0,                                 \
-                            []() -> AcRxObject* { return new CLASS(); }, nullptr, nullptr)
+#define ACRX_CONS_DEFINE_MEMBERS(CLASS, PARENT, VERSION) \
+    ACRX_DEFINE_MEMBERS_EX_(                             \
+        CLASS, PARENT, VERSION, 0, 0, []() -> AcRxObject* { return new CLASS(); }, nullptr, nullptr)
 
-#define ACRX_DXF_DEFINE_MEMBERS(CLASS, PARENT, DWGVER, MAINTVER, PROXY, DXFNAME, APP)      \
-    ACRX_DEFINE_MEMBERS_EX_(CLASS, PARENT, DWGVER, MAINTVER, PROXY,                       \
-                            []() -> AcRxObject* { return new CLASS(); },                  \
-                            ACRX_WIDEN(#DXFNAME), ACRX_WIDEN(#APP))
+#define ACRX_DXF_DEFINE_MEMBERS(CLASS, PARENT, DWGVER, MAINTVER, PROXY, DXFNAME, APP)                              \
+    ACRX_DEFINE_MEMBERS_EX_(                                                                                       \
+        CLASS, PARENT, DWGVER, MAINTVER, PROXY, []() -> AcRxObject* { return new CLASS(); }, ACRX_WIDEN(#DXFNAME), \
+        ACRX_WIDEN(#APP))

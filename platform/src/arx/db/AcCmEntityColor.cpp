@@ -12,15 +12,12 @@ Adesk::UInt32 withMethod(AcCmEntityColor::Method method, Adesk::UInt32 low)
     return (static_cast<Adesk::UInt32>(method) << kMethodShift) | (low & kLowMask);
 }
 
-bool isMethod(Adesk::UInt32 byte)
-{
-    return byte >= AcCmEntityColor::kByLayer && byte <= AcCmEntityColor::kNone;
-}
+bool isMethod(Adesk::UInt32 byte) { return byte >= AcCmEntityColor::kByLayer && byte <= AcCmEntityColor::kNone; }
 
 // The colours 1..9 of the standard palette; 10..249 follow its hue wheel.
 const Adesk::UInt8 kFirstColours[10][3] = {
-    {0, 0, 0},       {255, 0, 0},     {255, 255, 0},   {0, 255, 0},   {0, 255, 255},
-    {0, 0, 255},     {255, 0, 255},   {255, 255, 255}, {128, 128, 128}, {192, 192, 192},
+    {0, 0, 0},   {255, 0, 0},   {255, 255, 0},   {0, 255, 0},     {0, 255, 255},
+    {0, 0, 255}, {255, 0, 255}, {255, 255, 255}, {128, 128, 128}, {192, 192, 192},
 };
 
 } // namespace
@@ -170,12 +167,33 @@ void AcCmEntityColor::rgbOfIndex(Adesk::Int16 index, Adesk::UInt8& r, Adesk::UIn
     const double t = value * (1.0 - saturation * (1.0 - f));
     double rgb[3] = {value, t, p};
     switch (sector) {
-    case 1: rgb[0] = q; rgb[1] = value; rgb[2] = p; break;
-    case 2: rgb[0] = p; rgb[1] = value; rgb[2] = t; break;
-    case 3: rgb[0] = p; rgb[1] = q; rgb[2] = value; break;
-    case 4: rgb[0] = t; rgb[1] = p; rgb[2] = value; break;
-    case 5: rgb[0] = value; rgb[1] = p; rgb[2] = q; break;
-    default: break;
+    case 1:
+        rgb[0] = q;
+        rgb[1] = value;
+        rgb[2] = p;
+        break;
+    case 2:
+        rgb[0] = p;
+        rgb[1] = value;
+        rgb[2] = t;
+        break;
+    case 3:
+        rgb[0] = p;
+        rgb[1] = q;
+        rgb[2] = value;
+        break;
+    case 4:
+        rgb[0] = t;
+        rgb[1] = p;
+        rgb[2] = value;
+        break;
+    case 5:
+        rgb[0] = value;
+        rgb[1] = p;
+        rgb[2] = q;
+        break;
+    default:
+        break;
     }
     r = static_cast<Adesk::UInt8>(rgb[0] * 255.0 + 0.5);
     g = static_cast<Adesk::UInt8>(rgb[1] * 255.0 + 0.5);

@@ -7,11 +7,13 @@ ACRX_DXF_DEFINE_MEMBERS(AcDb3PointAngularDimension, AcDbDimension, 0, 0, 0, DIME
 
 AcDb3PointAngularDimension::AcDb3PointAngularDimension() = default;
 
-AcDb3PointAngularDimension::AcDb3PointAngularDimension(const AcGePoint3d& centerPoint,
-                                                       const AcGePoint3d& xLine1Point,
+AcDb3PointAngularDimension::AcDb3PointAngularDimension(const AcGePoint3d& centerPoint, const AcGePoint3d& xLine1Point,
                                                        const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint,
                                                        const wchar_t* dimText, AcDbObjectId dimStyle)
-    : m_center(centerPoint), m_xLine1(xLine1Point), m_xLine2(xLine2Point), m_arcPoint(arcPoint)
+    : m_center(centerPoint),
+      m_xLine1(xLine1Point),
+      m_xLine2(xLine2Point),
+      m_arcPoint(arcPoint)
 {
     setDimensionText(dimText);
     setDimensionStyle(dimStyle);
@@ -125,10 +127,18 @@ Acad::ErrorStatus AcDb3PointAngularDimension::dxfInFields(AcDbDxfFiler* filer)
         return in.status();
     for (ResItem item; in.next(item);) {
         switch (item.code) {
-        case 13: m_xLine1 = item.point; break;
-        case 14: m_xLine2 = item.point; break;
-        case 15: m_center = item.point; break;
-        default: in.keep(); break;
+        case 13:
+            m_xLine1 = item.point;
+            break;
+        case 14:
+            m_xLine2 = item.point;
+            break;
+        case 15:
+            m_center = item.point;
+            break;
+        default:
+            in.keep();
+            break;
         }
     }
     return in.status();

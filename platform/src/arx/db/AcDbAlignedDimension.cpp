@@ -3,7 +3,6 @@
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/DxfFieldReader.h"
 
-
 ACRX_DXF_DEFINE_MEMBERS(AcDbAlignedDimension, AcDbDimension, 0, 0, 0, DIMENSION, AutoCAD)
 
 AcDbAlignedDimension::AcDbAlignedDimension() = default;
@@ -11,7 +10,9 @@ AcDbAlignedDimension::AcDbAlignedDimension() = default;
 AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
                                            const AcGePoint3d& dimLinePoint, const wchar_t* dimText,
                                            AcDbObjectId dimStyle)
-    : m_xLine1(xLine1Point), m_xLine2(xLine2Point), m_dimLinePoint(dimLinePoint)
+    : m_xLine1(xLine1Point),
+      m_xLine2(xLine2Point),
+      m_dimLinePoint(dimLinePoint)
 {
     setDimensionText(dimText);
     setDimensionStyle(dimStyle);
@@ -103,11 +104,20 @@ Acad::ErrorStatus AcDbAlignedDimension::dxfInFields(AcDbDxfFiler* filer)
         return in.status();
     for (ResItem item; in.next(item);) {
         switch (item.code) {
-        case 12: break;
-        case 13: m_xLine1 = item.point; break;
-        case 14: m_xLine2 = item.point; break;
-        case 52: m_oblique = DxfFieldReader::radians(item); break;
-        default: in.keep(); break;
+        case 12:
+            break;
+        case 13:
+            m_xLine1 = item.point;
+            break;
+        case 14:
+            m_xLine2 = item.point;
+            break;
+        case 52:
+            m_oblique = DxfFieldReader::radians(item);
+            break;
+        default:
+            in.keep();
+            break;
         }
     }
     return in.status();

@@ -33,7 +33,8 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, double radius, double startAngle, do
 
 AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle,
                  double endAngle)
-    : AcDbCircleBase(center, normal, radius), m_startAngle(normalizedAngle(startAngle)),
+    : AcDbCircleBase(center, normal, radius),
+      m_startAngle(normalizedAngle(startAngle)),
       m_endAngle(normalizedAngle(endAngle))
 {
 }
@@ -204,9 +205,15 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer)
         return in.status();
     for (ResItem item; in.next(item);) {
         switch (item.code) {
-        case 50: m_startAngle = normalizedAngle(DxfFieldReader::radians(item)); break;
-        case 51: m_endAngle = normalizedAngle(DxfFieldReader::radians(item)); break;
-        default: in.keep(); break;
+        case 50:
+            m_startAngle = normalizedAngle(DxfFieldReader::radians(item));
+            break;
+        case 51:
+            m_endAngle = normalizedAngle(DxfFieldReader::radians(item));
+            break;
+        default:
+            in.keep();
+            break;
         }
     }
     return in.status();

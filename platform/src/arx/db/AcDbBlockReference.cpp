@@ -15,7 +15,8 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, 0, 0, 0, INSERT, AutoCAD
 AcDbBlockReference::AcDbBlockReference() = default;
 
 AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord)
-    : m_block(blockTableRecord), m_position(position)
+    : m_block(blockTableRecord),
+      m_position(position)
 {
 }
 
@@ -92,8 +93,7 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const
     scale.entry[0][0] = m_scale.sx;
     scale.entry[1][1] = m_scale.sy;
     scale.entry[2][2] = m_scale.sz;
-    const AcGeMatrix3d place = AcGeMatrix3d::translation(m_position.asVector()) *
-                               AcGeMatrix3d::planeToWorld(m_normal) *
+    const AcGeMatrix3d place = AcGeMatrix3d::translation(m_position.asVector()) * AcGeMatrix3d::planeToWorld(m_normal) *
                                AcGeMatrix3d::rotation(m_rotation, AcGeVector3d::kZAxis);
     return place * scale * AcGeMatrix3d::translation(-blockOrigin().asVector());
 }
@@ -188,7 +188,9 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer)
             if (in.database() != nullptr)
                 readBlockName(in, item);
             break;
-        case 10: ocsPosition = item.point; break;
+        case 10:
+            ocsPosition = item.point;
+            break;
         case 41:
         case 42:
         case 43:
@@ -196,9 +198,15 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer)
                 in.fail(item, L"zero scale");
             (item.code == 41 ? m_scale.sx : item.code == 42 ? m_scale.sy : m_scale.sz) = item.real;
             break;
-        case 50: m_rotation = DxfFieldReader::radians(item); break;
-        case 210: in.readNormal(item, m_normal); break;
-        default: in.keep(); break;
+        case 50:
+            m_rotation = DxfFieldReader::radians(item);
+            break;
+        case 210:
+            in.readNormal(item, m_normal);
+            break;
+        default:
+            in.keep();
+            break;
         }
     }
     m_position = AcGeMatrix3d::planeToWorld(m_normal) * ocsPosition;

@@ -7,7 +7,7 @@ AcDbBlockTable::AcDbBlockTable() = default;
 AcDbBlockTable::~AcDbBlockTable() = default;
 
 Acad::ErrorStatus AcDbBlockTable::newIterator(AcDbBlockTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+                                              bool skipDeleted) const
 {
     iterator = new AcDbBlockTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

@@ -22,10 +22,7 @@ AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableR
     start(atBeginning, skipDeleted);
 }
 
-void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted)
-{
-    m_walk.start(atBeginning, skipDeleted);
-}
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { m_walk.start(atBeginning, skipDeleted); }
 
 bool AcDbBlockTableRecordIterator::done() const { return m_walk.done(); }
 

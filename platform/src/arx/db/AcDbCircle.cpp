@@ -27,15 +27,9 @@ Acad::ErrorStatus AcDbCircle::getEndParam(double& param) const
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbCircle::getStartPoint(AcGePoint3d& point) const
-{
-    return getPointAtParam(0.0, point);
-}
+Acad::ErrorStatus AcDbCircle::getStartPoint(AcGePoint3d& point) const { return getPointAtParam(0.0, point); }
 
-Acad::ErrorStatus AcDbCircle::getEndPoint(AcGePoint3d& point) const
-{
-    return getPointAtParam(0.0, point);
-}
+Acad::ErrorStatus AcDbCircle::getEndPoint(AcGePoint3d& point) const { return getPointAtParam(0.0, point); }
 
 Acad::ErrorStatus AcDbCircle::getPointAtParam(double param, AcGePoint3d& point) const
 {
@@ -74,7 +68,4 @@ Acad::ErrorStatus AcDbCircle::getArea(double& area) const
     return Acad::eOk;
 }
 
-AcGeCircArc3d AcDbCircle::circularGeometry() const
-{
-    return AcGeCircArc3d(center(), normal(), refVec(), radius());
-}
+AcGeCircArc3d AcDbCircle::circularGeometry() const { return AcGeCircArc3d(center(), normal(), refVec(), radius()); }

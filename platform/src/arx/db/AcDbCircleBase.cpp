@@ -8,7 +8,8 @@
 #include <cmath>
 
 AcDbCircleBase::AcDbCircleBase(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
-    : m_center(center), m_radius(radius < 0.0 ? 0.0 : radius),
+    : m_center(center),
+      m_radius(radius < 0.0 ? 0.0 : radius),
       m_normal(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal())
 {
 }
@@ -157,15 +158,23 @@ Acad::ErrorStatus AcDbCircleBase::dxfInFields(AcDbDxfFiler* filer)
     AcGePoint3d ocsCenter;
     for (ResItem item; in.next(item);) {
         switch (item.code) {
-        case 39: m_thickness = item.real; break;
-        case 10: ocsCenter = item.point; break;
+        case 39:
+            m_thickness = item.real;
+            break;
+        case 10:
+            ocsCenter = item.point;
+            break;
         case 40:
             if (!(item.real >= 0.0))
                 in.fail(item, L"negative radius");
             m_radius = item.real;
             break;
-        case 210: in.readNormal(item, m_normal); break;
-        default: in.keep(); break;
+        case 210:
+            in.readNormal(item, m_normal);
+            break;
+        default:
+            in.keep();
+            break;
         }
     }
     m_center = AcGeMatrix3d::planeToWorld(m_normal) * ocsCenter;

@@ -43,9 +43,9 @@ AcDbDatabase::~AcDbDatabase()
 void AcDbDatabase::addTables()
 {
     AcDbSymbolTable* tables[kTableCount] = {
-        new AcDbBlockTable(),     new AcDbLayerTable(),  new AcDbLinetypeTable(),
+        new AcDbBlockTable(),     new AcDbLayerTable(),    new AcDbLinetypeTable(),
         new AcDbTextStyleTable(), new AcDbDimStyleTable(), new AcDbRegAppTable(),
-        new AcDbViewportTable(),  new AcDbViewTable(),   new AcDbUCSTable(),
+        new AcDbViewportTable(),  new AcDbViewTable(),     new AcDbUCSTable(),
     };
     auto* root = new AcDbDictionary();
     addObject(m_namedObjectsDictId, root, AcDbObjectId(), false, nullptr);
@@ -134,13 +134,34 @@ Acad::ErrorStatus openAs(AcDbObjectId id, T*& object, AcDb::OpenMode mode)
 
 } // namespace
 
-Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kBlock], table, mode); }
-Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kLayer], table, mode); }
-Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kLinetype], table, mode); }
-Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kTextStyle], table, mode); }
-Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kDimStyle], table, mode); }
-Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kRegApp], table, mode); }
-Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode) { return openAs(m_tableIds[kViewport], table, mode); }
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode)
+{
+    return openAs(m_tableIds[kBlock], table, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode)
+{
+    return openAs(m_tableIds[kLayer], table, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode)
+{
+    return openAs(m_tableIds[kLinetype], table, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode)
+{
+    return openAs(m_tableIds[kTextStyle], table, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode)
+{
+    return openAs(m_tableIds[kDimStyle], table, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& table, AcDb::OpenMode mode)
+{
+    return openAs(m_tableIds[kRegApp], table, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode)
+{
+    return openAs(m_tableIds[kViewport], table, mode);
+}
 
 Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode)
 {

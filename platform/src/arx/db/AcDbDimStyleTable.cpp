@@ -7,7 +7,7 @@ AcDbDimStyleTable::AcDbDimStyleTable() = default;
 AcDbDimStyleTable::~AcDbDimStyleTable() = default;
 
 Acad::ErrorStatus AcDbDimStyleTable::newIterator(AcDbDimStyleTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+                                                 bool skipDeleted) const
 {
     iterator = new AcDbDimStyleTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

@@ -37,9 +37,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     AcDbSymbolTableRecord::dxfOutFields(filer);
     std::vector<DimVarSet::Var> vars;
     m_vars.forEach(false, [&](DimVarSet::Var var) { vars.push_back(var); });
-    std::stable_sort(vars.begin(), vars.end(), [](DimVarSet::Var a, DimVarSet::Var b) {
-        return DimVarSet::dxfCode(a) < DimVarSet::dxfCode(b);
-    });
+    std::stable_sort(vars.begin(), vars.end(),
+                     [](DimVarSet::Var a, DimVarSet::Var b) { return DimVarSet::dxfCode(a) < DimVarSet::dxfCode(b); });
     for (const DimVarSet::Var var : vars) {
         const ResItem item = m_vars.item(var, database());
         if (item.kind() == ResKind::kName && item.id.isNull())

@@ -47,10 +47,12 @@ AcDbEntity* newPiece(const DxfDimensionGeometry::Primitive& p, AcDbDatabase* dat
 {
     using Primitive = DxfDimensionGeometry::Primitive;
     switch (p.type) {
-    case Primitive::kLine: return new AcDbLine(p.points[0], p.points[1]);
+    case Primitive::kLine:
+        return new AcDbLine(p.points[0], p.points[1]);
     case Primitive::kArc:
         return new AcDbArc(p.points[0], p.radius, p.startAngle, p.endAngle);
-    case Primitive::kSolid: return newFilledTriangle(p);
+    case Primitive::kSolid:
+        return newFilledTriangle(p);
     case Primitive::kInsert: {
         const AcDbObjectId block =
             database != nullptr ? DxfFieldReader::recordId(database->blockTableId(), p.name) : AcDbObjectId();
@@ -59,7 +61,8 @@ AcDbEntity* newPiece(const DxfDimensionGeometry::Primitive& p, AcDbDatabase* dat
         insert->setScaleFactors(AcGeScale3d(p.scale));
         return insert;
     }
-    case Primitive::kText: return newText(p, textStyle);
+    case Primitive::kText:
+        return newText(p, textStyle);
     }
     return nullptr;
 }
@@ -73,9 +76,12 @@ AcDbDimension::~AcDbDimension() = default;
 AcDbDimension* AcDbDimension::createForDxfType(int dimensionType)
 {
     switch (dimensionType & kTypeMask) {
-    case 1: return new AcDbAlignedDimension();
-    case 5: return new AcDb3PointAngularDimension();
-    default: return nullptr;
+    case 1:
+        return new AcDbAlignedDimension();
+    case 5:
+        return new AcDb3PointAngularDimension();
+    default:
+        return nullptr;
     }
 }
 
@@ -126,7 +132,7 @@ AcGePoint3d AcDbDimension::textPosition() const
         return m_textPosition;
     DxfDimensionGeometry::Input input = geometryInput();
     if (input.text.IsEmpty() || input.text == L" ")
-        input.text = L"<>";   // a text to place, also when none is shown
+        input.text = L"<>"; // a text to place, also when none is shown
     for (const DxfDimensionGeometry::Primitive& p : DxfDimensionGeometry::Build(input))
         if (p.type == DxfDimensionGeometry::Primitive::kText)
             return p.points[0];
@@ -284,14 +290,20 @@ resbuf* AcDbDimension::overrideData() const
         const ResItem value = m_overrides.item(var, blockDatabase());
         ResItem pair;
         switch (value.kind()) {
-        case ResKind::kReal: pair = ResItem::ofReal(AcDb::kDxfXdReal, value.real); break;
-        case ResKind::kString: pair = ResItem::ofString(AcDb::kDxfXdAsciiString, value.text); break;
+        case ResKind::kReal:
+            pair = ResItem::ofReal(AcDb::kDxfXdReal, value.real);
+            break;
+        case ResKind::kString:
+            pair = ResItem::ofString(AcDb::kDxfXdAsciiString, value.text);
+            break;
         case ResKind::kName:
             if (value.id.isNull())
                 return;
             pair = ResItem::ofString(AcDb::kDxfXdHandle, value.id.handle().asText());
             break;
-        default: pair = ResItem::ofInt(AcDb::kDxfXdInteger16, value.integer); break;
+        default:
+            pair = ResItem::ofInt(AcDb::kDxfXdInteger16, value.integer);
+            break;
         }
         list.append(ResItem::ofInt(AcDb::kDxfXdInteger16, DimVarSet::dxfCode(var)));
         list.append(pair);
@@ -388,9 +400,15 @@ bool AcDbDimension::takeOverrideData(std::vector<ResItem>& acadItems, DimVarSet&
             continue;
         const int dxfCode = static_cast<int>(code.integer);
         switch (value.code) {
-        case AcDb::kDxfXdReal: overrides.setFromItem(ResItem::ofReal(dxfCode, value.real)); break;
-        case AcDb::kDxfXdInteger16: overrides.setFromItem(ResItem::ofInt(dxfCode, value.integer)); break;
-        case AcDb::kDxfXdAsciiString: overrides.setFromItem(ResItem::ofString(dxfCode, value.text)); break;
+        case AcDb::kDxfXdReal:
+            overrides.setFromItem(ResItem::ofReal(dxfCode, value.real));
+            break;
+        case AcDb::kDxfXdInteger16:
+            overrides.setFromItem(ResItem::ofInt(dxfCode, value.integer));
+            break;
+        case AcDb::kDxfXdAsciiString:
+            overrides.setFromItem(ResItem::ofString(dxfCode, value.text));
+            break;
         case AcDb::kDxfXdHandle: {
             AcDbObjectId id;
             AcDbDatabase* db = database();
@@ -402,7 +420,8 @@ bool AcDbDimension::takeOverrideData(std::vector<ResItem>& acadItems, DimVarSet&
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     acadItems.erase(acadItems.begin() + static_cast<long>(open), acadItems.begin() + static_cast<long>(close) + 1);
@@ -486,26 +505,43 @@ void AcDbDimension::readDimensionGroups(DxfFieldReader& in)
             if (!m_dimBlock.isNull())
                 m_dimBlockName.Empty();
             break;
-        case 10: setDefinitionPoint(item.point); break;
-        case 11: ocsText = item.point; break;
+        case 10:
+            setDefinitionPoint(item.point);
+            break;
+        case 11:
+            ocsText = item.point;
+            break;
         case 70:
             if ((item.integer & kTypeMask) != dimensionType())
                 in.fail(item, L"dimension type of another class");
             m_userTextPosition = (item.integer & kUserTextPosition) != 0;
             break;
-        case 71: m_attachment = static_cast<int>(item.integer); break;
+        case 71:
+            m_attachment = static_cast<int>(item.integer);
+            break;
         case 72:
         case 41:
-        case 42: break;
-        case 1: m_text = item.text; break;
-        case 53: m_textRotation = DxfFieldReader::radians(item); break;
-        case 51: m_horizontalRotation = DxfFieldReader::radians(item); break;
-        case 210: in.readNormal(item, m_normal); break;
+        case 42:
+            break;
+        case 1:
+            m_text = item.text;
+            break;
+        case 53:
+            m_textRotation = DxfFieldReader::radians(item);
+            break;
+        case 51:
+            m_horizontalRotation = DxfFieldReader::radians(item);
+            break;
+        case 210:
+            in.readNormal(item, m_normal);
+            break;
         case 3:
             if (db != nullptr)
                 m_dimStyle = DxfFieldReader::recordId(db->dimStyleTableId(), item.text);
             break;
-        default: in.keep(); break;
+        default:
+            in.keep();
+            break;
         }
     }
     m_textPosition = AcGeMatrix3d::planeToWorld(m_normal) * ocsText;

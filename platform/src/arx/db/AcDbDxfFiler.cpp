@@ -155,14 +155,38 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(int code, const wchar_t* text)
     return writeItem(ResItem::ofString(code, CString(text)));
 }
 
-Acad::ErrorStatus AcDbDxfFiler::writeBool(int code, bool value) { return writeItem(ResItem::ofInt(code, value ? 1 : 0)); }
-Acad::ErrorStatus AcDbDxfFiler::writeInt8(int code, Adesk::Int8 value) { return writeItem(ResItem::ofInt(code, value)); }
-Acad::ErrorStatus AcDbDxfFiler::writeUInt8(int code, Adesk::UInt8 value) { return writeItem(ResItem::ofInt(code, value)); }
-Acad::ErrorStatus AcDbDxfFiler::writeInt16(int code, Adesk::Int16 value) { return writeItem(ResItem::ofInt(code, value)); }
-Acad::ErrorStatus AcDbDxfFiler::writeUInt16(int code, Adesk::UInt16 value) { return writeItem(ResItem::ofInt(code, value)); }
-Acad::ErrorStatus AcDbDxfFiler::writeInt32(int code, Adesk::Int32 value) { return writeItem(ResItem::ofInt(code, value)); }
-Acad::ErrorStatus AcDbDxfFiler::writeUInt32(int code, Adesk::UInt32 value) { return writeItem(ResItem::ofInt(code, value)); }
-Acad::ErrorStatus AcDbDxfFiler::writeInt64(int code, Adesk::Int64 value) { return writeItem(ResItem::ofInt(code, value)); }
+Acad::ErrorStatus AcDbDxfFiler::writeBool(int code, bool value)
+{
+    return writeItem(ResItem::ofInt(code, value ? 1 : 0));
+}
+Acad::ErrorStatus AcDbDxfFiler::writeInt8(int code, Adesk::Int8 value)
+{
+    return writeItem(ResItem::ofInt(code, value));
+}
+Acad::ErrorStatus AcDbDxfFiler::writeUInt8(int code, Adesk::UInt8 value)
+{
+    return writeItem(ResItem::ofInt(code, value));
+}
+Acad::ErrorStatus AcDbDxfFiler::writeInt16(int code, Adesk::Int16 value)
+{
+    return writeItem(ResItem::ofInt(code, value));
+}
+Acad::ErrorStatus AcDbDxfFiler::writeUInt16(int code, Adesk::UInt16 value)
+{
+    return writeItem(ResItem::ofInt(code, value));
+}
+Acad::ErrorStatus AcDbDxfFiler::writeInt32(int code, Adesk::Int32 value)
+{
+    return writeItem(ResItem::ofInt(code, value));
+}
+Acad::ErrorStatus AcDbDxfFiler::writeUInt32(int code, Adesk::UInt32 value)
+{
+    return writeItem(ResItem::ofInt(code, value));
+}
+Acad::ErrorStatus AcDbDxfFiler::writeInt64(int code, Adesk::Int64 value)
+{
+    return writeItem(ResItem::ofInt(code, value));
+}
 
 Acad::ErrorStatus AcDbDxfFiler::writeDouble(int code, double value, int precision)
 {
@@ -220,7 +244,4 @@ bool AcDbDxfFiler::keepLastItem(const wchar_t* subclass)
     return false;
 }
 
-void AcDbDxfFiler::writeVerbatim(const DxfVerbatimGroup& group)
-{
-    (void)group;
-}
+void AcDbDxfFiler::writeVerbatim(const DxfVerbatimGroup& group) { (void)group; }

@@ -238,13 +238,27 @@ Acad::ErrorStatus AcDbEllipse::dxfInFields(AcDbDxfFiler* filer)
     double ratio = 1.0, start = 0.0, end = kFullTurn;
     for (ResItem item; in.next(item);) {
         switch (item.code) {
-        case 10: center = item.point; break;
-        case 11: major = item.point.asVector(); break;
-        case 210: in.readNormal(item, normal); break;
-        case 40: ratio = item.real; break;
-        case 41: start = item.real; break;
-        case 42: end = item.real; break;
-        default: in.stop(); break;
+        case 10:
+            center = item.point;
+            break;
+        case 11:
+            major = item.point.asVector();
+            break;
+        case 210:
+            in.readNormal(item, normal);
+            break;
+        case 40:
+            ratio = item.real;
+            break;
+        case 41:
+            start = item.real;
+            break;
+        case 42:
+            end = item.real;
+            break;
+        default:
+            in.stop();
+            break;
         }
     }
     if (in.status() == Acad::eOk && set(center, normal, major, ratio, start, end) != Acad::eOk)

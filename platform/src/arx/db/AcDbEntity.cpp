@@ -72,8 +72,8 @@ Acad::ErrorStatus setReferenceByName(AcDbDatabase* database, const wchar_t* name
 
 // Points a reference at a record given by id, which must be a live record of
 // the class, in the entity's database when it has one.
-Acad::ErrorStatus setReferenceById(AcDbDatabase* database, AcDbObjectId id, AcRxClass* recordClass,
-                                   AcDbObjectId& refId, CString& refName)
+Acad::ErrorStatus setReferenceById(AcDbDatabase* database, AcDbObjectId id, AcRxClass* recordClass, AcDbObjectId& refId,
+                                   CString& refName)
 {
     if (id.isNull())
         return Acad::eNullObjectId;

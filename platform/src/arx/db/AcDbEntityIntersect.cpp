@@ -91,8 +91,8 @@ Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity* entity, AcDb::Inte
     return subIntersectWith(entity, type, points, thisGsMarker, otherGsMarker);
 }
 
-Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect type,
-                                               AcGePoint3dArray& points, Adesk::IntPtr, Adesk::IntPtr) const
+Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect type, AcGePoint3dArray& points,
+                                               Adesk::IntPtr, Adesk::IntPtr) const
 {
     const Curves mine = curvesOf(this, type == AcDb::kExtendThis || type == AcDb::kExtendBoth);
     const Curves theirs = curvesOf(entity, type == AcDb::kExtendArg || type == AcDb::kExtendBoth);

@@ -7,7 +7,7 @@ AcDbLayerTable::AcDbLayerTable() = default;
 AcDbLayerTable::~AcDbLayerTable() = default;
 
 Acad::ErrorStatus AcDbLayerTable::newIterator(AcDbLayerTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+                                              bool skipDeleted) const
 {
     iterator = new AcDbLayerTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

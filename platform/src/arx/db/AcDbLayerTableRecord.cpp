@@ -125,7 +125,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer)
         } else if (item.code == AcDb::kDxfLinetypeName) {
             AcDbDatabase* db = filer->database() != nullptr ? filer->database() : database();
             const AcDbObject::InternalRead internal;
-            AcDbLinetypeTable* table = db != nullptr ? AcDbLinetypeTable::cast(db->objectAt(db->linetypeTableId())) : nullptr;
+            AcDbLinetypeTable* table =
+                db != nullptr ? AcDbLinetypeTable::cast(db->objectAt(db->linetypeTableId())) : nullptr;
             AcDbObjectId id;
             if (table != nullptr && table->getAt(item.text.GetString(), id) == Acad::eOk)
                 m_linetypeId = id;

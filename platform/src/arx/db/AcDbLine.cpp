@@ -223,11 +223,21 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer)
         return in.status();
     for (ResItem item; in.next(item);) {
         switch (item.code) {
-        case 39: m_thickness = item.real; break;
-        case 10: m_start = item.point; break;
-        case 11: m_end = item.point; break;
-        case 210: in.readNormal(item, m_normal); break;
-        default: in.keep(); break;
+        case 39:
+            m_thickness = item.real;
+            break;
+        case 10:
+            m_start = item.point;
+            break;
+        case 11:
+            m_end = item.point;
+            break;
+        case 210:
+            in.readNormal(item, m_normal);
+            break;
+        default:
+            in.keep();
+            break;
         }
     }
     return in.status();

@@ -7,7 +7,7 @@ AcDbLinetypeTable::AcDbLinetypeTable() = default;
 AcDbLinetypeTable::~AcDbLinetypeTable() = default;
 
 Acad::ErrorStatus AcDbLinetypeTable::newIterator(AcDbLinetypeTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+                                                 bool skipDeleted) const
 {
     iterator = new AcDbLinetypeTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

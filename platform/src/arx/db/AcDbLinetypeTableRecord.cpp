@@ -58,7 +58,7 @@ double AcDbLinetypeTableRecord::dashLengthAt(int index) const
 {
     assertReadEnabled();
     return index >= 0 && index < static_cast<int>(m_dashes.size()) ? m_dashes[static_cast<std::size_t>(index)].length
-                                                                    : 0.0;
+                                                                   : 0.0;
 }
 
 Acad::ErrorStatus AcDbLinetypeTableRecord::setDashLengthAt(int index, double length)
@@ -159,15 +159,32 @@ bool AcDbLinetypeTableRecord::readDashGroup(const ResItem& item)
         return false;
     Dash& d = m_dashes.back();
     switch (item.code) {
-    case 74: d.flags = static_cast<int>(item.integer); return true;
-    case 75: d.shape = static_cast<int>(item.integer); return true;
-    case 340: d.style = item.id; return true;
-    case 46: d.scale = item.real; return true;
-    case 50: d.rotation = item.real; return true;
-    case 44: d.offsetX = item.real; return true;
-    case 45: d.offsetY = item.real; return true;
-    case 9: d.text = item.text; return true;
-    default: return false;
+    case 74:
+        d.flags = static_cast<int>(item.integer);
+        return true;
+    case 75:
+        d.shape = static_cast<int>(item.integer);
+        return true;
+    case 340:
+        d.style = item.id;
+        return true;
+    case 46:
+        d.scale = item.real;
+        return true;
+    case 50:
+        d.rotation = item.real;
+        return true;
+    case 44:
+        d.offsetX = item.real;
+        return true;
+    case 45:
+        d.offsetY = item.real;
+        return true;
+    case 9:
+        d.text = item.text;
+        return true;
+    default:
+        return false;
     }
 }
 

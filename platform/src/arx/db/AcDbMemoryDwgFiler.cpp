@@ -6,15 +6,33 @@
 namespace {
 
 enum Tag : unsigned char {
-    kBool = 1, kInt8, kUInt8, kInt16, kUInt16, kInt32, kUInt32, kInt64, kUInt64, kDouble,
-    kPoint2d, kPoint3d, kVector3d, kString, kBytes, kHandle,
-    kSoftPointer, kHardPointer, kSoftOwnership, kHardOwnership,
+    kBool = 1,
+    kInt8,
+    kUInt8,
+    kInt16,
+    kUInt16,
+    kInt32,
+    kUInt32,
+    kInt64,
+    kUInt64,
+    kDouble,
+    kPoint2d,
+    kPoint3d,
+    kVector3d,
+    kString,
+    kBytes,
+    kHandle,
+    kSoftPointer,
+    kHardPointer,
+    kSoftOwnership,
+    kHardOwnership,
 };
 
 } // namespace
 
 AcDbMemoryDwgFiler::AcDbMemoryDwgFiler(AcDb::FilerType type, AcDbDatabase* database)
-    : m_type(type), m_database(database)
+    : m_type(type),
+      m_database(database)
 {
 }
 
@@ -57,15 +75,15 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::get(unsigned char tag, void* data, std::si
     return Acad::eOk;
 }
 
-#define QV_FILER_SCALAR(NAME, TYPE, TAG)                                                       \
-    Acad::ErrorStatus AcDbMemoryDwgFiler::read##NAME(TYPE* value)                              \
-    {                                                                                          \
-        TYPE v{};                                                                              \
-        const Acad::ErrorStatus status = get(TAG, &v, sizeof v);                               \
-        if (value != nullptr)                                                                  \
-            *value = v;                                                                        \
-        return status;                                                                         \
-    }                                                                                          \
+#define QV_FILER_SCALAR(NAME, TYPE, TAG)                          \
+    Acad::ErrorStatus AcDbMemoryDwgFiler::read##NAME(TYPE* value) \
+    {                                                             \
+        TYPE v{};                                                 \
+        const Acad::ErrorStatus status = get(TAG, &v, sizeof v);  \
+        if (value != nullptr)                                     \
+            *value = v;                                           \
+        return status;                                            \
+    }                                                             \
     Acad::ErrorStatus AcDbMemoryDwgFiler::write##NAME(TYPE value) { return put(TAG, &value, sizeof value); }
 
 QV_FILER_SCALAR(Bool, bool, kBool)

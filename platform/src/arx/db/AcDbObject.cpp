@@ -7,8 +7,8 @@
 #include "arx/db/AcDbMemoryDwgFiler.h"
 #include "arx/db/AcDbRegAppTable.h"
 #include "arx/db/AcDbStub.h"
-#include "arx/db/detail/ResItem.h"
 #include "arx/db/ResItemFiling.h"
+#include "arx/db/detail/ResItem.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
 
@@ -61,10 +61,7 @@ bool AcDbObject::isReadEnabled() const { return !isDatabaseResident() || m_reade
 
 bool AcDbObject::isWriteEnabled() const { return m_writer; }
 
-bool AcDbObject::isErased() const
-{
-    return isDatabaseResident() ? m_id.stub()->erased : m_erasedNew;
-}
+bool AcDbObject::isErased() const { return isDatabaseResident() ? m_id.stub()->erased : m_erasedNew; }
 
 // Not open is fatal on the host; the database's own lookups are exempt.
 const DxfVerbatimGroups& AcDbObject::keptDxfGroups() const
@@ -281,8 +278,8 @@ Acad::ErrorStatus AcDbObject::checkXData(const resbuf* xdata) const
     if (rb == nullptr || rb->restype != AcDb::kDxfRegAppName)
         return Acad::eInvalidResBuf;
     const InternalRead internal;
-    AcDbRegAppTable* apps = m_database != nullptr ? AcDbRegAppTable::cast(m_database->objectAt(m_database->regAppTableId()))
-                                                   : nullptr;
+    AcDbRegAppTable* apps =
+        m_database != nullptr ? AcDbRegAppTable::cast(m_database->objectAt(m_database->regAppTableId())) : nullptr;
     for (; rb != nullptr; rb = rb->rbnext) {
         if (!isXDataCode(rb->restype))
             return Acad::eInvalidResBuf;
@@ -307,8 +304,8 @@ Acad::ErrorStatus AcDbObject::takeXData(ResItemList& items)
         return status;
     }
     const InternalRead internal;
-    AcDbRegAppTable* apps = m_database != nullptr ? AcDbRegAppTable::cast(m_database->objectAt(m_database->regAppTableId()))
-                                                   : nullptr;
+    AcDbRegAppTable* apps =
+        m_database != nullptr ? AcDbRegAppTable::cast(m_database->objectAt(m_database->regAppTableId())) : nullptr;
     for (const ResItem& item : in) {
         if (!isXDataCode(item.code))
             return Acad::eInvalidResBuf;

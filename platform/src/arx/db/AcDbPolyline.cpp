@@ -303,10 +303,7 @@ Acad::ErrorStatus AcDbPolyline::getEndParam(double& param) const
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getStartPoint(AcGePoint3d& point) const
-{
-    return getPointAtParam(0.0, point);
-}
+Acad::ErrorStatus AcDbPolyline::getStartPoint(AcGePoint3d& point) const { return getPointAtParam(0.0, point); }
 
 Acad::ErrorStatus AcDbPolyline::getEndPoint(AcGePoint3d& point) const
 {
@@ -573,15 +570,25 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer)
     std::vector<bool> widthsRead;
     for (ResItem item; in.next(item);) {
         switch (item.code) {
-        case 90: expected = item.integer; break;
-        case 70: m_flags = static_cast<int>(item.integer); break;
+        case 90:
+            expected = item.integer;
+            break;
+        case 70:
+            m_flags = static_cast<int>(item.integer);
+            break;
         case 43:
             constantRead = true;
             constant = item.real;
             break;
-        case 38: m_elevation = item.real; break;
-        case 39: m_thickness = item.real; break;
-        case 210: in.readNormal(item, m_normal); break;
+        case 38:
+            m_elevation = item.real;
+            break;
+        case 39:
+            m_thickness = item.real;
+            break;
+        case 210:
+            in.readNormal(item, m_normal);
+            break;
         case 10:
             m_vertices.push_back(Vertex{AcGePoint2d(item.point.x, item.point.y), 0.0, 0.0, 0.0});
             widthsRead.push_back(false);
@@ -599,7 +606,9 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer)
                 widthsRead.back() = true;
             }
             break;
-        default: in.keep(); break;
+        default:
+            in.keep();
+            break;
         }
     }
     if (constantRead) {

@@ -19,25 +19,13 @@ AcDbProxyEntity::~AcDbProxyEntity() = default;
 
 // What the proxy came with never changes, so it reads without an open.
 
-int AcDbProxyEntity::proxyFlags() const
-{
-    return m_class.proxyFlags;
-}
+int AcDbProxyEntity::proxyFlags() const { return m_class.proxyFlags; }
 
-const wchar_t* AcDbProxyEntity::originalClassName() const
-{
-    return m_class.className.GetString();
-}
+const wchar_t* AcDbProxyEntity::originalClassName() const { return m_class.className.GetString(); }
 
-const wchar_t* AcDbProxyEntity::originalDxfName() const
-{
-    return m_class.dxfName.GetString();
-}
+const wchar_t* AcDbProxyEntity::originalDxfName() const { return m_class.dxfName.GetString(); }
 
-const wchar_t* AcDbProxyEntity::applicationDescription() const
-{
-    return m_class.applicationName.GetString();
-}
+const wchar_t* AcDbProxyEntity::applicationDescription() const { return m_class.applicationName.GetString(); }
 
 Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const
 {

@@ -17,25 +17,13 @@ AcDbProxyObject::~AcDbProxyObject() = default;
 
 // What the proxy came with never changes, so it reads without an open.
 
-int AcDbProxyObject::proxyFlags() const
-{
-    return m_class.proxyFlags;
-}
+int AcDbProxyObject::proxyFlags() const { return m_class.proxyFlags; }
 
-const wchar_t* AcDbProxyObject::originalDxfName() const
-{
-    return m_class.dxfName.GetString();
-}
+const wchar_t* AcDbProxyObject::originalDxfName() const { return m_class.dxfName.GetString(); }
 
-const wchar_t* AcDbProxyObject::originalClassName() const
-{
-    return m_class.className.GetString();
-}
+const wchar_t* AcDbProxyObject::originalClassName() const { return m_class.className.GetString(); }
 
-const wchar_t* AcDbProxyObject::applicationDescription() const
-{
-    return m_class.applicationName.GetString();
-}
+const wchar_t* AcDbProxyObject::applicationDescription() const { return m_class.applicationName.GetString(); }
 
 Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const
 {

@@ -7,7 +7,7 @@ AcDbRegAppTable::AcDbRegAppTable() = default;
 AcDbRegAppTable::~AcDbRegAppTable() = default;
 
 Acad::ErrorStatus AcDbRegAppTable::newIterator(AcDbRegAppTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+                                               bool skipDeleted) const
 {
     iterator = new AcDbRegAppTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

@@ -126,8 +126,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer)
         return filer->filerStatus();
     }
     ResItem item;
-    if (filer->readItem(item) != Acad::eOk || item.code != AcDb::kDxfSymbolTableName ||
-        !isValidName(item.text, true)) {
+    if (filer->readItem(item) != Acad::eOk || item.code != AcDb::kDxfSymbolTableName || !isValidName(item.text, true)) {
         filer->setError(Acad::eMissingDxfField, L"\nError: expected a record name (group 2)");
         return filer->filerStatus();
     }

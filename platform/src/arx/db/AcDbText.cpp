@@ -12,10 +12,13 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, 0, 0, 0, TEXT, AutoCAD)
 
 AcDbText::AcDbText() = default;
 
-AcDbText::AcDbText(const AcGePoint3d& position, const wchar_t* text, AcDbObjectId style, double height,
-                   double rotation)
-    : m_position(position), m_alignment(position), m_text(text == nullptr ? L"" : text), m_style(style),
-      m_height(height < 0.0 ? 0.0 : height), m_rotation(rotation)
+AcDbText::AcDbText(const AcGePoint3d& position, const wchar_t* text, AcDbObjectId style, double height, double rotation)
+    : m_position(position),
+      m_alignment(position),
+      m_text(text == nullptr ? L"" : text),
+      m_style(style),
+      m_height(height < 0.0 ? 0.0 : height),
+      m_rotation(rotation)
 {
 }
 
@@ -364,26 +367,38 @@ void AcDbText::readFirstPart(DxfFieldReader& in)
     bool alignmentRead = false;
     for (ResItem item; in.next(item);) {
         switch (item.code) {
-        case 39: m_thickness = item.real; break;
-        case 10: ocsPosition = item.point; break;
+        case 39:
+            m_thickness = item.real;
+            break;
+        case 10:
+            ocsPosition = item.point;
+            break;
         case 40:
             if (!(item.real >= 0.0))
                 in.fail(item, L"negative height");
             m_height = item.real;
             break;
-        case 1: m_text = item.text; break;
-        case 50: m_rotation = DxfFieldReader::radians(item); break;
+        case 1:
+            m_text = item.text;
+            break;
+        case 50:
+            m_rotation = DxfFieldReader::radians(item);
+            break;
         case 41:
             if (!(item.real > 0.0))
                 in.fail(item, L"width factor not positive");
             m_widthFactor = item.real;
             break;
-        case 51: m_oblique = DxfFieldReader::radians(item); break;
+        case 51:
+            m_oblique = DxfFieldReader::radians(item);
+            break;
         case 7:
             if (in.database() != nullptr)
                 m_style = DxfFieldReader::recordId(in.database()->textStyleTableId(), item.text);
             break;
-        case 71: m_generation = static_cast<int>(item.integer); break;
+        case 71:
+            m_generation = static_cast<int>(item.integer);
+            break;
         case 72:
             if (item.integer < AcDb::kTextLeft || item.integer > AcDb::kTextFit)
                 in.fail(item, L"unknown horizontal mode");
@@ -394,8 +409,12 @@ void AcDbText::readFirstPart(DxfFieldReader& in)
             ocsAlignment = item.point;
             alignmentRead = true;
             break;
-        case 210: in.readNormal(item, m_normal); break;
-        default: in.keep(); break;
+        case 210:
+            in.readNormal(item, m_normal);
+            break;
+        default:
+            in.keep();
+            break;
         }
     }
     const AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(m_normal);

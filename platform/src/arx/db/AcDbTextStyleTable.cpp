@@ -7,7 +7,7 @@ AcDbTextStyleTable::AcDbTextStyleTable() = default;
 AcDbTextStyleTable::~AcDbTextStyleTable() = default;
 
 Acad::ErrorStatus AcDbTextStyleTable::newIterator(AcDbTextStyleTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+                                                  bool skipDeleted) const
 {
     iterator = new AcDbTextStyleTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

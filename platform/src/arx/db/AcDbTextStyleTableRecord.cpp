@@ -64,12 +64,24 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer)
     ResItem item;
     while (filer->readItem(item) == Acad::eOk) {
         switch (item.code) {
-        case 40: m_textSize = item.real; break;
-        case 41: m_xScale = item.real; break;
-        case 50: m_obliquingAngle = item.real * 3.14159265358979323846 / 180.0; break;
-        case 42: m_priorSize = item.real; break;
-        case 3: m_fileName = item.text; break;
-        case 4: m_bigFontFileName = item.text; break;
+        case 40:
+            m_textSize = item.real;
+            break;
+        case 41:
+            m_xScale = item.real;
+            break;
+        case 50:
+            m_obliquingAngle = item.real * 3.14159265358979323846 / 180.0;
+            break;
+        case 42:
+            m_priorSize = item.real;
+            break;
+        case 3:
+            m_fileName = item.text;
+            break;
+        case 4:
+            m_bigFontFileName = item.text;
+            break;
         case 71:
             break;
         default:

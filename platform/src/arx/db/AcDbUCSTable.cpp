@@ -6,8 +6,7 @@ AcDbUCSTable::AcDbUCSTable() = default;
 
 AcDbUCSTable::~AcDbUCSTable() = default;
 
-Acad::ErrorStatus AcDbUCSTable::newIterator(AcDbUCSTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+Acad::ErrorStatus AcDbUCSTable::newIterator(AcDbUCSTableIterator*& iterator, bool atBeginning, bool skipDeleted) const
 {
     iterator = new AcDbUCSTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

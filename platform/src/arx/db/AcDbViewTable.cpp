@@ -6,8 +6,7 @@ AcDbViewTable::AcDbViewTable() = default;
 
 AcDbViewTable::~AcDbViewTable() = default;
 
-Acad::ErrorStatus AcDbViewTable::newIterator(AcDbViewTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+Acad::ErrorStatus AcDbViewTable::newIterator(AcDbViewTableIterator*& iterator, bool atBeginning, bool skipDeleted) const
 {
     iterator = new AcDbViewTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

@@ -7,7 +7,7 @@ AcDbViewportTable::AcDbViewportTable() = default;
 AcDbViewportTable::~AcDbViewportTable() = default;
 
 Acad::ErrorStatus AcDbViewportTable::newIterator(AcDbViewportTableIterator*& iterator, bool atBeginning,
-                                             bool skipDeleted) const
+                                                 bool skipDeleted) const
 {
     iterator = new AcDbViewportTableIterator(this, atBeginning, skipDeleted);
     return Acad::eOk;

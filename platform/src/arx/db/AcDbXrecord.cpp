@@ -16,8 +16,7 @@ bool isRecordCode(int code)
     // the axis tag keeps its numbers as 1000 groups in an xrecord.
     if (code >= 1000)
         return code <= 1071 && code != 1001 && acutResKind(code) != ResKind::kNone;
-    return code > 0 && code != 5 && code != 100 && code != 102 && code != 105 &&
-           acutResKind(code) != ResKind::kNone;
+    return code > 0 && code != 5 && code != 100 && code != 102 && code != 105 && acutResKind(code) != ResKind::kNone;
 }
 
 } // namespace

@@ -49,10 +49,7 @@ Acad::ErrorStatus compute(AcDbObjectId blockId, AcDbExtents& extents)
 
 } // namespace
 
-BlockExtentsCache::BlockExtentsCache()
-{
-    ++t_cache.scopes;
-}
+BlockExtentsCache::BlockExtentsCache() { ++t_cache.scopes; }
 
 BlockExtentsCache::~BlockExtentsCache()
 {
@@ -74,7 +71,7 @@ Acad::ErrorStatus BlockExtentsCache::extentsOf(AcDbObjectId block, AcDbExtents& 
     }
     if (t_cache.depth >= kMaxNesting)
         return Acad::eInvalidExtents;
-    t_cache.entries[block];   // in progress
+    t_cache.entries[block]; // in progress
     ++t_cache.depth;
     AcDbExtents found;
     const Acad::ErrorStatus status = compute(block, found);

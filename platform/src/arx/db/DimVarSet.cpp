@@ -1,4 +1,6 @@
 #include "arx/db/detail/DimVarSet.h"
+// Tables and macro lists laid out by hand.
+// clang-format off
 
 #include "arx/db/AcDbBlockTable.h"
 #include "arx/db/AcDbDatabase.h"
@@ -163,3 +165,4 @@ bool DimVarSet::operator==(const DimVarSet& other) const
     QV_DIMVARS_STRING(QV_DIMVAR_EQ)
     return true;
 }
+// clang-format on

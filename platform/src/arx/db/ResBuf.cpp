@@ -20,14 +20,13 @@ ResKind kindOfGroupCode(int code)
     if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 299) ||
         (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 1060 && code <= 1070))
         return ResKind::kInt16;
-    if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) ||
-        code == 1071)
+    if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) || code == 1071)
         return ResKind::kInt32;
     if (code >= 160 && code <= 169)
         return ResKind::kInt64;
     if ((code >= 100 && code <= 105) || (code >= 300 && code <= 309) || (code >= 320 && code <= 329) ||
-        (code >= 410 && code <= 419) || (code >= 430 && code <= 439) || (code >= 470 && code <= 479) ||
-        code == 999 || (code >= 1000 && code <= 1003) || (code >= 1005 && code <= 1009))
+        (code >= 410 && code <= 419) || (code >= 430 && code <= 439) || (code >= 470 && code <= 479) || code == 999 ||
+        (code >= 1000 && code <= 1003) || (code >= 1005 && code <= 1009))
         return ResKind::kString;
     if ((code >= 310 && code <= 319) || code == 1004)
         return ResKind::kBinary;
@@ -35,7 +34,6 @@ ResKind kindOfGroupCode(int code)
         return ResKind::kName;
     return ResKind::kNone;
 }
-
 
 bool isValueless(int restype)
 {
@@ -107,10 +105,7 @@ ResKind acutResKind(int restype)
 
 namespace {
 
-bool isKnownType(int restype)
-{
-    return isValueless(restype) || acutResKind(restype) != ResKind::kNone;
-}
+bool isKnownType(int restype) { return isValueless(restype) || acutResKind(restype) != ResKind::kNone; }
 
 wchar_t* copyString(const wchar_t* text)
 {
@@ -246,7 +241,8 @@ resbuf* acutRbDup(const resbuf* chain)
         if (kind == ResKind::kString) {
             copy->resval.rstring = copyString(rb->resval.rstring);
         } else if (kind == ResKind::kBinary) {
-            const std::size_t size = rb->resval.rbinary.clen > 0 ? static_cast<std::size_t>(rb->resval.rbinary.clen) : 0;
+            const std::size_t size =
+                rb->resval.rbinary.clen > 0 ? static_cast<std::size_t>(rb->resval.rbinary.clen) : 0;
             copy->resval.rbinary.buf = static_cast<char*>(std::malloc(size > 0 ? size : 1));
             if (size > 0 && copy->resval.rbinary.buf != nullptr && rb->resval.rbinary.buf != nullptr)
                 std::memcpy(copy->resval.rbinary.buf, rb->resval.rbinary.buf, size);

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 AcApDocument::AcApDocument(AcDbDatabase* database, bool owned, const CString& fileName)
-    : m_database(database), m_owned(owned), m_fileName(fileName)
+    : m_database(database),
+      m_owned(owned),
+      m_fileName(fileName)
 {
 }
 

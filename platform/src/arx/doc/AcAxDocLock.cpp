@@ -1,7 +1,7 @@
 #include "arx/doc/AcAxDocLock.h"
 
-#include "hooks/DocLockFault.h"
 #include "arx/doc/AcApDocManager.h"
+#include "hooks/DocLockFault.h"
 
 AcAxDocLock::AcAxDocLock() { lock(acDocManager->curDocument()); }
 

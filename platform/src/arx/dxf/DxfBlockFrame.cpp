@@ -1,7 +1,7 @@
 #include "arx/dxf/DxfBlockFrame.h"
 
-void DxfBlockFrame::WriteEntityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle,
-                                     std::uint64_t owner, bool paperSpace)
+void DxfBlockFrame::WriteEntityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle, std::uint64_t owner,
+                                     bool paperSpace)
 {
     out.writeUtf8(0, type);
     out.writeHandle(5, handle);

@@ -13,7 +13,7 @@ class DxfBlockFrame {
 public:
     struct Begin {
         std::uint64_t handle = 0;
-        std::uint64_t owner = 0;   // the block table record
+        std::uint64_t owner = 0; // the block table record
         CString name;
         bool anonymous = false;
         bool paperSpace = false;

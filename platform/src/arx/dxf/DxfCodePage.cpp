@@ -21,10 +21,7 @@ struct IconvCloser {
     throw DxfError(message);
 }
 
-bool isHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // \U+XXXX (four hex digits) decoded; a surrogate or a short escape stays as written.
 std::string decodeEscapes(const std::string& line)
@@ -83,8 +80,8 @@ std::string DxfCodePage::IconvName(const std::string& dwgCodePage)
     std::string page = dwgCodePage;
     for (char& c : page)
         c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    static const char* const kPages[] = {"936", "950", "932", "949", "874", "1250", "1251", "1252",
-                                         "1253", "1254", "1255", "1256", "1257", "1258"};
+    static const char* const kPages[] = {"936",  "950",  "932",  "949",  "874",  "1250", "1251",
+                                         "1252", "1253", "1254", "1255", "1256", "1257", "1258"};
     for (const char* number : kPages) {
         if (page == std::string("ANSI_") + number)
             return std::string("CP") + number;

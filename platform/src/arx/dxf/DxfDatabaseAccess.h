@@ -20,18 +20,18 @@ class DxfDatabaseAccess {
 public:
     // Adds a named record (not yet resident) to its table under the handle;
     // the record stays open for write.
-    static Acad::ErrorStatus addRecord(AcDbSymbolTable* table, AcDbSymbolTableRecord* record,
-                                       const AcDbHandle& handle, AcDbObjectId& id);
+    static Acad::ErrorStatus addRecord(AcDbSymbolTable* table, AcDbSymbolTableRecord* record, const AcDbHandle& handle,
+                                       AcDbObjectId& id);
     // Appends an entity (not yet resident) to the block under the handle;
     // the entity stays open for write.
-    static Acad::ErrorStatus appendEntity(AcDbBlockTableRecord* block, AcDbEntity* entity,
-                                          const AcDbHandle& handle, AcDbObjectId& id);
+    static Acad::ErrorStatus appendEntity(AcDbBlockTableRecord* block, AcDbEntity* entity, const AcDbHandle& handle,
+                                          AcDbObjectId& id);
     // Finds the model and paper space blocks and the ByLayer, ByBlock and
     // Continuous linetypes by name; false (with the missing record's name)
     // when one is not there.
     static bool adoptStandardIds(AcDbDatabase* database, CString& missing);
-    static void setCurrentIds(AcDbDatabase* database, AcDbObjectId layer, AcDbObjectId linetype,
-                              AcDbObjectId textStyle, AcDbObjectId dimStyle);
+    static void setCurrentIds(AcDbDatabase* database, AcDbObjectId layer, AcDbObjectId linetype, AcDbObjectId textStyle,
+                              AcDbObjectId dimStyle);
     // Sets the extended data read for an object of a class that does not
     // override setXData (the same checks and statuses); the items are taken
     // when they are valid.

@@ -14,20 +14,11 @@ AcGeVector3d unit(const AcGeVector3d& v)
     return length > kTiny ? v / length : AcGeVector3d(1.0, 0.0, 0.0);
 }
 
-AcGeVector3d leftOf(const AcGeVector3d& v)
-{
-    return {-v.y, v.x, 0.0};
-}
+AcGeVector3d leftOf(const AcGeVector3d& v) { return {-v.y, v.x, 0.0}; }
 
-AcGeVector3d radial(double angle)
-{
-    return {std::cos(angle), std::sin(angle), 0.0};
-}
+AcGeVector3d radial(double angle) { return {std::cos(angle), std::sin(angle), 0.0}; }
 
-double angleOf(const AcGeVector3d& v)
-{
-    return std::atan2(v.y, v.x);
-}
+double angleOf(const AcGeVector3d& v) { return std::atan2(v.y, v.x); }
 
 bool isTickBlock(const CString& name)
 {
@@ -61,7 +52,7 @@ CString DxfDimensionGeometry::formatNumber(double value, int decimals, int zeroS
     CString text;
     text.Format(L"%.*f", decimals, value);
     if (text.Left(1) == L"-" && text.SpanIncluding(L"-0.").GetLength() == text.GetLength())
-        text = text.Mid(1);   // no "-0.00"
+        text = text.Mid(1); // no "-0.00"
     if ((zeroSuppression & 8) != 0 && text.Find(L'.') >= 0) {
         text.TrimRight(L'0');
         text.TrimRight(L'.');
@@ -117,7 +108,7 @@ void DxfDimensionGeometry::addArrow(const Input& in, const CString& block, const
     const DimVarSet& v = in.vars;
     const AcGeVector3d dir = unit(pointing);
     if (v.dimtsz > 0.0) {
-        const AcGeVector3d along = readable(dir);   // the same slant at both ends
+        const AcGeVector3d along = readable(dir); // the same slant at both ends
         const AcGeVector3d half = (along + leftOf(along)) * (v.dimtsz * v.dimscale / 2.0);
         out.push_back(line(tip - half, tip + half, v.dimclrd));
         return;

@@ -120,7 +120,7 @@ void report(const CString& message, const wchar_t* logFilename)
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const wchar_t* fileName, int precision)
 {
-    (void)precision;   // reals are always written exactly
+    (void)precision; // reals are always written exactly
     if (fileName == nullptr || *fileName == 0)
         return Acad::eInvalidInput;
     CString message;

@@ -37,10 +37,7 @@ bool contains(std::initializer_list<int> codes, int code)
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-CString upper(CString text)
-{
-    return text.MakeUpper();
-}
+CString upper(CString text) { return text.MakeUpper(); }
 
 CString cause(const AcDbDxfFiler& filer, Acad::ErrorStatus status)
 {
@@ -248,7 +245,7 @@ void DxfFileReader::prescan()
 // with group 67 = 1).
 void DxfFileReader::defaultOwners()
 {
-    std::map<CString, std::uint64_t> blockRecords;   // upper-case name -> handle
+    std::map<CString, std::uint64_t> blockRecords; // upper-case name -> handle
     for (const Record& r : recordsOf(L"TABLES")) {
         if (r.type == L"BLOCK_RECORD")
             blockRecords.emplace(upper(r.name), r.handle);
@@ -286,10 +283,7 @@ void DxfFileReader::defaultOwners()
     }
 }
 
-bool DxfFileReader::isModelled(const Record& record)
-{
-    return std::unique_ptr<AcDbObject>(create(record)) != nullptr;
-}
+bool DxfFileReader::isModelled(const Record& record) { return std::unique_ptr<AcDbObject>(create(record)) != nullptr; }
 
 AcDbObject* DxfFileReader::create(const Record& record)
 {
@@ -345,7 +339,7 @@ void DxfFileReader::readHeader()
     const struct {
         const wchar_t* name;
         int code;
-    } known[] = {{L"$ACADVER", 1}, {L"$HANDSEED", 5}, {L"$CLAYER", 8},
+    } known[] = {{L"$ACADVER", 1}, {L"$HANDSEED", 5},  {L"$CLAYER", 8},
                  {L"$CELTYPE", 6}, {L"$TEXTSTYLE", 7}, {L"$DIMSTYLE", 2}};
     for (const auto& k : known) {
         const auto found = m_header.find(k.name);
@@ -456,7 +450,7 @@ AcDbObjectId DxfFileReader::addRecordOf(AcDbObjectId tableId, AcDbSymbolTableRec
 
 void DxfFileReader::addMissingLayers()
 {
-    std::unordered_set<std::string_view> seen;   // layer names as written, looked up once
+    std::unordered_set<std::string_view> seen; // layer names as written, looked up once
     for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
         for (const Record& r : recordsOf(section)) {
             const DxfGroup* layer = r.type != L"BLOCK" && r.type != L"ENDBLK" ? findGroup(r, 8) : nullptr;
@@ -659,16 +653,18 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
     std::vector<DxfGroup> out(m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.begin) + 1,
                               m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.end));
     if (record.type == L"DIMENSION") {
-        out.erase(std::remove_if(out.begin(), out.end(), [&](const DxfGroup& g) {
-                      return g.code == 2 && m_geometryBlocks.count(upper(g.text())) > 0;
-                  }),
+        out.erase(std::remove_if(
+                      out.begin(), out.end(),
+                      [&](const DxfGroup& g) { return g.code == 2 && m_geometryBlocks.count(upper(g.text())) > 0; }),
                   out.end());
     }
     if (record.type == L"DICTIONARY") {
         for (std::size_t i = 0; i + 1 < out.size(); ++i) {
             const DxfGroup& target = out[i + 1];
             if (out[i].code == 3 && (target.code == 350 || target.code == 360) && m_dropped.count(target.handle) > 0)
-                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(i) + 2), --i;
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i),
+                          out.begin() + static_cast<std::ptrdiff_t>(i) + 2),
+                    --i;
         }
     }
     return out;

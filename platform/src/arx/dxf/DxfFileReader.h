@@ -16,8 +16,8 @@
 
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class AcDbBlockTableRecord;
@@ -36,11 +36,11 @@ public:
 
 private:
     struct Range {
-        std::size_t begin = 0;   // index of the first group
-        std::size_t end = 0;     // one past the last
+        std::size_t begin = 0; // index of the first group
+        std::size_t end = 0;   // one past the last
     };
     struct Record {
-        Range groups;            // from the record's group 0
+        Range groups; // from the record's group 0
         CString type;
         std::uint64_t handle = 0;
         std::uint64_t owner = 0;
@@ -49,10 +49,10 @@ private:
     };
     // A CLASS record: what a proxy of the type keeps.
     struct ClassEntry {
-        CString className;       // group 2
-        CString application;     // group 3
-        int proxyFlags = 0;      // group 90
-        bool entity = false;     // group 281
+        CString className;   // group 2
+        CString application; // group 3
+        int proxyFlags = 0;  // group 90
+        bool entity = false; // group 281
     };
 
     // The text.
@@ -116,14 +116,14 @@ private:
     std::map<CString, Range> m_sections;
     std::map<CString, std::vector<Record>> m_records;
     std::map<CString, std::vector<DxfGroup>> m_header;
-    std::map<CString, ClassEntry> m_classes;          // by record type
-    std::unordered_map<std::uint64_t, std::size_t> m_handles;   // handle -> group index of its record
+    std::map<CString, ClassEntry> m_classes;                  // by record type
+    std::unordered_map<std::uint64_t, std::size_t> m_handles; // handle -> group index of its record
     std::set<std::uint64_t> m_dropped;
-    std::set<CString> m_geometryBlocks;               // names, upper case
-    std::map<std::uint64_t, AcDbObjectId> m_remap;    // file handle -> object made before the file
-    std::unordered_map<std::wstring, const AcRxClass*> m_classOfType;   // record type -> its class
+    std::set<CString> m_geometryBlocks;                               // names, upper case
+    std::map<std::uint64_t, AcDbObjectId> m_remap;                    // file handle -> object made before the file
+    std::unordered_map<std::wstring, const AcRxClass*> m_classOfType; // record type -> its class
     std::uint64_t m_handseed = 0;
-    std::uint64_t m_dangling = 0;    // a reference to no record of the file, and its line
+    std::uint64_t m_dangling = 0; // a reference to no record of the file, and its line
     int m_danglingLine = 0;
     AcDbDatabase* m_db = nullptr;
 };

@@ -43,18 +43,44 @@ struct FixedGroup {
 
 // The plot settings of a layout: none, as a new drawing has them.
 const FixedGroup kPlotSettings[] = {
-    {100, "AcDbPlotSettings"}, {1, ""}, {4, ""}, {6, ""}, {40, "0.0"}, {41, "0.0"}, {42, "0.0"}, {43, "0.0"},
-    {44, "0.0"}, {45, "0.0"}, {46, "0.0"}, {47, "0.0"}, {48, "0.0"}, {49, "0.0"}, {140, "0.0"}, {141, "0.0"},
-    {142, "1.0"}, {143, "1.0"}, {70, "688"}, {72, "0"}, {73, "0"}, {74, "5"}, {7, ""}, {75, "16"}, {76, "0"},
-    {77, "2"}, {78, "300"}, {147, "1.0"}, {148, "0.0"}, {149, "0.0"},
+    {100, "AcDbPlotSettings"},
+    {1, ""},
+    {4, ""},
+    {6, ""},
+    {40, "0.0"},
+    {41, "0.0"},
+    {42, "0.0"},
+    {43, "0.0"},
+    {44, "0.0"},
+    {45, "0.0"},
+    {46, "0.0"},
+    {47, "0.0"},
+    {48, "0.0"},
+    {49, "0.0"},
+    {140, "0.0"},
+    {141, "0.0"},
+    {142, "1.0"},
+    {143, "1.0"},
+    {70, "688"},
+    {72, "0"},
+    {73, "0"},
+    {74, "5"},
+    {7, ""},
+    {75, "16"},
+    {76, "0"},
+    {77, "2"},
+    {78, "300"},
+    {147, "1.0"},
+    {148, "0.0"},
+    {149, "0.0"},
 };
 
 // The settings of the active viewport after its view.
 const FixedGroup kViewportSettings[] = {
-    {42, "50.0"}, {43, "0.0"}, {44, "0.0"}, {50, "0.0"}, {51, "0.0"}, {71, "0"}, {72, "100"}, {73, "1"},
-    {74, "3"}, {75, "0"}, {76, "0"}, {77, "0"}, {78, "0"}, {281, "0"}, {65, "1"},
-    {110, "0.0"}, {120, "0.0"}, {130, "0.0"}, {111, "1.0"}, {121, "0.0"}, {131, "0.0"},
-    {112, "0.0"}, {122, "1.0"}, {132, "0.0"}, {79, "0"}, {146, "0.0"},
+    {42, "50.0"}, {43, "0.0"},  {44, "0.0"},  {50, "0.0"},  {51, "0.0"},  {71, "0"},    {72, "100"},
+    {73, "1"},    {74, "3"},    {75, "0"},    {76, "0"},    {77, "0"},    {78, "0"},    {281, "0"},
+    {65, "1"},    {110, "0.0"}, {120, "0.0"}, {130, "0.0"}, {111, "1.0"}, {121, "0.0"}, {131, "0.0"},
+    {112, "0.0"}, {122, "1.0"}, {132, "0.0"}, {79, "0"},    {146, "0.0"},
 };
 
 template <std::size_t N>
@@ -88,7 +114,8 @@ bool DxfFileWriter::isWritten(AcDbObjectId id) const
     const AcDbObject* object = m_db->objectAt(id);
     bool written = true;
     if (AcDbEntity::cast(object) != nullptr)
-        written = AcDbBlockTableRecord::cast(m_db->objectAt(object->ownerId())) != nullptr && isWritten(object->ownerId());
+        written =
+            AcDbBlockTableRecord::cast(m_db->objectAt(object->ownerId())) != nullptr && isWritten(object->ownerId());
     else if (AcDbSymbolTableRecord::cast(object) != nullptr)
         written = std::any_of(DxfRecordTypes::Tables().begin(), DxfRecordTypes::Tables().end(),
                               [&](const TableRef& t) { return object->ownerId() == (m_db->*t.id)(); });
@@ -416,8 +443,7 @@ void DxfFileWriter::writeObject(AcDbObjectId id)
     writeXData(object);
     if (m_filer.filerStatus() != Acad::eOk) {
         CString why;
-        why.Format(L"%s %s cannot be written (status %d)", type.GetString(), handle.GetString(),
-                   m_filer.filerStatus());
+        why.Format(L"%s %s cannot be written (status %d)", type.GetString(), handle.GetString(), m_filer.filerStatus());
         fail(why);
         m_filer.resetFilerStatus();
     }
@@ -427,8 +453,7 @@ void DxfFileWriter::writeObject(AcDbObjectId id)
 void DxfFileWriter::writeAdditions(const AcDbObject* object, const CString& type)
 {
     const AcDbObjectId id = object->objectId();
-    if (type == L"BLOCK_RECORD" && m_layoutModel != 0 &&
-        AcDbBlockTableRecord::cast(object)->getLayoutId().isNull() &&
+    if (type == L"BLOCK_RECORD" && m_layoutModel != 0 && AcDbBlockTableRecord::cast(object)->getLayoutId().isNull() &&
         (id == m_db->modelSpaceId() || id == m_db->paperSpaceId()))
         m_out.writeHandle(340, id == m_db->modelSpaceId() ? m_layoutModel : m_layoutPaper);
     if (type == L"VPORT" && AcDbSymbolTableRecord::cast(object)->name().CompareNoCase(L"*Active") == 0)

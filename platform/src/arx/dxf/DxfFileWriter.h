@@ -75,12 +75,12 @@ private:
     std::uint64_t m_layoutPaper = 0;
     std::map<AcDbObjectId, Frame> m_frames;
     DxfGeometryBlocks m_geometry;
-    std::map<CString, int> m_classCounts;   // custom record types and their instances
+    std::map<CString, int> m_classCounts; // custom record types and their instances
     struct ProxyClass {
         ProxyClassEntry entry;
         bool entity = false;
     };
-    std::map<CString, ProxyClass> m_proxyClasses;   // the CLASSES entries proxies came with
+    std::map<CString, ProxyClass> m_proxyClasses; // the CLASSES entries proxies came with
     AcGePoint3d m_extMin;
     AcGePoint3d m_extMax;
     bool m_hasExtents = false;

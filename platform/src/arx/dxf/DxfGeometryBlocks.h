@@ -39,8 +39,8 @@ private:
     };
 
     CString uniqueName(AcDbDatabase* database);
-    static void writeEntityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle,
-                                 std::uint64_t owner, const AcCmColor& color);
+    static void writeEntityStart(DxfGroupWriter& out, const char* type, std::uint64_t handle, std::uint64_t owner,
+                                 const AcCmColor& color);
     static void writePart(DxfGroupWriter& out, const Block& block, std::size_t index);
 
     std::vector<Block> m_blocks;

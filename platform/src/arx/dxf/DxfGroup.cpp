@@ -11,18 +11,18 @@ struct CodeRange {
 };
 
 constexpr CodeRange kRanges[] = {
-    {0, 4, DxfKind::kString},      {5, 5, DxfKind::kHandle},      {6, 9, DxfKind::kString},
-    {10, 59, DxfKind::kReal},      {60, 79, DxfKind::kInt16},     {90, 99, DxfKind::kInt32},
-    {100, 102, DxfKind::kString},  {105, 105, DxfKind::kHandle},  {110, 149, DxfKind::kReal},
-    {160, 169, DxfKind::kInt64},   {170, 179, DxfKind::kInt16},   {210, 239, DxfKind::kReal},
-    {270, 289, DxfKind::kInt16},   {290, 299, DxfKind::kBool},    {300, 309, DxfKind::kString},
-    {310, 319, DxfKind::kBinary},  {320, 369, DxfKind::kHandle},  {370, 389, DxfKind::kInt16},
-    {390, 399, DxfKind::kHandle},  {400, 409, DxfKind::kInt16},   {410, 419, DxfKind::kString},
-    {420, 429, DxfKind::kInt32},   {430, 439, DxfKind::kString},  {440, 449, DxfKind::kInt32},
-    {450, 459, DxfKind::kInt32},   {460, 469, DxfKind::kReal},    {470, 479, DxfKind::kString},
-    {480, 481, DxfKind::kHandle},  {999, 999, DxfKind::kString},  {1000, 1003, DxfKind::kString},
-    {1004, 1004, DxfKind::kBinary},{1005, 1005, DxfKind::kHandle},{1006, 1009, DxfKind::kString},
-    {1010, 1059, DxfKind::kReal},  {1060, 1070, DxfKind::kInt16}, {1071, 1071, DxfKind::kInt32},
+    {0, 4, DxfKind::kString},       {5, 5, DxfKind::kHandle},       {6, 9, DxfKind::kString},
+    {10, 59, DxfKind::kReal},       {60, 79, DxfKind::kInt16},      {90, 99, DxfKind::kInt32},
+    {100, 102, DxfKind::kString},   {105, 105, DxfKind::kHandle},   {110, 149, DxfKind::kReal},
+    {160, 169, DxfKind::kInt64},    {170, 179, DxfKind::kInt16},    {210, 239, DxfKind::kReal},
+    {270, 289, DxfKind::kInt16},    {290, 299, DxfKind::kBool},     {300, 309, DxfKind::kString},
+    {310, 319, DxfKind::kBinary},   {320, 369, DxfKind::kHandle},   {370, 389, DxfKind::kInt16},
+    {390, 399, DxfKind::kHandle},   {400, 409, DxfKind::kInt16},    {410, 419, DxfKind::kString},
+    {420, 429, DxfKind::kInt32},    {430, 439, DxfKind::kString},   {440, 449, DxfKind::kInt32},
+    {450, 459, DxfKind::kInt32},    {460, 469, DxfKind::kReal},     {470, 479, DxfKind::kString},
+    {480, 481, DxfKind::kHandle},   {999, 999, DxfKind::kString},   {1000, 1003, DxfKind::kString},
+    {1004, 1004, DxfKind::kBinary}, {1005, 1005, DxfKind::kHandle}, {1006, 1009, DxfKind::kString},
+    {1010, 1059, DxfKind::kReal},   {1060, 1070, DxfKind::kInt16},  {1071, 1071, DxfKind::kInt32},
 };
 
 } // namespace
@@ -43,14 +43,10 @@ DxfKind DxfKindOf(int code)
 
 bool DxfIsPointCode(int code)
 {
-    return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 ||
-           (code >= 1010 && code <= 1013);
+    return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
 }
 
-CString DxfGroup::text() const
-{
-    return DxfDecodeText(raw);
-}
+CString DxfGroup::text() const { return DxfDecodeText(raw); }
 
 std::string DxfEncodeText(const CString& text)
 {
@@ -61,7 +57,7 @@ std::string DxfEncodeText(const CString& text)
         const auto b = static_cast<unsigned char>(utf8[i]);
         const auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0u;
         if (b == '^' && (next == ' ' || (next >= 0x40 && next < 0x60))) {
-            out += "^ ";   // a caret that would read as an escape
+            out += "^ "; // a caret that would read as an escape
         } else if (b < 0x20) {
             out += '^';
             out += static_cast<char>(b + 0x40);

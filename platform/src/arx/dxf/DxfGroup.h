@@ -8,15 +8,15 @@
 #include <string_view>
 
 enum class DxfKind {
-    kUnknown,   // not a group code of the format
+    kUnknown, // not a group code of the format
     kString,
     kReal,
     kInt16,
     kInt32,
     kInt64,
     kBool,
-    kHandle,    // hexadecimal handle
-    kBinary,    // hexadecimal bytes
+    kHandle, // hexadecimal handle
+    kBinary, // hexadecimal bytes
 };
 
 DxfKind DxfKindOf(int code);
@@ -25,11 +25,11 @@ bool DxfIsPointCode(int code);
 
 struct DxfGroup {
     int code = 0;
-    int line = 0;            // line of the code, from 1
-    std::string_view raw;    // the value line as written, without the line break
-    double real = 0.0;       // kReal
-    std::int64_t integer = 0;// kInt16, kInt32, kInt64, kBool
-    std::uint64_t handle = 0;// kHandle
+    int line = 0;             // line of the code, from 1
+    std::string_view raw;     // the value line as written, without the line break
+    double real = 0.0;        // kReal
+    std::int64_t integer = 0; // kInt16, kInt32, kInt64, kBool
+    std::uint64_t handle = 0; // kHandle
 
     DxfKind kind() const { return DxfKindOf(code); }
     bool is(int c, std::string_view text) const { return code == c && raw == text; }

@@ -60,10 +60,7 @@ bool isWellFormedUtf8(std::string_view s)
 // Well-formed exactly when the platform's codec reads it back unchanged:
 // a fault decodes to U+FFFD, an overlong form encodes shorter. What the
 // standard's table accepts the codec reads back; only the rest is decoded.
-bool isValidUtf8(std::string_view s)
-{
-    return isWellFormedUtf8(s) || CString::FromUtf8(s).ToUtf8() == s;
-}
+bool isValidUtf8(std::string_view s) { return isWellFormedUtf8(s) || CString::FromUtf8(s).ToUtf8() == s; }
 
 bool parseInteger(std::string_view s, std::int64_t& out)
 {
@@ -103,10 +100,14 @@ bool isHexBytes(std::string_view s)
 bool inRange(DxfKind kind, std::int64_t v)
 {
     switch (kind) {
-    case DxfKind::kInt16: return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
-    case DxfKind::kInt32: return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-    case DxfKind::kBool: return v == 0 || v == 1;
-    default: return true;
+    case DxfKind::kInt16:
+        return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+    case DxfKind::kInt32:
+        return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+    case DxfKind::kBool:
+        return v == 0 || v == 1;
+    default:
+        return true;
     }
 }
 
@@ -121,7 +122,8 @@ CString quoted(std::string_view raw)
 } // namespace
 
 DxfGroupReader::DxfGroupReader(std::string text, const CString& fileName)
-    : m_text(std::move(text)), m_fileName(fileName)
+    : m_text(std::move(text)),
+      m_fileName(fileName)
 {
     if (m_text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         m_pos = 3;
@@ -246,10 +248,7 @@ const DxfGroup& DxfGroupReader::peek()
     return m_ahead;
 }
 
-void DxfGroupReader::pushBack()
-{
-    m_pushedBack = true;
-}
+void DxfGroupReader::pushBack() { m_pushedBack = true; }
 
 bool DxfGroupReader::atEnd()
 {

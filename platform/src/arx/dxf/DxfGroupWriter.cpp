@@ -17,10 +17,7 @@ void DxfGroupWriter::writeCode(int code)
     m_text += '\n';
 }
 
-void DxfGroupWriter::writeString(int code, const CString& text)
-{
-    writeUtf8(code, DxfEncodeText(text));
-}
+void DxfGroupWriter::writeString(int code, const CString& text) { writeUtf8(code, DxfEncodeText(text)); }
 
 void DxfGroupWriter::writeUtf8(int code, std::string_view utf8)
 {
@@ -69,10 +66,7 @@ std::string DxfGroupWriter::formatHandle(std::uint64_t handle)
     return text;
 }
 
-void DxfGroupWriter::writeHandle(int code, std::uint64_t handle)
-{
-    writeUtf8(code, formatHandle(handle));
-}
+void DxfGroupWriter::writeHandle(int code, std::uint64_t handle) { writeUtf8(code, formatHandle(handle)); }
 
 void DxfGroupWriter::writePoint(int code, double x, double y, double z)
 {

@@ -14,7 +14,7 @@
 class DxfGroupWriter {
 public:
     void writeString(int code, const CString& text);
-    void writeUtf8(int code, std::string_view utf8);   // written as is
+    void writeUtf8(int code, std::string_view utf8); // written as is
     void writeInt(int code, std::int64_t value);
     void writeReal(int code, double value);
     void writeHandle(int code, std::uint64_t handle);

@@ -2,10 +2,15 @@
 
 #include "arx/dxf/DxfGroupWriter.h"
 
-DxfInFiler::DxfInFiler(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end,
-                       AcDbDatabase* database, Resolver resolver)
-    : m_groups(groups), m_pos(begin), m_end(end), m_lastLineIndex(begin > 0 ? begin - 1 : 0),
-      m_itemBegin(begin), m_database(database), m_resolver(std::move(resolver))
+DxfInFiler::DxfInFiler(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end, AcDbDatabase* database,
+                       Resolver resolver)
+    : m_groups(groups),
+      m_pos(begin),
+      m_end(end),
+      m_lastLineIndex(begin > 0 ? begin - 1 : 0),
+      m_itemBegin(begin),
+      m_database(database),
+      m_resolver(std::move(resolver))
 {
 }
 
@@ -25,10 +30,7 @@ bool DxfInFiler::keepLastItem(const wchar_t* subclass)
     return true;
 }
 
-int DxfInFiler::line() const
-{
-    return m_lastLineIndex < m_groups.size() ? m_groups[m_lastLineIndex].line : 0;
-}
+int DxfInFiler::line() const { return m_lastLineIndex < m_groups.size() ? m_groups[m_lastLineIndex].line : 0; }
 
 std::vector<unsigned char> DxfInFiler::bytesOf(std::string_view hex)
 {

@@ -44,7 +44,7 @@ private:
     std::size_t m_pos;
     std::size_t m_end;
     std::size_t m_lastLineIndex;
-    std::size_t m_itemBegin;      // the first group of the item last read
+    std::size_t m_itemBegin; // the first group of the item last read
     bool m_keeping = false;
     const std::map<std::uint64_t, AcDbObjectId>* m_remap = nullptr;
     DxfVerbatimGroups m_kept;

@@ -28,10 +28,7 @@ void DxfOutFiler::beginRecord(const CString& dxfName)
     m_out.writeString(0, dxfName);
 }
 
-void DxfOutFiler::writeVerbatim(const DxfVerbatimGroup& group)
-{
-    m_out.writeUtf8(group.code, group.raw);
-}
+void DxfOutFiler::writeVerbatim(const DxfVerbatimGroup& group) { m_out.writeUtf8(group.code, group.raw); }
 
 void DxfOutFiler::writeKept(const CString& subclass)
 {
@@ -92,7 +89,7 @@ bool DxfOutFiler::placeDimensionBlock(const ResItem& item)
 
 Acad::ErrorStatus DxfOutFiler::writeGroup(const ResItem& item, int precision)
 {
-    (void)precision;   // reals are always written exactly
+    (void)precision; // reals are always written exactly
     if (item.code == AcDb::kDxfSubclass && m_kept != nullptr) {
         writeKept(m_subclass);
         m_subclass = item.text;

@@ -52,6 +52,6 @@ private:
     CString m_dimensionBlock;
     bool m_inDimension = false;
     const DxfVerbatimGroups* m_kept = nullptr;
-    CString m_subclass;            // the subclass being written
-    std::vector<bool> m_keptDone;  // which kept groups are written
+    CString m_subclass;           // the subclass being written
+    std::vector<bool> m_keptDone; // which kept groups are written
 };

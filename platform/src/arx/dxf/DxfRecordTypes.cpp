@@ -25,25 +25,20 @@ struct Named {
 
 // Classes registered without a DXF name of their own.
 const Named kNamed[] = {
-    {&AcDbDictionary::desc, L"DICTIONARY"},
-    {&AcDbXrecord::desc, L"XRECORD"},
-    {&AcDbViewportTableRecord::desc, L"VPORT"},
-    {&AcDbLinetypeTableRecord::desc, L"LTYPE"},
-    {&AcDbLayerTableRecord::desc, L"LAYER"},
-    {&AcDbTextStyleTableRecord::desc, L"STYLE"},
-    {&AcDbViewTableRecord::desc, L"VIEW"},
-    {&AcDbUCSTableRecord::desc, L"UCS"},
-    {&AcDbRegAppTableRecord::desc, L"APPID"},
-    {&AcDbDimStyleTableRecord::desc, L"DIMSTYLE"},
+    {&AcDbDictionary::desc, L"DICTIONARY"},         {&AcDbXrecord::desc, L"XRECORD"},
+    {&AcDbViewportTableRecord::desc, L"VPORT"},     {&AcDbLinetypeTableRecord::desc, L"LTYPE"},
+    {&AcDbLayerTableRecord::desc, L"LAYER"},        {&AcDbTextStyleTableRecord::desc, L"STYLE"},
+    {&AcDbViewTableRecord::desc, L"VIEW"},          {&AcDbUCSTableRecord::desc, L"UCS"},
+    {&AcDbRegAppTableRecord::desc, L"APPID"},       {&AcDbDimStyleTableRecord::desc, L"DIMSTYLE"},
     {&AcDbBlockTableRecord::desc, L"BLOCK_RECORD"},
 };
 
 const wchar_t* const kBuiltIn[] = {
-    L"3DFACE", L"ARC", L"ATTDEF", L"ATTRIB", L"BLOCK", L"CIRCLE", L"DIMENSION", L"ELLIPSE", L"ENDBLK",
-    L"HATCH", L"INSERT", L"LEADER", L"LINE", L"LWPOLYLINE", L"MTEXT", L"POINT", L"POLYLINE", L"RAY",
-    L"SEQEND", L"SOLID", L"SPLINE", L"TEXT", L"TRACE", L"VERTEX", L"VIEWPORT", L"XLINE",
-    L"DICTIONARY", L"XRECORD", L"GROUP", L"LAYOUT", L"VPORT", L"LTYPE", L"LAYER", L"STYLE", L"VIEW",
-    L"UCS", L"APPID", L"DIMSTYLE", L"BLOCK_RECORD",
+    L"3DFACE",   L"ARC",   L"ATTDEF",     L"ATTRIB",  L"BLOCK",  L"CIRCLE",     L"DIMENSION",    L"ELLIPSE",
+    L"ENDBLK",   L"HATCH", L"INSERT",     L"LEADER",  L"LINE",   L"LWPOLYLINE", L"MTEXT",        L"POINT",
+    L"POLYLINE", L"RAY",   L"SEQEND",     L"SOLID",   L"SPLINE", L"TEXT",       L"TRACE",        L"VERTEX",
+    L"VIEWPORT", L"XLINE", L"DICTIONARY", L"XRECORD", L"GROUP",  L"LAYOUT",     L"VPORT",        L"LTYPE",
+    L"LAYER",    L"STYLE", L"VIEW",       L"UCS",     L"APPID",  L"DIMSTYLE",   L"BLOCK_RECORD",
 };
 
 } // namespace
@@ -70,13 +65,13 @@ CString DxfRecordTypes::NameOf(const AcDbObject* object)
 bool DxfRecordTypes::ProxyClass(const AcDbObject* object, ProxyClassEntry& entry)
 {
     if (const auto* proxy = AcDbProxyEntity::cast(object)) {
-        entry = ProxyClassEntry{proxy->originalDxfName(), proxy->originalClassName(),
-                                proxy->applicationDescription(), proxy->proxyFlags()};
+        entry = ProxyClassEntry{proxy->originalDxfName(), proxy->originalClassName(), proxy->applicationDescription(),
+                                proxy->proxyFlags()};
         return true;
     }
     if (const auto* proxy = AcDbProxyObject::cast(object)) {
-        entry = ProxyClassEntry{proxy->originalDxfName(), proxy->originalClassName(),
-                                proxy->applicationDescription(), proxy->proxyFlags()};
+        entry = ProxyClassEntry{proxy->originalDxfName(), proxy->originalClassName(), proxy->applicationDescription(),
+                                proxy->proxyFlags()};
         return true;
     }
     return false;
@@ -121,10 +116,10 @@ bool DxfRecordTypes::IsBuiltIn(const CString& type)
 const std::vector<DxfRecordTypes::Table>& DxfRecordTypes::Tables()
 {
     static const std::vector<Table> tables = {
-        {"VPORT", &AcDbDatabase::viewportTableId}, {"LTYPE", &AcDbDatabase::linetypeTableId},
-        {"LAYER", &AcDbDatabase::layerTableId},     {"STYLE", &AcDbDatabase::textStyleTableId},
-        {"VIEW", &AcDbDatabase::viewTableId},       {"UCS", &AcDbDatabase::UCSTableId},
-        {"APPID", &AcDbDatabase::regAppTableId},    {"DIMSTYLE", &AcDbDatabase::dimStyleTableId},
+        {"VPORT", &AcDbDatabase::viewportTableId},     {"LTYPE", &AcDbDatabase::linetypeTableId},
+        {"LAYER", &AcDbDatabase::layerTableId},        {"STYLE", &AcDbDatabase::textStyleTableId},
+        {"VIEW", &AcDbDatabase::viewTableId},          {"UCS", &AcDbDatabase::UCSTableId},
+        {"APPID", &AcDbDatabase::regAppTableId},       {"DIMSTYLE", &AcDbDatabase::dimStyleTableId},
         {"BLOCK_RECORD", &AcDbDatabase::blockTableId},
     };
     return tables;

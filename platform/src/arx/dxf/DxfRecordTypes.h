@@ -32,8 +32,8 @@ public:
     static bool IsBuiltIn(const CString& type);
 
     struct Table {
-        const char* name;                          // the TABLE's group 2, also its records' type
-        AcDbObjectId (AcDbDatabase::*id)() const;  // the database's table
+        const char* name;                         // the TABLE's group 2, also its records' type
+        AcDbObjectId (AcDbDatabase::*id)() const; // the database's table
     };
     // The nine symbol tables in the order of the TABLES section.
     static const std::vector<Table>& Tables();

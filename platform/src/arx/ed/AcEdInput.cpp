@@ -1,15 +1,15 @@
 #include "arx/ed/AcEdInput.h"
 
-#include "hooks/CommandLine.h"
-#include "hooks/InputQueue.h"
-#include "arx/ed/InputText.h"
-#include "arx/ed/KeywordList.h"
-#include "hooks/DragEvents.h"
-#include "hooks/PickTest.h"
-#include "hooks/ViewState.h"
 #include "arx/db/ResBuf.h"
 #include "arx/doc/AcApDocManager.h"
+#include "arx/ed/InputText.h"
+#include "arx/ed/KeywordList.h"
 #include "arx/ge/AcGe.h"
+#include "hooks/CommandLine.h"
+#include "hooks/DragEvents.h"
+#include "hooks/InputQueue.h"
+#include "hooks/PickTest.h"
+#include "hooks/ViewState.h"
 
 #include <cmath>
 #include <cwchar>
@@ -27,7 +27,7 @@ struct InitGet {
 
 struct State {
     InitGet next;
-    CString input;        // what acedGetInput answers
+    CString input; // what acedGetInput answers
     bool inputValid = false;
 };
 
@@ -82,7 +82,9 @@ public:
     // textual: every text is the value (a bare Enter an empty one); keywords
     // and the options do not apply.
     explicit Session(const ACHAR* prompt, bool textual = false, int enterStatus = RTNONE)
-        : m_prompt(prompt != nullptr ? prompt : L""), m_options(state().next), m_textual(textual),
+        : m_prompt(prompt != nullptr ? prompt : L""),
+          m_options(state().next),
+          m_textual(textual),
           m_enterStatus(enterStatus)
     {
         state().next = InitGet();
@@ -405,8 +407,7 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
         L"Invalid point.");
 }
 
-int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
-                ads_point p)
+int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt), ads_point p)
 {
     (void)ss;
     (void)cursor;

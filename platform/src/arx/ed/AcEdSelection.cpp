@@ -1,14 +1,14 @@
 #include "arx/ed/AcEdSelection.h"
 
+#include "arx/AcUt.h"
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/doc/AcApDocManager.h"
-#include "arx/AcUt.h"
+#include "arx/ed/InputText.h"
 #include "arx/ed/SelectionFilter.h"
 #include "arx/ed/SelectionRegion.h"
 #include "arx/ed/SelectionSetTable.h"
-#include "arx/ed/InputText.h"
 #include "hooks/CommandLine.h"
 #include "hooks/InputQueue.h"
 #include "hooks/PickTest.h"
@@ -180,8 +180,8 @@ private:
             return RTNORM;
         }
         const AcGePoint3d& second = answer.point;
-        const Region region = second.x >= first.x ? windowRegion(first, second)
-                                                  : crossingRegion(SelectionRegion::Box(first, second));
+        const Region region =
+            second.x >= first.x ? windowRegion(first, second) : crossingRegion(SelectionRegion::Box(first, second));
         AcDbObjectIdArray found;
         selectIn(m_chain, region, found);
         for (const AcDbObjectId& id : found)
@@ -233,8 +233,8 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     bool compiled = false;
     if ((mode == L"W" || mode == L"C") && pt1 != nullptr && pt2 != nullptr) {
         const AcGePoint3d a = pointOf(pt1), b = pointOf(pt2);
-        compiled = selectIn(filter, mode == L"W" ? windowRegion(a, b) : crossingRegion(SelectionRegion::Box(a, b)),
-                            ids);
+        compiled =
+            selectIn(filter, mode == L"W" ? windowRegion(a, b) : crossingRegion(SelectionRegion::Box(a, b)), ids);
     } else if (mode == L"CP" && pt1 != nullptr) {
         const AcGePoint3dArray polygon = polygonOf(pt1);
         compiled = polygon.length() >= 3 && selectIn(filter, crossingRegion(polygon), ids);

@@ -67,7 +67,8 @@ bool readPolar(const CString& text, AcGePoint3d& point)
     const int mark = text.Find(L'<');
     double distance = 0.0;
     double degrees = 0.0;
-    if (mark < 0 || !InputText::ReadReal(text.Left(mark), distance) || !InputText::ReadReal(text.Mid(mark + 1), degrees))
+    if (mark < 0 || !InputText::ReadReal(text.Left(mark), distance) ||
+        !InputText::ReadReal(text.Mid(mark + 1), degrees))
         return false;
     const double angle = degrees * kPi / 180.0;
     point.set(distance * std::cos(angle), distance * std::sin(angle), 0.0);

@@ -49,9 +49,12 @@ CString SelectionFilter::TypeName(const AcDbEntity* entity)
 bool SelectionFilter::MatchesOne(const Condition& condition, const AcDbEntity* entity) const
 {
     switch (condition.group) {
-    case kTypeGroup: return condition.pattern.Matches(TypeName(entity));
-    case kLayerGroup: return condition.pattern.Matches(entity->layer());
-    default: break;
+    case kTypeGroup:
+        return condition.pattern.Matches(TypeName(entity));
+    case kLayerGroup:
+        return condition.pattern.Matches(entity->layer());
+    default:
+        break;
     }
     return entity->anyXDataApp([&condition](const CString& app) { return condition.pattern.Matches(app); });
 }

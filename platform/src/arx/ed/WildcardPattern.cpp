@@ -39,11 +39,21 @@ WildcardPattern::Alternative WildcardPattern::Compile(const CString& pattern, in
         const wchar_t ch = pattern[at];
         Token token;
         switch (ch) {
-        case L'#': token.kind = Token::kDigit; break;
-        case L'@': token.kind = Token::kAlpha; break;
-        case L'.': token.kind = Token::kOther; break;
-        case L'?': token.kind = Token::kAny; break;
-        case L'*': token.kind = Token::kStar; break;
+        case L'#':
+            token.kind = Token::kDigit;
+            break;
+        case L'@':
+            token.kind = Token::kAlpha;
+            break;
+        case L'.':
+            token.kind = Token::kOther;
+            break;
+        case L'?':
+            token.kind = Token::kAny;
+            break;
+        case L'*':
+            token.kind = Token::kStar;
+            break;
         case L'`':
             if (at + 1 < length)
                 ++at;
@@ -56,7 +66,9 @@ WildcardPattern::Alternative WildcardPattern::Compile(const CString& pattern, in
             }
             token.ch = ch;
             break;
-        default: token.ch = ch; break;
+        default:
+            token.ch = ch;
+            break;
         }
         alternative.tokens.push_back(token);
         ++at;
@@ -135,10 +147,14 @@ wchar_t WildcardPattern::Fold(wchar_t ch) const
 bool WildcardPattern::MatchesOne(const Token& token, wchar_t ch) const
 {
     switch (token.kind) {
-    case Token::kAny: return true;
-    case Token::kDigit: return isDigit(ch);
-    case Token::kAlpha: return isAlpha(ch);
-    case Token::kOther: return !isDigit(ch) && !isAlpha(ch);
+    case Token::kAny:
+        return true;
+    case Token::kDigit:
+        return isDigit(ch);
+    case Token::kAlpha:
+        return isAlpha(ch);
+    case Token::kOther:
+        return !isDigit(ch) && !isAlpha(ch);
     case Token::kSet: {
         const wchar_t c = Fold(ch);
         for (const Range& range : token.set) {
@@ -147,8 +163,10 @@ bool WildcardPattern::MatchesOne(const Token& token, wchar_t ch) const
         }
         return token.negated;
     }
-    case Token::kStar: return false;
-    case Token::kLiteral: break;
+    case Token::kStar:
+        return false;
+    case Token::kLiteral:
+        break;
     }
     return Fold(token.ch) == Fold(ch);
 }

@@ -51,8 +51,8 @@ bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& count, AcGeP
     const AcGePoint2d origin = line.pointOnLine();
     const AcGeVector2d d = line.direction();
     double t[2];
-    const int found = d.isZeroLength(tol) ? 1
-                    : AcGeCircleMath::lineParams(origin, d, m_center, m_radius, tol.equalPoint(), t);
+    const int found =
+        d.isZeroLength(tol) ? 1 : AcGeCircleMath::lineParams(origin, d, m_center, m_radius, tol.equalPoint(), t);
     for (int i = 0; i < found; ++i)
         points[i] = d.isZeroLength(tol) ? origin : origin + d * t[i];
     count = AcGeCircleMath::keepOnBoth(*this, line, found, points, tol);

@@ -43,10 +43,7 @@ inline int circleParams(double dist, double r1, double r2, double tol, double& a
 }
 
 // The angle that a length of tol along a circle of the radius spans.
-inline double angleTol(double radius, const AcGeTol& tol)
-{
-    return radius > 0.0 ? tol.equalPoint() / radius : 0.0;
-}
+inline double angleTol(double radius, const AcGeTol& tol) { return radius > 0.0 ? tol.equalPoint() / radius : 0.0; }
 
 // An angle taken into [start, start + 2pi); an angle just before start
 // (within angTol) stays just before it.

@@ -31,8 +31,8 @@ bool AcGeLinearEnt2d::isParallelTo(const AcGeLinearEnt2d& line, const AcGeTol& t
 
 double AcGeLinearEnt2d::paramOf(const AcGePoint2d& point, const AcGeTol&) const
 {
-    return AcGeLinearMath::closestParam(m_point, m_vector, -AcGeLinearMath::kUnbounded,
-                                        AcGeLinearMath::kUnbounded, point);
+    return AcGeLinearMath::closestParam(m_point, m_vector, -AcGeLinearMath::kUnbounded, AcGeLinearMath::kUnbounded,
+                                        point);
 }
 
 AcGePoint2d AcGeLinearEnt2d::closestPointTo(const AcGePoint2d& point, const AcGeTol&) const

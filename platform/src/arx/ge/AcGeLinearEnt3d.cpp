@@ -28,8 +28,8 @@ bool AcGeLinearEnt3d::isParallelTo(const AcGeLinearEnt3d& line, const AcGeTol& t
 
 double AcGeLinearEnt3d::paramOf(const AcGePoint3d& point, const AcGeTol&) const
 {
-    return AcGeLinearMath::closestParam(m_point, m_vector, -AcGeLinearMath::kUnbounded,
-                                        AcGeLinearMath::kUnbounded, point);
+    return AcGeLinearMath::closestParam(m_point, m_vector, -AcGeLinearMath::kUnbounded, AcGeLinearMath::kUnbounded,
+                                        point);
 }
 
 AcGePoint3d AcGeLinearEnt3d::closestPointTo(const AcGePoint3d& point, const AcGeTol&) const

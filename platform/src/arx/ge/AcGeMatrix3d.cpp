@@ -70,10 +70,7 @@ AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePoint3d& point, const AcGeV
     return *this;
 }
 
-AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePoint3d& point)
-{
-    return setToScaling(-1.0, point);
-}
+AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePoint3d& point) { return setToScaling(-1.0, point); }
 
 AcGeMatrix3d AcGeMatrix3d::translation(const AcGeVector3d& v) { return AcGeMatrix3d().setToTranslation(v); }
 
@@ -140,8 +137,7 @@ AcGeMatrix3d& AcGeMatrix3d::postMultBy(const AcGeMatrix3d& right)
 double AcGeMatrix3d::det() const
 {
     const auto& e = entry;
-    return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
-           e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+    return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) - e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
            e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
 }
 
@@ -176,10 +172,7 @@ bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol) const
     return true;
 }
 
-double AcGeMatrix3d::scale() const
-{
-    return AcGeVector3d(entry[0][0], entry[1][0], entry[2][0]).length();
-}
+double AcGeMatrix3d::scale() const { return AcGeVector3d(entry[0][0], entry[1][0], entry[2][0]).length(); }
 
 bool AcGeMatrix3d::isUniScaledOrtho(const AcGeTol& tol) const
 {

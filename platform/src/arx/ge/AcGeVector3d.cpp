@@ -122,7 +122,6 @@ AcGeVector3d operator*(double s, const AcGeVector3d& v) { return v * s; }
 AcGeVector3d operator*(const AcGeMatrix3d& m, const AcGeVector3d& v)
 {
     const auto& e = m.entry;
-    return {e[0][0] * v.x + e[0][1] * v.y + e[0][2] * v.z,
-            e[1][0] * v.x + e[1][1] * v.y + e[1][2] * v.z,
+    return {e[0][0] * v.x + e[0][1] * v.y + e[0][2] * v.z, e[1][0] * v.x + e[1][1] * v.y + e[1][2] * v.z,
             e[2][0] * v.x + e[2][1] * v.y + e[2][2] * v.z};
 }

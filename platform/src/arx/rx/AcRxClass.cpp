@@ -1,7 +1,7 @@
 #include "arx/rx/AcRxClass.h"
 
-#include "hooks/CommandLine.h"
 #include "arx/rx/AcRxDictionary.h"
+#include "hooks/CommandLine.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -23,11 +23,17 @@ AcRxClass* AcRxClass::cast(const AcRxObject* object)
 
 AcRxClass* AcRxClass::isA() const { return AcRxClass::desc(); }
 
-AcRxClass::AcRxClass(const wchar_t* name, AcRxClass* parent, int dwgVersion, int maintenanceVersion,
-                     int proxyFlags, AcRxPseudoConstructor constructor, const wchar_t* dxfName,
-                     const wchar_t* appName, AppNameChangeFuncPtr appNameFunc)
-    : m_name(name), m_dxfName(dxfName), m_appName(appName), m_parent(parent), m_dwgVersion(dwgVersion),
-      m_maintenanceVersion(maintenanceVersion), m_proxyFlags(proxyFlags), m_constructor(constructor),
+AcRxClass::AcRxClass(const wchar_t* name, AcRxClass* parent, int dwgVersion, int maintenanceVersion, int proxyFlags,
+                     AcRxPseudoConstructor constructor, const wchar_t* dxfName, const wchar_t* appName,
+                     AppNameChangeFuncPtr appNameFunc)
+    : m_name(name),
+      m_dxfName(dxfName),
+      m_appName(appName),
+      m_parent(parent),
+      m_dwgVersion(dwgVersion),
+      m_maintenanceVersion(maintenanceVersion),
+      m_proxyFlags(proxyFlags),
+      m_constructor(constructor),
       m_appNameFunc(appNameFunc)
 {
 }
@@ -47,33 +53,29 @@ AcRxObject* AcRxClass::create() const { return m_constructor != nullptr ? m_cons
 
 namespace {
 
-AcRxClass* findClass(const wchar_t* name)
-{
-    return AcRxClass::cast(acrxClassDictionary->at(name));
-}
+AcRxClass* findClass(const wchar_t* name) { return AcRxClass::cast(acrxClassDictionary->at(name)); }
 
-AcRxClass* addClass(const wchar_t* className, AcRxClass* parent, int dwgVersion, int maintenanceVersion,
-                    int proxyFlags, AcRxPseudoConstructor constructor, const wchar_t* dxfName,
-                    const wchar_t* appName, AppNameChangeFuncPtr appNameFunc)
+AcRxClass* addClass(const wchar_t* className, AcRxClass* parent, int dwgVersion, int maintenanceVersion, int proxyFlags,
+                    AcRxPseudoConstructor constructor, const wchar_t* dxfName, const wchar_t* appName,
+                    AppNameChangeFuncPtr appNameFunc)
 {
     if (className == nullptr || *className == 0)
         return nullptr;
     if (AcRxClass* kept = findClass(className))
         return kept;
-    auto* added = new AcRxClass(className, parent, dwgVersion, maintenanceVersion, proxyFlags, constructor,
-                                dxfName, appName, appNameFunc);
+    auto* added = new AcRxClass(className, parent, dwgVersion, maintenanceVersion, proxyFlags, constructor, dxfName,
+                                appName, appNameFunc);
     acrxClassDictionary->atPut(className, added);
     return added;
 }
 
 } // namespace
 
-AcRxClass* acrx_detail::registerClass(const wchar_t* name, AcRxClass* parent, int dwgVersion,
-                                      int maintenanceVersion, int proxyFlags, AcRxPseudoConstructor constructor,
-                                      const wchar_t* dxfName, const wchar_t* appName)
+AcRxClass* acrx_detail::registerClass(const wchar_t* name, AcRxClass* parent, int dwgVersion, int maintenanceVersion,
+                                      int proxyFlags, AcRxPseudoConstructor constructor, const wchar_t* dxfName,
+                                      const wchar_t* appName)
 {
-    return addClass(name, parent, dwgVersion, maintenanceVersion, proxyFlags, constructor, dxfName, appName,
-                    nullptr);
+    return addClass(name, parent, dwgVersion, maintenanceVersion, proxyFlags, constructor, dxfName, appName, nullptr);
 }
 
 AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int proxyFlags,

@@ -25,8 +25,8 @@ CWnd* acedGetAcadFrame()
         wndClass.lpszClassName = L"AcadMainFrame";
         RegisterClassW(&wndClass);
     }
-    frame.CreateEx(0, L"AcadMainFrame", L"AutoCAD", WS_POPUP | WS_VISIBLE | WS_CAPTION, RECT{0, 0, 1920, 1080},
-                   nullptr, 0);
+    frame.CreateEx(0, L"AcadMainFrame", L"AutoCAD", WS_POPUP | WS_VISIBLE | WS_CAPTION, RECT{0, 0, 1920, 1080}, nullptr,
+                   0);
     AfxSetMainWnd(&frame);
     return &frame;
 }

@@ -22,7 +22,4 @@ void CAdUiBaseDialog::CompleteEditorCommand(BOOL restoreDialogs)
         ShowWindow(SW_SHOW);
 }
 
-void CAdUiBaseDialog::CancelEditorCommand()
-{
-    CompleteEditorCommand(TRUE);
-}
+void CAdUiBaseDialog::CancelEditorCommand() { CompleteEditorCommand(TRUE); }

@@ -1,4 +1,6 @@
 #pragma once
+// Tables and macro lists laid out by hand.
+// clang-format off
 // The dimension variables: X(Name, name, DXF group code, default). The
 // group codes are those of the DIMSTYLE table and of the "DSTYLE" override
 // data of a dimension.
@@ -86,3 +88,4 @@
 #define QV_DIMVARS_STRING(X)         \
     X(Dimpost, dimpost, 3, L"")      \
     X(Dimapost, dimapost, 4, L"")
+// clang-format on

@@ -1,4 +1,6 @@
 #pragma once
+// Tables and macro lists laid out by hand.
+// clang-format off
 // A full set of dimension variables with a mark for each one that was set
 // explicitly: a dimension style holds one (all values count), a dimension
 // holds one for its own overrides (only the marked values count).
@@ -124,3 +126,4 @@ private:
     QV_DIMVARS_BLOCK(QV_DIMVAR_ACCESSOR_K)     \
     QV_DIMVARS_ID(QV_DIMVAR_ACCESSOR_O)        \
     QV_DIMVARS_STRING(QV_DIMVAR_ACCESSOR_S)
+// clang-format on

@@ -23,27 +23,27 @@ public:
         Kind kind = kAligned;
         AcGePoint3d xLine1Point;
         AcGePoint3d xLine2Point;
-        AcGePoint3d dimLinePoint;   // aligned: on the dimension line; angular: on the arc
-        AcGePoint3d center;         // angular only
-        CString text;               // the dimension's own text: "" or with "<>" for the measurement
+        AcGePoint3d dimLinePoint; // aligned: on the dimension line; angular: on the arc
+        AcGePoint3d center;       // angular only
+        CString text;             // the dimension's own text: "" or with "<>" for the measurement
         bool useTextPosition = false;
         AcGePoint3d textPosition;
-        DimVarSet vars;             // the style's variables with the dimension's overrides applied
-        CString arrow1Block;        // arrow block at the first and second end (DIMSAH applied);
-        CString arrow2Block;        // empty for the filled triangle
+        DimVarSet vars;      // the style's variables with the dimension's overrides applied
+        CString arrow1Block; // arrow block at the first and second end (DIMSAH applied);
+        CString arrow2Block; // empty for the filled triangle
     };
 
     struct Primitive {
         enum Type { kLine, kArc, kSolid, kInsert, kText };
         Type type = kLine;
-        AcGePoint3d points[4];      // line: 0-1; solid: 0-2 (3 repeats 2); insert/text: 0; arc: centre 0
+        AcGePoint3d points[4]; // line: 0-1; solid: 0-2 (3 repeats 2); insert/text: 0; arc: centre 0
         double radius = 0.0;
-        double startAngle = 0.0;    // radians
+        double startAngle = 0.0; // radians
         double endAngle = 0.0;
-        double rotation = 0.0;      // insert/text, radians
-        double scale = 1.0;         // insert
-        double height = 0.0;        // text
-        CString name;               // insert: block
+        double rotation = 0.0; // insert/text, radians
+        double scale = 1.0;    // insert
+        double height = 0.0;   // text
+        CString name;          // insert: block
         CString text;
         AcCmColor color;
     };
@@ -56,10 +56,10 @@ public:
 private:
     static void buildAligned(const Input& in, std::vector<Primitive>& out);
     static void buildAngular(const Input& in, std::vector<Primitive>& out);
-    static void addArrow(const Input& in, const CString& block, const AcGePoint3d& tip,
-                         const AcGeVector3d& pointing, std::vector<Primitive>& out);
-    static void addText(const Input& in, const AcGePoint3d& anchor, const AcGeVector3d& along,
-                        const AcGeVector3d& up, std::vector<Primitive>& out);
+    static void addArrow(const Input& in, const CString& block, const AcGePoint3d& tip, const AcGeVector3d& pointing,
+                         std::vector<Primitive>& out);
+    static void addText(const Input& in, const AcGePoint3d& anchor, const AcGeVector3d& along, const AcGeVector3d& up,
+                        std::vector<Primitive>& out);
     static Primitive line(const AcGePoint3d& a, const AcGePoint3d& b, const AcCmColor& color);
     static CString formatNumber(double value, int decimals, int zeroSuppression, int separator);
 };

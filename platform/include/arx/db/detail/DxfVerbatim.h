@@ -11,8 +11,8 @@
 
 struct DxfVerbatimGroup {
     int code = 0;
-    std::string raw;    // the value line as written (UTF-8, caret escapes kept)
-    CString subclass;   // the subclass marker (100) it followed; empty before any
+    std::string raw;  // the value line as written (UTF-8, caret escapes kept)
+    CString subclass; // the subclass marker (100) it followed; empty before any
 };
 
 using DxfVerbatimGroups = std::vector<DxfVerbatimGroup>;

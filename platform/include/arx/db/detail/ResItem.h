@@ -12,12 +12,12 @@
 
 struct ResItem {
     int code = 0;
-    CString text;                      // kString (handles written as hex text)
-    double real = 0.0;                 // kReal
-    AcGePoint3d point;                 // kPoint
-    std::int64_t integer = 0;          // kInt16, kInt32, kInt64
-    AcDbObjectId id;                   // kName
-    std::vector<unsigned char> bytes;  // kBinary
+    CString text;                     // kString (handles written as hex text)
+    double real = 0.0;                // kReal
+    AcGePoint3d point;                // kPoint
+    std::int64_t integer = 0;         // kInt16, kInt32, kInt64
+    AcDbObjectId id;                  // kName
+    std::vector<unsigned char> bytes; // kBinary
 
     ResKind kind() const { return acutResKind(code); }
 
