@@ -1,6 +1,7 @@
 // CAxisExport: creating grids, adding entities to them and the floating symbols.
 
 #include "query/AxisExport.h"
+#include "query/AxisLockManager.h"
 
 #include "drawing/QVAxis.h"
 #include "drawing/QVDimension.h"
@@ -17,6 +18,9 @@ int CAxisExport::CreateAxis(CAxisXML* definition, AcGePoint3d insertion)
 {
     if (definition == nullptr)
         return 0;
+    // The axis layers are locked between commands; the grid is drawn on them
+    // unlocked and their lock put back.
+    CAxisLockManager unlocked;
     CQVAxis drawer(definition);
     drawer.SetInsertPoint(insertion);
     AcDbObjectIdArray drawn;

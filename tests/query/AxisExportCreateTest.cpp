@@ -8,6 +8,7 @@
 #include "marks/QvDbAmManager.h"
 
 #include "arxbase/ChangeEntDrawOrder.h"
+#include "arxbase/QvLayer.h"
 
 #include "arx/db/AcDbAlignedDimension.h"
 #include "arx/db/AcDbBlockTable.h"
@@ -40,6 +41,21 @@ TEST_F(AxisExportTest, CreateAxisDrawsTheWholeGridAtTheInsertionPointWithoutADra
     }
     EXPECT_TRUE(cornerFound);
     EXPECT_EQ(1, InputQueue::Pending()); // no drag asked for a point
+}
+
+TEST_F(AxisExportTest, CreateAxisDrawsOnLockedAxisLayersAndLeavesThemLocked)
+{
+    CAxisXML_Line grid = straightGrid();
+    ASSERT_EQ(1, facade.CreateAxis(&grid, AcGePoint3d(0, 0, 0)));
+    const int before = modelSpace(db).length();
+    CStringArray layers;
+    for (const wchar_t* name : {L"QV_轴网", L"QV_轴网dim"})
+        layers.Add(name);
+    ASSERT_EQ(1, QvLayer::LockLayer(db, layers, 1)); // the state between commands
+
+    EXPECT_EQ(1, facade.CreateAxis(&grid, AcGePoint3d(100000, 0, 0)));
+    EXPECT_EQ(2 * before, modelSpace(db).length());
+    EXPECT_EQ(1, QvLayer::IsLayerLocked(db, L"QV_轴网"));
 }
 
 TEST_F(AxisExportTest, CreateAxisAnswersZeroWithNothingLeftWhenALayerCannotBeMade)
