@@ -10,17 +10,9 @@
 
 #include "hooks/InputQueue.h"
 
+#include "support/OneEntityOp.h"
+
 namespace {
-
-// Claims one entity.
-class OneEntityOp : public CGjOp {
-public:
-    explicit OneEntityOp(AcDbObjectId id) : m_id(id) {}
-    int CheckMainId(AcDbObjectId id) override { return id == m_id ? 1 : 0; }
-
-private:
-    AcDbObjectId m_id;
-};
 
 class KernelOp : public ArxBaseTest {
 protected:
