@@ -86,7 +86,7 @@ TEST_F(KernelOp, TheSelectorTakesOnlyClaimedComponentsAndTheSuitableOpIsFound)
     AcDbObjectIdArray ids;
     ASSERT_EQ(selector.DoUserMultiSel(), RTNORM);
     ASSERT_EQ(selector.GetSelIdArr(ids), 1);
-    EXPECT_EQ(ids, Ids({wall}));
+    EXPECT_EQ(ids, idArray({wall}));
     EXPECT_EQ(selector.DoUserMultiSel(), RTNONE);
     EXPECT_EQ(selector.GetSelIdArr(ids), 0);
     InputQueue::QueueCancel();
