@@ -1,3 +1,4 @@
+#include "support/AppendEntity.h"
 #include "support/IdArray.h"
 #include "support/ScopedWorkingDatabase.h"
 
@@ -85,12 +86,7 @@ protected:
     static AcDbObjectId Add(AcDbDatabase* db, AcDbEntity* entity, const wchar_t* layer, const wchar_t* app = nullptr,
                             bool paperSpace = false)
     {
-        AcDbBlockTableRecord* block = nullptr;
-        EXPECT_EQ(acdbOpenObject(block, paperSpace ? db->paperSpaceId() : db->modelSpaceId(), AcDb::kForWrite),
-                  Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-        block->close();
+        const AcDbObjectId id = appendEntity(paperSpace ? db->paperSpaceId() : db->modelSpaceId(), entity);
         EXPECT_EQ(entity->setLayer(layer), Acad::eOk) << layer;
         if (app != nullptr) {
             RegApp(db, app);
