@@ -32,18 +32,18 @@ inline CString pageText(const wchar_t* spacingColumn, const CString& spacing, in
     return text;
 }
 
-// n lines a side 100 apart: bays numbered from 1, depths from 100001. With
-// one side only the upper bays are filled; every filled side is shown.
-inline CAxisXML_Line straightGrid(int lines, bool fourSides)
+// n lines a side spacing apart: bays numbered from 1, depths from firstDepth.
+// With one side only the upper bays are filled; every filled side is shown.
+inline CAxisXML_Line straightGrid(int lines, bool fourSides, const CString& spacing = L"100", int firstDepth = 100001)
 {
     CAxisXML_Line grid;
     grid.SetAxisAngle(90.0f);
     grid.SetAutoZH(6);
-    const CString bays = pageText(L"axisjj", L"100", lines - 1, 1);
+    const CString bays = pageText(L"axisjj", spacing, lines - 1, 1);
     grid.SetSKJXML(bays);
     grid.SetSKJShow(1);
     if (fourSides) {
-        const CString depths = pageText(L"axisjj", L"100", lines - 1, 100001);
+        const CString depths = pageText(L"axisjj", spacing, lines - 1, firstDepth);
         grid.SetXKJXML(bays);
         grid.SetZJSXML(depths);
         grid.SetYJSXML(depths);
@@ -54,20 +54,27 @@ inline CAxisXML_Line straightGrid(int lines, bool fourSides)
     return grid;
 }
 
-// angles radial lines over 360 degrees and depths + 1 arcs 1500 apart from
-// radius 5000, both pages shown.
-inline CAxisXML_Arc arcGrid(int angles, int depths)
+// angles radial lines angle degrees apart and depths + 1 arcs 1500 apart
+// from radius 5000, numbered from 1 and from firstDepth, both pages shown.
+inline CAxisXML_Arc arcGrid(const CString& angle, int angles, int depths, int firstDepth)
 {
     CAxisXML_Arc grid;
     grid.SetMinRadius(5000.0f);
     grid.SetAutoZH(6);
-    CString angle;
-    angle.Format(L"%.6f", 360.0 / angles);
     grid.SetYXJXML(pageText(L"angle", angle, angles, 1));
-    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", depths, 100001));
+    grid.SetRadiusJSXML(pageText(L"radiusjs", L"1500", depths, firstDepth));
     grid.SetYXJShow(1);
     grid.SetRadiusJSShow(1);
     return grid;
+}
+
+// angles radial lines over 360 degrees and depths + 1 arcs, depths numbered
+// from 100001.
+inline CAxisXML_Arc arcGrid(int angles, int depths)
+{
+    CString angle;
+    angle.Format(L"%.6f", 360.0 / angles);
+    return arcGrid(angle, angles, depths, 100001);
 }
 
 // Lines a side of the straight benchmarks, up to the cap.

@@ -1,5 +1,9 @@
 #include "grid/AxisXMLFile.h"
 
+#include "grid/AxisXML.h"
+#include "grid/AxisXML_Arc.h"
+#include "grid/AxisXML_Line.h"
+
 #include "base/QvFile.h"
 
 #include <algorithm>
@@ -9,6 +13,20 @@ CString CAxisXMLFile::Decode(std::string_view bytes) { return qvcommon::DecodeFi
 int CAxisXMLFile::Read(const CString& path, CString& text, CString* error)
 {
     return qvcommon::GetFileContent(path, text, error);
+}
+
+std::unique_ptr<CAxisXML> CAxisXMLFile::ReadDefinition(const CString& path, CString* error)
+{
+    CString text;
+    if (Read(path, text, error) == 0)
+        return nullptr;
+    std::unique_ptr<CAxisXML> definition;
+    if (CAxisXML().GetTypeOf(text) == CAxisXML::AXISTYPE_ARC)
+        definition = std::make_unique<CAxisXML_Arc>();
+    else
+        definition = std::make_unique<CAxisXML_Line>();
+    definition->LoadFromXML(text);
+    return definition;
 }
 
 int CAxisXMLFile::Write(const CString& path, const CString& text) { return qvcommon::SaveFileContent(path, text); }

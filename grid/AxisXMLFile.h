@@ -6,7 +6,10 @@
 #include "base/QvFile.h"
 #include "mfc/String.h"
 
+#include <memory>
 #include <string_view>
+
+class CAxisXML;
 
 class CAxisXMLFile {
 public:
@@ -15,6 +18,9 @@ public:
     // any definition (kMaxBytes). Reads to the end of the file whatever
     // size the file system reports.
     static int Read(const CString& path, CString& text, CString* error = nullptr);
+    // The file's definition loaded as the kind its text names (an arc grid,
+    // else a straight grid), or null (the reason in error) as Read fails.
+    static std::unique_ptr<CAxisXML> ReadDefinition(const CString& path, CString* error = nullptr);
     // Answers 1 when the whole text was written.
     static int Write(const CString& path, const CString& text);
     // The path with ".axis" appended when its file-name part holds no "."

@@ -14,8 +14,6 @@
 #include "drawing/QVAxis.h"
 #include "grid/AxisXML.h"
 #include "grid/AxisXMLFile.h"
-#include "grid/AxisXML_Arc.h"
-#include "grid/AxisXML_Line.h"
 
 #include "arx/db/AcDbDatabase.h"
 #include "hooks/CommandLine.h"
@@ -62,14 +60,11 @@ std::string differences(const std::string& expected, const std::string& actual)
 // The listing of the example's grid drawn into a drawing of its own.
 std::string drawnListing(const fs::path& axisFile)
 {
-    CString text;
-    EXPECT_EQ(1, CAxisXMLFile::Read(CString::FromUtf8(axisFile.string()), text));
-    std::unique_ptr<CAxisXML> definition;
-    if (CAxisXML().GetTypeOf(text) == CAxisXML::AXISTYPE_ARC)
-        definition = std::make_unique<CAxisXML_Arc>();
-    else
-        definition = std::make_unique<CAxisXML_Line>();
-    definition->LoadFromXML(text);
+    const std::unique_ptr<CAxisXML> definition = CAxisXMLFile::ReadDefinition(CString::FromUtf8(axisFile.string()));
+    if (definition == nullptr) {
+        ADD_FAILURE() << "the example cannot be read";
+        return {};
+    }
     AcDbDatabase db;
     ScopedWorkingDatabase working(&db);
     CQVAxis drawer(definition.get());

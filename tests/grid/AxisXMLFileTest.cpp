@@ -1,6 +1,8 @@
 #include "support/AxisXMLTestRows.h"
 
 #include "grid/AxisXMLFile.h"
+#include "grid/AxisXML_Arc.h"
+#include "grid/AxisXML_Line.h"
 
 #include "support/ChildProcess.h"
 #include "support/ScratchDir.h"
@@ -9,6 +11,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include <sys/stat.h>
@@ -123,4 +126,31 @@ TEST(AxisXMLFile, MissingFilesAreNotRead)
     EXPECT_EQ(text, L"");
     EXPECT_EQ(CAxisXMLFile::Read(CString::FromUtf8(dir.path()), text), 0);
     EXPECT_EQ(CAxisXMLFile::Write(dir.file(L"no/such/dir.axis"), L"x"), 0);
+}
+
+TEST(AxisXMLFile, ReadDefinitionLoadsTheKindTheFileNames)
+{
+    ScratchDir dir;
+    CAxisXML_Arc arc;
+    arc.SetMinRadius(4500.0f);
+    CString text;
+    arc.SaveToXML(text);
+    ASSERT_EQ(CAxisXMLFile::Write(dir.file(L"arc.axis"), text), 1);
+    CAxisXML_Line straight;
+    straight.SetAxisAngle(75.0f);
+    straight.SaveToXML(text);
+    ASSERT_EQ(CAxisXMLFile::Write(dir.file(L"straight.axis"), text), 1);
+
+    const std::unique_ptr<CAxisXML> readArc = CAxisXMLFile::ReadDefinition(dir.file(L"arc.axis"));
+    ASSERT_NE(readArc, nullptr);
+    ASSERT_EQ(readArc->TypeOf(), 1);
+    EXPECT_EQ(static_cast<CAxisXML_Arc&>(*readArc).GetMinRadius(), 4500.0f);
+    const std::unique_ptr<CAxisXML> readStraight = CAxisXMLFile::ReadDefinition(dir.file(L"straight.axis"));
+    ASSERT_NE(readStraight, nullptr);
+    ASSERT_EQ(readStraight->TypeOf(), 0);
+    EXPECT_EQ(static_cast<CAxisXML_Line&>(*readStraight).GetAxisAngle(), 75.0f);
+
+    CString why;
+    EXPECT_EQ(CAxisXMLFile::ReadDefinition(dir.file(L"missing.axis"), &why), nullptr);
+    EXPECT_FALSE(why.IsEmpty());
 }

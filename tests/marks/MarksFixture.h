@@ -51,14 +51,6 @@ protected:
         DrawingTest::TearDown();
     }
 
-    AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbObjectId id;
-        EXPECT_EQ(1, CGUtilDb::append(db, entity, id));
-        entity->close();
-        return id;
-    }
-
     // An entity tagged as an axis line of the kind with the number.
     AcDbObjectId tagged(AcDbEntity* entity, const CString& number, int kind = 0x601)
     {

@@ -30,14 +30,6 @@ protected:
         DrawingTest::TearDown();
     }
 
-    AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbObjectId id;
-        EXPECT_EQ(1, CGUtilDb::append(db, entity, id));
-        entity->close();
-        return id;
-    }
-
     // The current manager's state: hidden flag and the symbols' numbers.
     struct Manager {
         int hidden = -1;

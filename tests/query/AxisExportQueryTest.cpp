@@ -68,9 +68,9 @@ TEST_F(QueryTest, AxisLinesOfTheDrawingAreListedAfreshEachTime)
     circle->setLayer(L"QV_轴网");
     circle->close();
 
-    AcDbObjectIdArray selected = idList({db->modelSpaceId()});
+    AcDbObjectIdArray selected = idArray({db->modelSpaceId()});
     facade.GetAllAxisLine(selected);
-    AcDbObjectIdArray walked = idList({db->modelSpaceId()});
+    AcDbObjectIdArray walked = idArray({db->modelSpaceId()});
     facade.GetAllAxisLine(db, walked);
     AcDbObjectIdArray expected = axes;
     expected.append(aid);
@@ -80,7 +80,7 @@ TEST_F(QueryTest, AxisLinesOfTheDrawingAreListedAfreshEachTime)
             EXPECT_TRUE(found->contains(id));
     }
 
-    AcDbObjectIdArray axisIds = idList({db->modelSpaceId()}), dimIds;
+    AcDbObjectIdArray axisIds = idArray({db->modelSpaceId()}), dimIds;
     EXPECT_TRUE(CAxisExport::GetAllAxisInfo(db, axisIds, dimIds));
     EXPECT_EQ(9, axisIds.length()); // kept entry, 6 axis lines, the auxiliary line, the circle
     EXPECT_TRUE(axisIds.contains(circleId));
@@ -89,7 +89,7 @@ TEST_F(QueryTest, AxisLinesOfTheDrawingAreListedAfreshEachTime)
 
     // an empty drawing: both forms still empty the list
     acDocManager->appContextNewDocument(nullptr);
-    AcDbObjectIdArray none = idList({aid});
+    AcDbObjectIdArray none = idArray({aid});
     facade.GetAllAxisLine(none);
     EXPECT_TRUE(none.isEmpty());
     none.append(aid);
@@ -232,9 +232,9 @@ TEST_F(QueryTest, APolygonGivesTheLinesCrossingItAndTheirSpansInside)
 {
     const AcGePoint3dArray square = polygon({AcGePoint3d(-100, -100, 0), AcGePoint3d(3100, -100, 0),
                                              AcGePoint3d(3100, 3100, 0), AcGePoint3d(-100, 3100, 0)});
-    AcDbObjectIdArray lines = idList({db->modelSpaceId()});
+    AcDbObjectIdArray lines = idArray({db->modelSpaceId()});
     ASSERT_EQ(RTNORM, facade.GetAxisByPolygen(square, lines));
-    EXPECT_EQ((idList({db->modelSpaceId(), axis(L"1"), axis(L"2"), axis(L"A"), axis(L"B")})), lines);
+    EXPECT_EQ((idArray({db->modelSpaceId(), axis(L"1"), axis(L"2"), axis(L"A"), axis(L"B")})), lines);
 
     AcDbObjectIdArray spans;
     ASSERT_EQ(RTNORM, facade.GetLineByPolygen(square, spans));

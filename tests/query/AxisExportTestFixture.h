@@ -14,7 +14,6 @@
 namespace axisexporttest {
 
 using namespace qvaxistest;
-using axismaptest::idList;
 
 inline void setProjectAxisLayer(const CString& name, int colour)
 {

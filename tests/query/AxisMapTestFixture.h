@@ -2,6 +2,7 @@
 // Grids for the map tests: drawn by the grid drawer, or laid out line by
 // line with hand-made tags where a test needs geometry the drawer never makes.
 
+#include "support/IdArray.h"
 #include "support/QVAxisTestFixture.h"
 
 #include "arxbase/QvFunEnt.h"
@@ -36,14 +37,6 @@ inline std::vector<CString> texts(std::initializer_list<const wchar_t*> items)
     std::vector<CString> out;
     for (const wchar_t* item : items)
         out.push_back(item);
-    return out;
-}
-
-inline AcDbObjectIdArray idList(std::initializer_list<AcDbObjectId> items)
-{
-    AcDbObjectIdArray out;
-    for (const AcDbObjectId& id : items)
-        out.append(id);
     return out;
 }
 

@@ -33,9 +33,9 @@ TEST_F(AxisMapArcTest, ArcsByRadiusRadialLinesByAngleWhicheverWayTheyWereDrawn)
     layFixture();
     CAxisMap_Arc map;
     ASSERT_EQ(1, map.BuildByName(L"HandGrid"));
-    EXPECT_EQ(idList({arcA, arcB, arcC}), map.GetIds(1));
+    EXPECT_EQ(idArray({arcA, arcB, arcC}), map.GetIds(1));
     EXPECT_EQ(texts({L"A", L"B", L"C"}), texts(map.GetNumbers(1)));
-    EXPECT_EQ(idList({r1, r2, r3}), map.GetIds(0));
+    EXPECT_EQ(idArray({r1, r2, r3}), map.GetIds(0));
     EXPECT_EQ(texts({L"1", L"2", L"3"}), texts(map.GetNumbers(0)));
     expectPoint(AcGePoint3d(0, 0, 0), map.GetCenterPoint());
     EXPECT_NEAR(30.0, degrees(map.GetAngleBetween(r1, r2)), 1e-9);
@@ -147,13 +147,13 @@ TEST_F(AxisMapArcTest, SortHelpersLeaveOutWhatDoesNotOpen)
 {
     layFixture();
     AcDbObjectIdArray arcs;
-    CAxisMap_Arc::SortArcsByRadius(idList({arcC, r1, arcA, arcB}), arcs);
-    EXPECT_EQ(idList({arcA, arcB, arcC}), arcs);
+    CAxisMap_Arc::SortArcsByRadius(idArray({arcC, r1, arcA, arcB}), arcs);
+    EXPECT_EQ(idArray({arcA, arcB, arcC}), arcs);
     AcDbObjectIdArray lines;
     const AcGeCircArc3d reference(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5000, 0,
                                   radians(60));
-    CAxisMap_Arc::SortRadialLinesByAngle(idList({r3, arcA, r2, r1}), reference, lines);
-    EXPECT_EQ(idList({r1, r2, r3}), lines);
+    CAxisMap_Arc::SortRadialLinesByAngle(idArray({r3, arcA, r2, r1}), reference, lines);
+    EXPECT_EQ(idArray({r1, r2, r3}), lines);
     // Outside the map: the unsigned angle of the drawn directions.
     CAxisMap_Arc empty;
     EXPECT_NEAR(150.0, degrees(empty.GetAngleBetween(r1, r2)), 1e-9);

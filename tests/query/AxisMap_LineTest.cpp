@@ -185,10 +185,10 @@ TEST_F(AxisMapLineTest, EqualOffsetsKeepTheOrderTheyCameIn)
     const AcDbObjectId c = depth(3000, L"C");
 
     CAxisMap_Line forward;
-    ASSERT_EQ(1, forward.BuildByIds(L"HandGrid", idList({b1, p, q, a, c})));
+    ASSERT_EQ(1, forward.BuildByIds(L"HandGrid", idArray({b1, p, q, a, c})));
     EXPECT_EQ(texts({L"1", L"P", L"Q"}), texts(forward.GetNumbers(1)));
     CAxisMap_Line backward;
-    ASSERT_EQ(1, backward.BuildByIds(L"HandGrid", idList({q, c, p, a, b1})));
+    ASSERT_EQ(1, backward.BuildByIds(L"HandGrid", idArray({q, c, p, a, b1})));
     EXPECT_EQ(texts({L"1", L"Q", L"P"}), texts(backward.GetNumbers(1)));
     expectWalks(backward, {{L"Q", 10, L"P", 10}});
 }
@@ -211,10 +211,10 @@ TEST_F(AxisMapLineTest, IdsThatAreNoLinesOfTheGridAreLeftOut)
 
     CAxisMap_Line map;
     ASSERT_EQ(
-        1, map.BuildByIds(L"HandGrid", idList({gone, b2, foreign, AcDbObjectId(), a, dim, untagged, b1, arc, c, b2})));
-    EXPECT_EQ(idList({b1, b2}), map.GetIds(1));
+        1, map.BuildByIds(L"HandGrid", idArray({gone, b2, foreign, AcDbObjectId(), a, dim, untagged, b1, arc, c, b2})));
+    EXPECT_EQ(idArray({b1, b2}), map.GetIds(1));
     EXPECT_EQ(texts({L"1", L"2"}), texts(map.GetNumbers(1)));
-    EXPECT_EQ(idList({a, c}), map.GetIds(0));
+    EXPECT_EQ(idArray({a, c}), map.GetIds(0));
     EXPECT_EQ(texts({L"A", L"C"}), texts(map.GetNumbers(0)));
 }
 
@@ -269,16 +269,16 @@ TEST_F(AxisMapLineTest, HelpersOnLinesAndVectors)
     const AcDbObjectId p2 = line(1000, 20, 0, 20, 0x601, L"P2"); // antiparallel
     const AcDbObjectId p3 = line(0, 30, 1000, 30.5, 0x601, L"P3");
     AcDbObjectId reference;
-    EXPECT_EQ(1, CAxisMap_Line::ChooseReferenceLine(idList({turned, p1, p2, p3}), reference));
+    EXPECT_EQ(1, CAxisMap_Line::ChooseReferenceLine(idArray({turned, p1, p2, p3}), reference));
     EXPECT_EQ(p1, reference);
-    EXPECT_EQ(0, CAxisMap_Line::ChooseReferenceLine(idList({turned}), reference));
-    EXPECT_EQ(0, CAxisMap_Line::ChooseReferenceLine(idList({}), reference));
+    EXPECT_EQ(0, CAxisMap_Line::ChooseReferenceLine(idArray({turned}), reference));
+    EXPECT_EQ(0, CAxisMap_Line::ChooseReferenceLine(idArray({}), reference));
 
     AcDbObjectIdArray sorted;
     sorted.append(l);
-    CAxisMap_Line::SortLinesByOffset(idList({p3, p1, p2}), AcGeLine3d(AcGePoint3d(500, 0, 0), AcGeVector3d::kYAxis),
+    CAxisMap_Line::SortLinesByOffset(idArray({p3, p1, p2}), AcGeLine3d(AcGePoint3d(500, 0, 0), AcGeVector3d::kYAxis),
                                      AcGePoint3d(500, 15, 0), sorted);
-    EXPECT_EQ(idList({l, p1, p2, p3}), sorted);
+    EXPECT_EQ(idArray({l, p1, p2, p3}), sorted);
 }
 
 TEST_F(AxisMapLineTest, GridReadBackFromDxfGivesTheSameMap)

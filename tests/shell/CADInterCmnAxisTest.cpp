@@ -2,6 +2,7 @@
 // 5100 and every other status they pass on.
 
 #include "PlainLine.h"
+#include "support/OneEntityOp.h"
 #include "support/QVAxisTestFixture.h"
 
 #include "shell/CADInterCmnAxis.h"
@@ -21,16 +22,6 @@
 using namespace qvaxistest;
 
 namespace {
-
-// Claims one entity as a component.
-class OneComponentOp : public CGjOp {
-public:
-    explicit OneComponentOp(AcDbObjectId id) : m_id(id) {}
-    int CheckMainId(AcDbObjectId id) override { return id == m_id ? 1 : 0; }
-
-private:
-    AcDbObjectId m_id;
-};
 
 class PickerTest : public DrawingTest {
 protected:
@@ -350,7 +341,7 @@ TEST_F(PickerTest, AuxiliaryObjectsSkipGridsSymbolsAndComponentsAndKeepWhatWasSe
     const AcDbObjectId raised = plainLine(L"0", AcGePoint3d(0, 0, 5), AcGePoint3d(10, 0, 7));
     const AcDbObjectId symbol = plainLine(L"AmLayer", AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0));
     const AcDbObjectId component = plainLine(L"0", AcGePoint3d(0, 8, 0), AcGePoint3d(1, 8, 0));
-    OneComponentOp op(component);
+    OneEntityOp op(component);
     CRegisterForCmd::RegistForDeletCmd(&op);
     const AcDbObjectId later = plainLine(L"0", AcGePoint3d(0, 7, 0), AcGePoint3d(1, 7, 0));
     for (AcDbObjectId id : {line2, byNumber(0x300, L"2"), symbol, component, raised})

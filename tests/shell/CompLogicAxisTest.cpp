@@ -1,6 +1,7 @@
 // The editing logic's collectors and id filters, which the grid maps and
 // the commands build on.
 
+#include "support/IdArray.h"
 #include "support/QVAxisTestFixture.h"
 #include "support/ScopedWorkingDatabase.h"
 
@@ -47,14 +48,6 @@ protected:
     CCompLogicAxis& logic = *CCompLogicAxis::Instance();
 };
 
-AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> items)
-{
-    AcDbObjectIdArray out;
-    for (const AcDbObjectId& id : items)
-        out.append(id);
-    return out;
-}
-
 TEST_F(CompLogicAxisTest, InstanceIsOneObjectUntilDeleted)
 {
     EXPECT_EQ(&logic, CCompLogicAxis::Instance());
@@ -75,11 +68,11 @@ TEST_F(CompLogicAxisTest, CollectsEveryEntityOfTheGridWhateverItsLayer)
     AcDbObjectIdArray found;
     found.append(db->modelSpaceId());
     EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"GridA", found));
-    EXPECT_EQ(ids({db->modelSpaceId(), a, b, c}), found);
+    EXPECT_EQ(idArray({db->modelSpaceId(), a, b, c}), found);
 
     AcDbObjectIdArray onLayer;
     EXPECT_EQ(RTNORM, logic.CollectGridEntitiesOnLayer(L"GridA", L"QV_轴网", onLayer));
-    EXPECT_EQ(ids({a, c}), onLayer);
+    EXPECT_EQ(idArray({a, c}), onLayer);
 }
 
 TEST_F(CompLogicAxisTest, NamesInTheFilterMatchOnlyThemselves)
@@ -92,7 +85,7 @@ TEST_F(CompLogicAxisTest, NamesInTheFilterMatchOnlyThemselves)
 
     AcDbObjectIdArray found;
     EXPECT_EQ(RTNORM, logic.CollectGridEntitiesOnLayer(L"Grid.1", L"L#1", found));
-    EXPECT_EQ(ids({own}), found);
+    EXPECT_EQ(idArray({own}), found);
     AcDbObjectIdArray grid;
     EXPECT_EQ(RTNORM, logic.CollectGridEntities(L"Grid.1", grid));
     EXPECT_EQ(2, grid.length());
@@ -105,7 +98,7 @@ TEST_F(CompLogicAxisTest, NothingSelectedLeavesTheListAsItWas)
     found.append(db->modelSpaceId());
     EXPECT_EQ(RTERROR, logic.CollectGridEntities(L"GridZ", found));
     EXPECT_EQ(RTERROR, logic.CollectGridEntitiesOnLayer(L"GridA", L"QV_轴网dim", found));
-    EXPECT_EQ(ids({db->modelSpaceId()}), found);
+    EXPECT_EQ(idArray({db->modelSpaceId()}), found);
 }
 
 TEST_F(CompLogicAxisTest, CollectorsSelectFromTheCurrentDocument)
@@ -128,9 +121,9 @@ TEST_F(CompLogicAxisTest, KeepAxisEntitiesDropsUntaggedIdsAndKeepsTheOrder)
     const AcDbObjectId noRecords = xdataOnly(L"GridA");
     const AcDbObjectId c = line(L"GridB", L"QV_轴网dim", 0x402);
 
-    AcDbObjectIdArray list = ids({plain, a, noRecords, b, plain, AcDbObjectId(), c});
+    AcDbObjectIdArray list = idArray({plain, a, noRecords, b, plain, AcDbObjectId(), c});
     logic.KeepAxisEntities(list);
-    EXPECT_EQ(ids({a, b, c}), list);
+    EXPECT_EQ(idArray({a, b, c}), list);
 }
 
 TEST_F(CompLogicAxisTest, FilterByFlagsComparesEachKindWordWithTheCode)
@@ -139,30 +132,30 @@ TEST_F(CompLogicAxisTest, FilterByFlagsComparesEachKindWordWithTheCode)
     const AcDbObjectId depth = line(L"G", L"QV_轴网", 0x1801);
     const AcDbObjectId dim = line(L"G", L"QV_轴网dim", 0x408);
     const AcDbObjectId plain = line(CString(), L"QV_轴网"); // kind 0
-    const AcDbObjectIdArray all = ids({bay, depth, dim, plain});
+    const AcDbObjectIdArray all = idArray({bay, depth, dim, plain});
 
     struct Case {
         const wchar_t* op;
         int code;
         AcDbObjectIdArray expected;
     } cases[] = {
-        {L"=", 0x601, ids({bay})},
-        {L"=", 0, ids({plain})},
-        {L"!=", 0x601, ids({depth, dim, plain})},
-        {L"&", 0x1, ids({bay, depth})},
-        {L"&", 0x28, ids({dim})},
-        {L"^", 0x28, ids({bay, depth, plain})},
-        {L"^", 0, ids({bay, depth, dim, plain})},
-        {L"==", 0x601, ids({})},
-        {L"", 0x601, ids({})},
-        {L"|", 0x601, ids({})},
+        {L"=", 0x601, idArray({bay})},
+        {L"=", 0, idArray({plain})},
+        {L"!=", 0x601, idArray({depth, dim, plain})},
+        {L"&", 0x1, idArray({bay, depth})},
+        {L"&", 0x28, idArray({dim})},
+        {L"^", 0x28, idArray({bay, depth, plain})},
+        {L"^", 0, idArray({bay, depth, dim, plain})},
+        {L"==", 0x601, idArray({})},
+        {L"", 0x601, idArray({})},
+        {L"|", 0x601, idArray({})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.op).ToUtf8() + " " + std::to_string(c.code));
         AcDbObjectIdArray out;
         out.append(db->modelSpaceId());
         EXPECT_EQ(RTNORM, logic.FilterByFlags(all, c.op, c.code, out));
-        AcDbObjectIdArray expected = ids({db->modelSpaceId()});
+        AcDbObjectIdArray expected = idArray({db->modelSpaceId()});
         expected.append(c.expected);
         EXPECT_EQ(expected, out);
     }

@@ -54,7 +54,7 @@ TEST_F(ArxBaseTest, AFailedAppendLeavesTheEntityToTheCaller)
 
 TEST_F(ArxBaseTest, ModelSpaceIteratorWalksTheEntitiesInOrder)
 {
-    const AcDbObjectIdArray made = Ids({Line(), Line(), Line()});
+    const AcDbObjectIdArray made = idArray({Line(), Line(), Line()});
     Erase(made[1]);
     std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(m_db));
     ASSERT_NE(it, nullptr);
@@ -64,7 +64,7 @@ TEST_F(ArxBaseTest, ModelSpaceIteratorWalksTheEntitiesInOrder)
         ASSERT_EQ(it->getEntityId(id), Acad::eOk);
         seen.append(id);
     }
-    EXPECT_EQ(seen, Ids({made[0], made[2]}));
+    EXPECT_EQ(seen, idArray({made[0], made[2]}));
     EXPECT_EQ(CGUtilDb::GetModelSpaceRecordIterator(nullptr), nullptr);
 }
 

@@ -32,7 +32,7 @@ bool highlighted(AcDbObjectId id)
 
 TEST_F(ArxBaseTest, MoveAndRotateTransformEveryEntity)
 {
-    const AcDbObjectIdArray ids = Ids({Line(), MakeLine(m_db, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0))});
+    const AcDbObjectIdArray ids = idArray({Line(), MakeLine(m_db, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0))});
     EXPECT_EQ(QvFun::ent::Move(ids, AcGeVector3d(100, 200, 0)), 1);
     expectLine(ids[0], AcGePoint3d(100, 200, 0), AcGePoint3d(110, 200, 0));
     EXPECT_EQ(QvFun::ent::Rotate(ids, AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d(0, 0, 1))), 1);
@@ -54,14 +54,14 @@ TEST_F(ArxBaseTest, EntitiesThatCannotChangeAreSkippedAndReported)
     const AcDbObjectId gone = Line();
     Erase(gone);
     Lock(locked, true);
-    EXPECT_EQ(QvFun::ent::Move(Ids({held, free, gone, AcDbObjectId()}), AcGeVector3d(1, 0, 0)), 0);
+    EXPECT_EQ(QvFun::ent::Move(idArray({held, free, gone, AcDbObjectId()}), AcGeVector3d(1, 0, 0)), 0);
     expectLine(free, AcGePoint3d(1, 0, 0), AcGePoint3d(11, 0, 0));
     expectLine(held, AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
 }
 
 TEST_F(ArxBaseTest, HighlightIsSwitchedOnAndOff)
 {
-    const AcDbObjectIdArray ids = Ids({Line(), Line()});
+    const AcDbObjectIdArray ids = idArray({Line(), Line()});
     EXPECT_EQ(QvFun::ent::HighLight(ids), 1);
     EXPECT_TRUE(highlighted(ids[0]));
     EXPECT_TRUE(highlighted(ids[1]));
@@ -70,7 +70,7 @@ TEST_F(ArxBaseTest, HighlightIsSwitchedOnAndOff)
     EXPECT_EQ(QvFun::ent::HighLight(ids[1]), 1);
     EXPECT_FALSE(highlighted(ids[0]));
     EXPECT_TRUE(highlighted(ids[1]));
-    EXPECT_EQ(QvFun::ent::UnHighLight(Ids({AcDbObjectId()})), 0);
+    EXPECT_EQ(QvFun::ent::UnHighLight(idArray({AcDbObjectId()})), 0);
 }
 
 TEST(ArxBaseMatrix, IsMatrixNormalAcceptsOnlyConformalTransforms)

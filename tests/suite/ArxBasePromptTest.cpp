@@ -70,10 +70,10 @@ TEST_F(ArxBasePrompt, TheRotationDragTurnsCounterClockwiseAboutTheBaseOrLeavesTh
 {
     const AcDbObjectId line = Line();
     InputQueue::QueueText(L"90");
-    EXPECT_EQ(CQvDrag::DbObjDragGen_Rotate(Ids({line}), AcGePoint3d(0, 0, 0)), RTNORM);
+    EXPECT_EQ(CQvDrag::DbObjDragGen_Rotate(idArray({line}), AcGePoint3d(0, 0, 0)), RTNORM);
     EXPECT_TRUE(EndOf(line).isEqualTo(AcGePoint3d(0, 10, 0)));
     InputQueue::QueueCancel();
-    EXPECT_EQ(CQvDrag::DbObjDragGen_Rotate(Ids({line}), AcGePoint3d(0, 0, 0)), RTCAN);
+    EXPECT_EQ(CQvDrag::DbObjDragGen_Rotate(idArray({line}), AcGePoint3d(0, 0, 0)), RTCAN);
     EXPECT_TRUE(EndOf(line).isEqualTo(AcGePoint3d(0, 10, 0)));
 }
 

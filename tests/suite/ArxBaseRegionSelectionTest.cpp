@@ -47,15 +47,15 @@ TEST_F(RegionSelectionTest, RegionsSelectWhatLiesInsideOrCrosses)
     const AcGePoint3d low(0, 0, 0), high(10, 3, 0);
     ArxDbgSelSet set;
     ASSERT_EQ(ArxDbgSelSet::kSelected, set.windowSelect(low, high));
-    EXPECT_EQ(Ids({inside}), Members(set));
+    EXPECT_EQ(idArray({inside}), Members(set));
     ASSERT_EQ(ArxDbgSelSet::kSelected, set.crossingSelect(high, low));
-    EXPECT_EQ(Ids({inside, across}), Members(set));
+    EXPECT_EQ(idArray({inside, across}), Members(set));
 
     AcGePoint3dArray polygon;
     for (const AcGePoint3d& p : {AcGePoint3d(4, 0, 0), AcGePoint3d(6, 0, 0), AcGePoint3d(6, 1, 0)})
         polygon.append(p);
     ASSERT_EQ(ArxDbgSelSet::kSelected, set.crossingPolygonSelect(polygon));
-    EXPECT_EQ(Ids({across}), Members(set));
+    EXPECT_EQ(idArray({across}), Members(set));
     polygon.removeLast();
     EXPECT_EQ(ArxDbgSelSet::kNone, set.crossingPolygonSelect(polygon));
     EXPECT_EQ(0, set.length());
@@ -67,7 +67,7 @@ TEST_F(RegionSelectionTest, UserSelectionShowsItsPromptAndAnswersItsStatus)
     InputQueue::QueuePick(across, AcGePoint3d(5, 0, 0));
     InputQueue::QueueEnter();
     ASSERT_EQ(ArxDbgSelSet::kSelected, set.userSelect(L"\n选择轴线:", L"选择对象"));
-    EXPECT_EQ(Ids({across}), Members(set));
+    EXPECT_EQ(idArray({across}), Members(set));
     EXPECT_NE(-1, CommandLine::Transcript().Find(L"选择轴线:"));
     InputQueue::QueueEnter();
     EXPECT_EQ(ArxDbgSelSet::kNone, set.userSelect(L"", L""));
@@ -98,9 +98,9 @@ TEST_F(RegionSelectionTest, WOrCSelMakesAWindowToTheRightAndACrossingToTheLeft)
         int status;
         AcDbObjectIdArray ids;
     } cases[] = {
-        {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 3, 0), RTNORM, Ids({inside})},
-        {AcGePoint3d(10, 3, 0), AcGePoint3d(0, 0, 0), RTNORM, Ids({inside, across})},
-        {AcGePoint3d(20, 20, 0), AcGePoint3d(30, 30, 0), RTNONE, Ids({})},
+        {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 3, 0), RTNORM, idArray({inside})},
+        {AcGePoint3d(10, 3, 0), AcGePoint3d(0, 0, 0), RTNORM, idArray({inside, across})},
+        {AcGePoint3d(20, 20, 0), AcGePoint3d(30, 30, 0), RTNONE, idArray({})},
     };
     for (const auto& c : cases) {
         InputQueue::QueuePoint(c.second);

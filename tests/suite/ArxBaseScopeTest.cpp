@@ -81,15 +81,15 @@ TEST_F(ScopeTest, GetObjectsOnLayerAppendsInDrawingOrderIgnoringCase)
     MakeLayer(m_db, L"Aid");
     const AcDbObjectId a = Line(L"Axis"), other = Line(L"0"), b = Line(L"Aid");
     (void)other;
-    AcDbObjectIdArray ids = Ids({AcDbObjectId()});
+    AcDbObjectIdArray ids = idArray({AcDbObjectId()});
     EXPECT_EQ(1, QvLayer::GetObjectsOnLayer(L"AXIS", ids));
-    EXPECT_EQ(Ids({AcDbObjectId(), a}), ids);
+    EXPECT_EQ(idArray({AcDbObjectId(), a}), ids);
     CStringArray names;
     names.Add(L"aid");
     names.Add(L"axis");
     AcDbObjectIdArray both;
     QvLayer::GetObjectsOnLayer(names, m_db, both);
-    EXPECT_EQ(Ids({a, b}), both);
+    EXPECT_EQ(idArray({a, b}), both);
 }
 
 TEST_F(ScopeTest, SetMyLayerMakesTheLayerCurrentForItsScope)
@@ -176,14 +176,14 @@ TEST_F(ScopeTest, MoveToBottomPutsTheEntitiesBeneathTheOthers)
 {
     const AcDbObjectId a = Line(), b = Line(), c = Line(), d = Line();
     using QvCls::ent::CChangeEntDrawOrder;
-    EXPECT_EQ(Ids({a, b, c, d}), CChangeEntDrawOrder::DrawOrder(m_db));
-    EXPECT_EQ(1, CChangeEntDrawOrder::moveToBottom(Ids({c, d})));
-    EXPECT_EQ(Ids({c, d, a, b}), CChangeEntDrawOrder::DrawOrder(m_db));
-    EXPECT_EQ(1, CChangeEntDrawOrder::moveToBottom(Ids({b})));
-    EXPECT_EQ(Ids({b, c, d, a}), CChangeEntDrawOrder::DrawOrder(m_db));
+    EXPECT_EQ(idArray({a, b, c, d}), CChangeEntDrawOrder::DrawOrder(m_db));
+    EXPECT_EQ(1, CChangeEntDrawOrder::moveToBottom(idArray({c, d})));
+    EXPECT_EQ(idArray({c, d, a, b}), CChangeEntDrawOrder::DrawOrder(m_db));
+    EXPECT_EQ(1, CChangeEntDrawOrder::moveToBottom(idArray({b})));
+    EXPECT_EQ(idArray({b, c, d, a}), CChangeEntDrawOrder::DrawOrder(m_db));
     Erase(c);
-    EXPECT_EQ(0, CChangeEntDrawOrder::moveToBottom(Ids({c})));
-    EXPECT_EQ(Ids({b, d, a}), CChangeEntDrawOrder::DrawOrder(m_db));
+    EXPECT_EQ(0, CChangeEntDrawOrder::moveToBottom(idArray({c})));
+    EXPECT_EQ(idArray({b, d, a}), CChangeEntDrawOrder::DrawOrder(m_db));
 }
 
 } // namespace

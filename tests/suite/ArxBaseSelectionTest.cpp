@@ -9,12 +9,12 @@
 
 TEST_F(ArxBaseTest, ChangeSS2IDAppendsTheMembersAndAnswersNormal)
 {
-    const AcDbObjectIdArray made = Ids({Line(), Line()});
+    const AcDbObjectIdArray made = idArray({Line(), Line()});
     ads_name ss;
     ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
-    AcDbObjectIdArray ids = Ids({AcDbObjectId()});
+    AcDbObjectIdArray ids = idArray({AcDbObjectId()});
     EXPECT_EQ(QvFun::cad::ChangeSS2ID(ss, ids), RTNORM);
-    EXPECT_EQ(ids, Ids({AcDbObjectId(), made[0], made[1]}));
+    EXPECT_EQ(ids, idArray({AcDbObjectId(), made[0], made[1]}));
     acedSSFree(ss);
 
     AcDbObjectIdArray untouched = made;
@@ -24,13 +24,13 @@ TEST_F(ArxBaseTest, ChangeSS2IDAppendsTheMembersAndAnswersNormal)
 
 TEST_F(ArxBaseTest, ChangeID2SSMakesASetOfTheLiveIds)
 {
-    const AcDbObjectIdArray made = Ids({Line(), Line(), Line()});
+    const AcDbObjectIdArray made = idArray({Line(), Line(), Line()});
     Erase(made[1]);
     ads_name ss;
-    ASSERT_EQ(QvFun::cad::ChangeID2SS(Ids({made[0], made[1], AcDbObjectId(), made[2]}), ss), RTNORM);
+    ASSERT_EQ(QvFun::cad::ChangeID2SS(idArray({made[0], made[1], AcDbObjectId(), made[2]}), ss), RTNORM);
     AcDbObjectIdArray back;
     ASSERT_EQ(QvFun::cad::ChangeSS2ID(ss, back), RTNORM);
-    EXPECT_EQ(back, Ids({made[0], made[2]}));
+    EXPECT_EQ(back, idArray({made[0], made[2]}));
     EXPECT_EQ(acedSSFree(ss), RTNORM);
 }
 
@@ -60,7 +60,7 @@ TEST_F(ArxBaseTest, AllSelectFindsWhatTheFilterPassesAndFreesItsSet)
         ASSERT_EQ(set.allSelect(filter.get()), QvFun::cad::ArxDbgSelSet::kSelected);
         AcDbObjectIdArray ids;
         set.asArray(ids);
-        EXPECT_EQ(ids, Ids({a}));
+        EXPECT_EQ(ids, idArray({a}));
         EXPECT_EQ(set.length(), 1);
         EXPECT_EQ(set.allSelect(nullptr), QvFun::cad::ArxDbgSelSet::kSelected); // the first set is freed
         EXPECT_EQ(set.length(), 2);
@@ -91,7 +91,7 @@ TEST_F(ArxBaseTest, AnEscapedNameSelectsOnlyItsOwnLayer)
         ASSERT_EQ(set.allSelect(filter.get()), QvFun::cad::ArxDbgSelSet::kSelected) << names[i].GetString();
         AcDbObjectIdArray ids;
         set.asArray(ids);
-        EXPECT_EQ(ids, Ids({lines[i]})) << names[i].GetString();
+        EXPECT_EQ(ids, idArray({lines[i]})) << names[i].GetString();
     }
     const CString two = QvFun::cad::EscapeFilterName(names[0]) + L"," + QvFun::cad::EscapeFilterName(names[4]);
     QvFun::cad::ArxDbgSelSet set;
@@ -99,5 +99,5 @@ TEST_F(ArxBaseTest, AnEscapedNameSelectsOnlyItsOwnLayer)
     ASSERT_EQ(set.allSelect(filter.get()), QvFun::cad::ArxDbgSelSet::kSelected);
     AcDbObjectIdArray ids;
     set.asArray(ids);
-    EXPECT_EQ(ids, Ids({lines[0], lines[4]}));
+    EXPECT_EQ(ids, idArray({lines[0], lines[4]}));
 }

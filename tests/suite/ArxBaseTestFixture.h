@@ -12,6 +12,8 @@
 #include "arxbase/QvFunDat.h"
 #include "arxbase/QvLayer.h"
 
+#include "support/IdArray.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -77,14 +79,6 @@ protected:
         ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForWrite), Acad::eOk);
         layer->setIsLocked(locked);
         layer->close();
-    }
-
-    static AcDbObjectIdArray Ids(std::initializer_list<AcDbObjectId> ids)
-    {
-        AcDbObjectIdArray out;
-        for (const AcDbObjectId& id : ids)
-            out.append(id);
-        return out;
     }
 
     AcDbDatabase* m_db = nullptr;

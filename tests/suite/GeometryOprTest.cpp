@@ -101,7 +101,7 @@ TEST_F(GeometryOprTest, IntersectPointsOfOneLineWithOthersInListOrder)
 
     AcGePoint3dArray points;
     points.append(AcGePoint3d(99, 99, 0)); // kept: crossings are appended
-    ASSERT_EQ(CQVGeoOpr::Instance()->GetIntersectPoints(axis, Ids({axis, c, a, away, arc}), points), 1);
+    ASSERT_EQ(CQVGeoOpr::Instance()->GetIntersectPoints(axis, idArray({axis, c, a, away, arc}), points), 1);
     // the half circle meets the axis at both of its ends
     ASSERT_EQ(points.length(), 5);
     EXPECT_TRUE(points[1].isEqualTo(AcGePoint3d(20, 0, 0)));
@@ -110,7 +110,7 @@ TEST_F(GeometryOprTest, IntersectPointsOfOneLineWithOthersInListOrder)
 
     Erase(axis);
     AcGePoint3dArray none;
-    EXPECT_EQ(CQVGeoOpr::Instance()->GetIntersectPoints(axis, Ids({c}), none), 0);
+    EXPECT_EQ(CQVGeoOpr::Instance()->GetIntersectPoints(axis, idArray({c}), none), 0);
 }
 
 TEST_F(GeometryOprTest, SortPointsAlongADirectionABorderAndACurve)
@@ -119,7 +119,7 @@ TEST_F(GeometryOprTest, SortPointsAlongADirectionABorderAndACurve)
     AcGePoint3dArray points;
     for (const AcGePoint3d& p : {p5, p9, p1})
         points.append(p);
-    AcDbObjectIdArray ids = Ids({LineId(5, 0, 5, 1), LineId(9, 0, 9, 1), LineId(1, 0, 1, 1)});
+    AcDbObjectIdArray ids = idArray({LineId(5, 0, 5, 1), LineId(9, 0, 9, 1), LineId(1, 0, 1, 1)});
     const AcDbObjectId idOf1 = ids[2];
     QvFun::ent::SortPoints(points, AcGeVector3d(-1, 0, 0), ids);
     EXPECT_TRUE(points[0].isEqualTo(p9));

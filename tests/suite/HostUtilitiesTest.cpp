@@ -70,7 +70,7 @@ TEST_F(HostUtilities, OneSelAndLayerListSelections)
     InputQueue::QueuePick(axis, AcGePoint3d(5, 0, 0));
     InputQueue::QueueEnter();
     EXPECT_EQ(QvFun::cad::OneSel(ids, L"\n选择:"), RTNORM);
-    EXPECT_EQ(ids, Ids({axis}));
+    EXPECT_EQ(ids, idArray({axis}));
     InputQueue::QueueEnter();
     EXPECT_EQ(QvFun::cad::OneSel(ids, L"\n选择:"), RTNONE);
     InputQueue::QueueCancel();
@@ -78,12 +78,12 @@ TEST_F(HostUtilities, OneSelAndLayerListSelections)
 
     AcDbObjectIdArray found;
     EXPECT_EQ(QvFun::cad::SelectOnLayers(L"QV_轴网|A#1", found), RTNORM);
-    EXPECT_EQ(found, Ids({axis, numbered}));
+    EXPECT_EQ(found, idArray({axis, numbered}));
     found.setLogicalLength(0);
     MakeLayer(m_db, L"A71");
     Line(L"A71");
     EXPECT_EQ(QvFun::cad::SelectOnLayers(L"A#1", found), RTNORM);
-    EXPECT_EQ(found, Ids({numbered})); // "#" is no wild card here
+    EXPECT_EQ(found, idArray({numbered})); // "#" is no wild card here
     EXPECT_EQ(QvFun::cad::SelectOnLayers(L"nothing|here", found), RTERROR);
 }
 
@@ -105,23 +105,23 @@ TEST_F(HostUtilities, HandlesEntitiesAndLayers)
     EXPECT_EQ(layer, L"0");
     EXPECT_EQ(QvLayer::GetEntLayer(AcDbObjectId(), layer), 0);
 
-    EXPECT_EQ(QvFun::ent::Zoom(Ids({line}), AcGePoint3d(10, 0, 0), 2.0), 1);
+    EXPECT_EQ(QvFun::ent::Zoom(idArray({line}), AcGePoint3d(10, 0, 0), 2.0), 1);
     EXPECT_EQ(startOf(line), AcGePoint3d(-10, 0, 0));
-    EXPECT_EQ(QvFun::ent::Zoom(Ids({line}), AcGePoint3d(0, 0, 0), 0.0), 0);
+    EXPECT_EQ(QvFun::ent::Zoom(idArray({line}), AcGePoint3d(0, 0, 0), 0.0), 0);
 
     EXPECT_EQ(QvFun::ent::Erase(line, true), 1);
     EXPECT_EQ(QvFun::ent::IsObjectValid(line), 0);
     EXPECT_EQ(QvFun::ent::Erase(line, false), 1);
     EXPECT_NE(QvFun::ent::IsObjectValid(line), 0);
-    EXPECT_EQ(QvFun::ent::Erase(Ids({line})), 1);
-    EXPECT_EQ(QvFun::ent::Erase(Ids({line})), 0); // erased already
+    EXPECT_EQ(QvFun::ent::Erase(idArray({line})), 1);
+    EXPECT_EQ(QvFun::ent::Erase(idArray({line})), 0); // erased already
 }
 
 TEST_F(HostUtilities, GuardsPutTheirStateBack)
 {
     const AcDbObjectId line = Line();
     {
-        CHighLightManager highlighted(Ids({line, line}));
+        CHighLightManager highlighted(idArray({line, line}));
         EXPECT_EQ(highlighted.Held().length(), 1);
     }
     int snap = -1;

@@ -10,17 +10,9 @@
 
 #include "hooks/InputQueue.h"
 
+#include "support/OneEntityOp.h"
+
 namespace {
-
-// Claims one entity.
-class OneEntityOp : public CGjOp {
-public:
-    explicit OneEntityOp(AcDbObjectId id) : m_id(id) {}
-    int CheckMainId(AcDbObjectId id) override { return id == m_id ? 1 : 0; }
-
-private:
-    AcDbObjectId m_id;
-};
 
 class KernelOp : public ArxBaseTest {
 protected:
@@ -94,7 +86,7 @@ TEST_F(KernelOp, TheSelectorTakesOnlyClaimedComponentsAndTheSuitableOpIsFound)
     AcDbObjectIdArray ids;
     ASSERT_EQ(selector.DoUserMultiSel(), RTNORM);
     ASSERT_EQ(selector.GetSelIdArr(ids), 1);
-    EXPECT_EQ(ids, Ids({wall}));
+    EXPECT_EQ(ids, idArray({wall}));
     EXPECT_EQ(selector.DoUserMultiSel(), RTNONE);
     EXPECT_EQ(selector.GetSelIdArr(ids), 0);
     InputQueue::QueueCancel();

@@ -191,6 +191,15 @@ protected:
         return ids;
     }
 
+    // Appends the entity to the drawing's model space and closes it.
+    AcDbObjectId append(AcDbEntity* entity)
+    {
+        AcDbObjectId id;
+        EXPECT_EQ(1, CGUtilDb::append(db, entity, id));
+        entity->close();
+        return id;
+    }
+
     AcDbDatabase* db = nullptr;
 };
 

@@ -4,8 +4,6 @@
 
 #include "grid/AxisXML.h"
 #include "grid/AxisXMLFile.h"
-#include "grid/AxisXML_Arc.h"
-#include "grid/AxisXML_Line.h"
 #include "query/AxisExport.h"
 
 #include <memory>
@@ -14,15 +12,11 @@
 // facade drew nothing, -1 when the file cannot be read.
 extern "C" int cadhostInsertAxisFile(const wchar_t* path, const double insertion[3])
 {
-    CString text;
-    if (path == nullptr || CAxisXMLFile::Read(path, text) == 0)
+    if (path == nullptr)
         return -1;
-    std::unique_ptr<CAxisXML> definition;
-    if (CAxisXML().GetTypeOf(text) == CAxisXML::AXISTYPE_ARC)
-        definition = std::make_unique<CAxisXML_Arc>();
-    else
-        definition = std::make_unique<CAxisXML_Line>();
-    definition->LoadFromXML(text);
+    const std::unique_ptr<CAxisXML> definition = CAxisXMLFile::ReadDefinition(path);
+    if (definition == nullptr)
+        return -1;
     CAxisExport facade;
     return facade.CreateAxis(definition.get(), AcGePoint3d(insertion[0], insertion[1], insertion[2]));
 }

@@ -1,3 +1,4 @@
+#include "support/AppendEntity.h"
 #include "support/ScopedWorkingDatabase.h"
 
 #include "arx/db/AcDbBlockTableRecord.h"
@@ -35,15 +36,7 @@ protected:
         table->close();
     }
 
-    AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        space->close();
-        return id;
-    }
+    AcDbObjectId append(AcDbEntity* entity) { return appendEntity(db.modelSpaceId(), entity); }
 
     AcDbDatabase db;
     AcDbObjectId aidLayer;

@@ -1,4 +1,5 @@
 #include "EntityTestSupport.h"
+#include "support/AppendEntity.h"
 #include "support/ScopedWorkingDatabase.h"
 
 #include "arx/db/AcDb3PointAngularDimension.h"
@@ -76,15 +77,7 @@ protected:
     }
 
     // Appends to model space; the entity stays open for write.
-    AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        space->close();
-        return id;
-    }
+    AcDbObjectId append(AcDbEntity* entity) { return appendEntity(db.modelSpaceId(), entity); }
 
     void setFiveOverrides(AcDbDimension& dimension)
     {

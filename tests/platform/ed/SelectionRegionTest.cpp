@@ -1,5 +1,7 @@
 // Window, crossing, crossing-polygon and user selections.
 
+#include "support/AppendEntity.h"
+
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbCircle.h"
 #include "arx/db/AcDbDatabase.h"
@@ -46,11 +48,7 @@ protected:
 
     AcDbObjectId Add(AcDbEntity* entity)
     {
-        AcDbBlockTableRecord* block = nullptr;
-        EXPECT_EQ(acdbOpenObject(block, m_db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-        block->close();
+        const AcDbObjectId id = appendEntity(m_db->modelSpaceId(), entity);
         entity->close();
         return id;
     }

@@ -1,3 +1,5 @@
+#include "support/AppendEntity.h"
+#include "support/IdArray.h"
 #include "support/ScopedWorkingDatabase.h"
 
 #include "arx/db/AcDb.h"
@@ -84,12 +86,7 @@ protected:
     static AcDbObjectId Add(AcDbDatabase* db, AcDbEntity* entity, const wchar_t* layer, const wchar_t* app = nullptr,
                             bool paperSpace = false)
     {
-        AcDbBlockTableRecord* block = nullptr;
-        EXPECT_EQ(acdbOpenObject(block, paperSpace ? db->paperSpaceId() : db->modelSpaceId(), AcDb::kForWrite),
-                  Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-        block->close();
+        const AcDbObjectId id = appendEntity(paperSpace ? db->paperSpaceId() : db->modelSpaceId(), entity);
         EXPECT_EQ(entity->setLayer(layer), Acad::eOk) << layer;
         if (app != nullptr) {
             RegApp(db, app);
@@ -125,14 +122,6 @@ protected:
         return ids;
     }
 
-    static AcDbObjectIdArray Ids(std::initializer_list<AcDbObjectId> ids)
-    {
-        AcDbObjectIdArray out;
-        for (const AcDbObjectId& id : ids)
-            out.append(id);
-        return out;
-    }
-
     AcDbDatabase* m_db = nullptr;
     int m_openSets = 0;
 };
@@ -151,8 +140,8 @@ TEST_F(Selection, SelectAllTakesModelThenPaperSpaceInOrderAndSkipsErased)
     ASSERT_EQ(object->erase(), Acad::eOk);
     object->close();
 
-    EXPECT_EQ(SelectX(nullptr), Ids({first, last, paper}));
-    EXPECT_EQ(SelectX(chain(acutBuildList(8, L"A", 0)).get()), Ids({first, paper}));
+    EXPECT_EQ(SelectX(nullptr), idArray({first, last, paper}));
+    EXPECT_EQ(SelectX(chain(acutBuildList(8, L"A", 0)).get()), idArray({first, paper}));
 }
 
 TEST_F(Selection, FiltersMatchByThePlatformsWildcardRules)
@@ -170,17 +159,17 @@ TEST_F(Selection, FiltersMatchByThePlatformsWildcardRules)
         AcDbObjectIdArray expected;
     };
     const std::vector<Case> cases = {
-        {8, L"QV_轴网", Ids({on[L"QV_轴网"], mark})},
-        {8, L"qv_轴网DIM", Ids({on[L"QV_轴网dim"]})},
-        {8, L"QV_轴网dim,QV_轴网Aid", Ids({on[L"QV_轴网dim"], on[L"QV_轴网Aid"]})},
-        {8, L"QV_轴网?*", Ids({on[L"QV_轴网dim"], on[L"QV_轴网Aid"]})},
-        {8, L"QV_轴#网", Ids({on[L"QV_轴1网"]})}, // "#" is a digit unless escaped
-        {8, WildcardPattern::Escape(L"QV_轴#网"), Ids({on[L"QV_轴#网"]})},
-        {8, L"~QV_轴网*", Ids({on[L"QV_轴#网"], on[L"QV_轴1网"]})},
+        {8, L"QV_轴网", idArray({on[L"QV_轴网"], mark})},
+        {8, L"qv_轴网DIM", idArray({on[L"QV_轴网dim"]})},
+        {8, L"QV_轴网dim,QV_轴网Aid", idArray({on[L"QV_轴网dim"], on[L"QV_轴网Aid"]})},
+        {8, L"QV_轴网?*", idArray({on[L"QV_轴网dim"], on[L"QV_轴网Aid"]})},
+        {8, L"QV_轴#网", idArray({on[L"QV_轴1网"]})}, // "#" is a digit unless escaped
+        {8, WildcardPattern::Escape(L"QV_轴#网"), idArray({on[L"QV_轴#网"]})},
+        {8, L"~QV_轴网*", idArray({on[L"QV_轴#网"], on[L"QV_轴1网"]})},
         {RTDXF0, L"LINE",
-         Ids({on[L"QV_轴网"], on[L"QV_轴网dim"], on[L"QV_轴网Aid"], on[L"QV_轴#网"], on[L"QV_轴1网"]})},
-        {RTDXF0, L"testmark", Ids({mark})},
-        {RTDXF0, L"CIRCLE,TESTMARK", Ids({mark})},
+         idArray({on[L"QV_轴网"], on[L"QV_轴网dim"], on[L"QV_轴网Aid"], on[L"QV_轴#网"], on[L"QV_轴1网"]})},
+        {RTDXF0, L"testmark", idArray({mark})},
+        {RTDXF0, L"CIRCLE,TESTMARK", idArray({mark})},
     };
     for (const Case& c : cases) {
         Chain filter = chain(acutBuildList(c.group, c.value.GetString(), 0));
@@ -198,11 +187,11 @@ TEST_F(Selection, ApplicationFiltersSelectByExtendedData)
     const AcDbObjectId c = Line(L"QV_轴网", grid2);
     Line(L"QV_轴网");
 
-    EXPECT_EQ(SelectX(chain(acutBuildList(1001, grid1, 0)).get()), Ids({a, b}));
-    EXPECT_EQ(SelectX(chain(acutBuildList(-3, 1001, grid2, 0)).get()), Ids({c}));
-    EXPECT_EQ(SelectX(chain(acutBuildList(1001, grid1, 8, L"QV_轴网", 0)).get()), Ids({a}));
+    EXPECT_EQ(SelectX(chain(acutBuildList(1001, grid1, 0)).get()), idArray({a, b}));
+    EXPECT_EQ(SelectX(chain(acutBuildList(-3, 1001, grid2, 0)).get()), idArray({c}));
+    EXPECT_EQ(SelectX(chain(acutBuildList(1001, grid1, 8, L"QV_轴网", 0)).get()), idArray({a}));
     const CString both = WildcardPattern::Escape(grid1) + L"," + WildcardPattern::Escape(grid2);
-    EXPECT_EQ(SelectX(chain(acutBuildList(1001, both.GetString(), 8, L"QV_轴网", 0)).get()), Ids({a, c}));
+    EXPECT_EQ(SelectX(chain(acutBuildList(1001, both.GetString(), 8, L"QV_轴网", 0)).get()), idArray({a, c}));
 }
 
 TEST_F(Selection, NothingSelectedAnswersErrorAndLeavesNoSet)
@@ -228,7 +217,7 @@ TEST_F(Selection, SelectAllReadsTheCurrentDocumentNotTheWorkingDatabase)
     Add(&other, new AcDbLine(), L"0");
     Add(&other, new AcDbLine(), L"0");
     ScopedWorkingDatabase working(&other);
-    EXPECT_EQ(SelectX(nullptr), Ids({mine}));
+    EXPECT_EQ(SelectX(nullptr), idArray({mine}));
 
     acDocManager->closeAllDocuments();
     SelectX(nullptr, RTERROR); // no document, nothing to select from
