@@ -67,6 +67,19 @@ AcDbEntity* newPiece(const DxfDimensionGeometry::Primitive& p, AcDbDatabase* dat
     return nullptr;
 }
 
+// Where the built geometry places the text, also when none is shown.
+AcGePoint3d placedTextPosition(DxfDimensionGeometry::Input input)
+{
+    if (input.useTextPosition)
+        return input.textPosition;
+    if (input.text.IsEmpty() || input.text == L" ")
+        input.text = L"<>";
+    for (const DxfDimensionGeometry::Primitive& p : DxfDimensionGeometry::Build(input))
+        if (p.type == DxfDimensionGeometry::Primitive::kText)
+            return p.points[0];
+    return input.xLine1Point;
+}
+
 } // namespace
 
 AcDbDimension::AcDbDimension() = default;
@@ -130,13 +143,7 @@ AcGePoint3d AcDbDimension::textPosition() const
     assertReadEnabled();
     if (m_userTextPosition)
         return m_textPosition;
-    DxfDimensionGeometry::Input input = geometryInput();
-    if (input.text.IsEmpty() || input.text == L" ")
-        input.text = L"<>"; // a text to place, also when none is shown
-    for (const DxfDimensionGeometry::Primitive& p : DxfDimensionGeometry::Build(input))
-        if (p.type == DxfDimensionGeometry::Primitive::kText)
-            return p.points[0];
-    return input.xLine1Point;
+    return placedTextPosition(geometryInput());
 }
 
 bool AcDbDimension::isUsingDefaultTextPosition() const
@@ -557,12 +564,13 @@ Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const
     const CString blockName = m_dimBlock.isNull() ? m_dimBlockName : DxfFieldReader::recordName(m_dimBlock);
     if (!blockName.IsEmpty())
         filer->writeString(2, blockName);
+    const DxfDimensionGeometry::Input geometry = geometryInput(); // built once for both text place and measure
     filer->writePoint3d(10, definitionPoint());
-    filer->writePoint3d(11, AcGeMatrix3d::worldToPlane(m_normal) * textPosition());
+    filer->writePoint3d(11, AcGeMatrix3d::worldToPlane(m_normal) * placedTextPosition(geometry));
     const int flags = dimensionType() | kBlockOnlyForThis | (m_userTextPosition ? kUserTextPosition : 0);
     filer->writeInt16(70, static_cast<Adesk::Int16>(flags));
     filer->writeInt16(71, static_cast<Adesk::Int16>(m_attachment));
-    filer->writeDouble(42, measuredValue());
+    filer->writeDouble(42, DxfDimensionGeometry::Measurement(geometry));
     if (!m_text.IsEmpty())
         filer->writeString(1, m_text);
     if (m_textRotation != 0.0)
