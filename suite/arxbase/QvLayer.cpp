@@ -64,6 +64,20 @@ int changeLayer(AcDbDatabase* db, const CString& name,
     return status == Acad::eOk ? 1 : 0;
 }
 
+// Puts the entity on the layer of its own database and, with a colour, gives it the colour; one open.
+int changeEntityLayer(AcDbObjectId entityId, const CString& layerName, const AcCmColor* color)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, entityId, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const AcDbObjectId layerId = QvLayer::GetLayerId(entity->database(), layerName);
+    Acad::ErrorStatus status = layerId.isNull() ? Acad::eKeyNotFound : entity->setLayer(layerId);
+    if (status == Acad::eOk && color != nullptr)
+        status = entity->setColor(*color);
+    entity->close();
+    return status == Acad::eOk ? 1 : 0;
+}
+
 int& unlockRefused()
 {
     static int refused = 0;
@@ -87,25 +101,12 @@ namespace QvLayer {
 
 int SetLayer(AcDbObjectId entityId, const CString& layerName)
 {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, entityId, AcDb::kForWrite) != Acad::eOk)
-        return 0;
-    const AcDbObjectId layerId = GetLayerId(entity->database(), layerName);
-    const Acad::ErrorStatus status = layerId.isNull() ? Acad::eKeyNotFound : entity->setLayer(layerId);
-    entity->close();
-    return status == Acad::eOk ? 1 : 0;
+    return changeEntityLayer(entityId, layerName, nullptr);
 }
 
 int SetLayer(AcDbObjectId entityId, const CString& layerName, const AcCmColor& color)
 {
-    if (SetLayer(entityId, layerName) == 0)
-        return 0;
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, entityId, AcDb::kForWrite) != Acad::eOk)
-        return 0;
-    const Acad::ErrorStatus status = entity->setColor(color);
-    entity->close();
-    return status == Acad::eOk ? 1 : 0;
+    return changeEntityLayer(entityId, layerName, &color);
 }
 
 AcDbObjectId GetLayerId(AcDbDatabase* db, const CString& layerName)

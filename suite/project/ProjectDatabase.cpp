@@ -64,12 +64,24 @@ int CProjectDatabase::Execute(const char* sql)
 
 int CProjectDatabase::EnsureTable(const char* name, const char* createSql, const std::function<int()>& seed)
 {
-    {
-        CSqlStatement exists(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-        exists.Bind(1, CString::FromUtf8(name));
-        if (exists.Step() == CSqlStatement::kRow)
-            return 1;
+    if (m_tables.count(name) != 0)
+        return 1;
+    if (HasTable(name) || CreateTable(createSql, seed) == 1) {
+        m_tables.insert(name);
+        return 1;
     }
+    return 0;
+}
+
+bool CProjectDatabase::HasTable(const char* name)
+{
+    CSqlStatement exists(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    exists.Bind(1, CString::FromUtf8(name));
+    return exists.Step() == CSqlStatement::kRow;
+}
+
+int CProjectDatabase::CreateTable(const char* createSql, const std::function<int()>& seed)
+{
     if (Execute("SAVEPOINT ensure_table") == 0)
         return 0;
     if (Execute(createSql) == 1 && (!seed || seed() == 1))

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 struct sqlite3;
 
@@ -31,13 +33,17 @@ public:
     // Runs a fixed statement without parameters (table definitions).
     int Execute(const char* sql);
     // Creates a missing table and fills it with its first rows (seed, when
-    // given, answers 1 on success); 1 when the table exists afterwards.
+    // given, answers 1 on success); 1 when the table exists afterwards. A
+    // table found once is not looked up again on this connection.
     int EnsureTable(const char* name, const char* createSql, const std::function<int()>& seed = {});
 
 private:
     CProjectDatabase(sqlite3* db, const CString& path);
     static std::unique_ptr<CProjectDatabase> Connect(const CString& path);
+    bool HasTable(const char* name);
+    int CreateTable(const char* createSql, const std::function<int()>& seed);
 
     sqlite3* m_db;
     CString m_path;
+    std::set<std::string> m_tables; // tables known to exist
 };
