@@ -32,7 +32,6 @@ public:
     double GetRadius() const { return m_dRadius; }
     AcGePoint3d GetPosition() const { return m_ptPosition; }
     int IsVisible() const { return m_bVisible; }
-    int IsSuppressed() const { return m_bSuppressed; }
     int GetVersion() const { return m_nVersion; }
     int GetEraseAllowed() const { return m_bEraseAllowed; }
     void SetEraseAllowed(int allowed) { m_bEraseAllowed = allowed; }

@@ -30,7 +30,6 @@ public:
     void SetHideAm(int hide);
     // Allows the manager's own erasure (CMD_AM_ERASE sets it before erasing).
     void SetEraseAllowed(int allowed) { m_bEraseAllowed = allowed != 0 ? 1 : 0; }
-    int IsEraseAllowed() const { return m_bEraseAllowed; }
     // The manager owns the symbols it took: 1. A full manager takes none
     // (logged): 0, and they stay with the caller.
     int AddMark(CQvDbActivityMark* mark);

@@ -15,8 +15,6 @@ public:
     kwtInputContextReactor(const kwtInputContextReactor&) = delete;
     kwtInputContextReactor& operator=(const kwtInputContextReactor&) = delete;
 
-    AcApDocument* Document() const { return m_pDocument; }
-
     void beginDragSequence(const ACHAR* promptString) override;
     void endDragSequence(int returnStatus) override;
 

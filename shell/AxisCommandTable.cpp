@@ -37,8 +37,6 @@ const CAxisCommandTable::Entry kEntries[CAxisCommandTable::kCount] = {
 
 } // namespace
 
-const CAxisCommandTable::Entry* CAxisCommandTable::Entries() { return kEntries; }
-
 void CAxisCommandTable::RegisterAxisCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* localName,
                                             int flags, AcRxFunctionPtr callback, int stringId)
 {

@@ -18,7 +18,6 @@ public:
         AcRxFunctionPtr callback;
     };
 
-    static const Entry* Entries();
     // Adds every command of the table.
     static void AddAll();
     // Removes the module's command groups; missing groups are no matter.
