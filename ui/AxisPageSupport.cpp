@@ -82,3 +82,20 @@ void StepRowForward(CDataSet_Axis& rows, int row)
         number = numbers.StepNumber(number, 1);
     rows.SetAsString(L"zzaxis", row, number);
 }
+
+int LinkRowNumber(CDataSet_Axis& rows, int row, const CString& column, const CString& text)
+{
+    if (column.CompareNoCase(L"qsaxis") == 0) {
+        rows.SetAsString(L"qsaxis", row, text);
+        if (row >= 2)
+            rows.SetAsString(L"zzaxis", row - 1, text);
+        return 1;
+    }
+    if (column.CompareNoCase(L"zzaxis") == 0) {
+        rows.SetAsString(L"zzaxis", row, text);
+        if (row < rows.GetRowCount())
+            rows.SetAsString(L"qsaxis", row + 1, text);
+        return 1;
+    }
+    return 0;
+}

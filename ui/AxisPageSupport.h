@@ -26,3 +26,8 @@ int IsAxisCellValueValid(int column, const CString& text);
 // A row appended after another starts at the number the one above ended on
 // and ends that many spans further on.
 void StepRowForward(CDataSet_Axis& rows, int row);
+
+// A first ("qsaxis") or last ("zzaxis") number typed into a row, also as the
+// last number of the row above or the first of the row below; 0 for any
+// other column.
+int LinkRowNumber(CDataSet_Axis& rows, int row, const CString& column, const CString& text);

@@ -75,17 +75,7 @@ void CDlgAxisProperty_Arc::OnBeforeSetText(NMHDR* header, LRESULT* result)
     const int row = r + 1;
     const CString caption = column->GetCaption();
     const CString text = record->text;
-    if (caption.CompareNoCase(kFirst) == 0) {
-        rows.SetAsString(kFirst, row, text);
-        if (r >= 1)
-            rows.SetAsString(kLast, row - 1, text);
-        if (m_nAutoNumber)
-            RenumberAxisIdsArc();
-        *result = kRefuseCellText;
-    } else if (caption.CompareNoCase(kLast) == 0) {
-        rows.SetAsString(kLast, row, text);
-        if (row < rows.GetRowCount())
-            rows.SetAsString(kFirst, row + 1, text);
+    if (LinkRowNumber(rows, row, caption, text)) {
         if (m_nAutoNumber)
             RenumberAxisIdsArc();
         *result = kRefuseCellText;

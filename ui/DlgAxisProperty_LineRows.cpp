@@ -88,17 +88,7 @@ void CDlgAxisProperty_Line::OnBeforeSetText(NMHDR* header, LRESULT* result)
         return;
     CGridColumn* column = m_table.GetColumn(cell->column);
     const CString caption = column != nullptr ? column->GetCaption() : CString();
-    if (caption.CompareNoCase(L"QSAxis") == 0) {
-        m_pRows->SetAsString(L"qsaxis", row, text);
-        if (row >= 2)
-            m_pRows->SetAsString(L"zzaxis", row - 1, text);
-        if (m_bAutoNumber != 0)
-            RenumberAxisIds();
-        *result = kRefuseCellText;
-    } else if (caption.CompareNoCase(L"ZZAxis") == 0) {
-        m_pRows->SetAsString(L"zzaxis", row, text);
-        if (row < m_pRows->GetRowCount())
-            m_pRows->SetAsString(L"qsaxis", row + 1, text);
+    if (LinkRowNumber(*m_pRows, row, caption, text)) {
         if (m_bAutoNumber != 0)
             RenumberAxisIds();
         *result = kRefuseCellText;
