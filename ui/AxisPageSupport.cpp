@@ -1,14 +1,22 @@
 #include "ui/AxisPageSupport.h"
 
+#include "ui/DlgAxisProperty_Line.h"
+
+#include "grid/AxisNum.h"
 #include "grid/AxisXML.h"
 #include "grid/AxisXMLFile.h"
+#include "grid/DataSet_Axis.h"
 
 #include "dataservice/ConnectManager.h"
 #include "mfc/Exception.h"
 #include "mfc/FileDialog.h"
 #include "mfc/Resource.h"
+#include "regex/QvRegex.h"
 
 namespace {
+
+// The forms of the count, spacing and span count columns.
+constexpr const wchar_t* kCellPatterns[3] = {L"[1-9]\\d*", L"[1-9]\\d*(\\.\\d+)?", L"[1-9]\\d*"};
 
 void registerPageClass(const wchar_t* name)
 {
@@ -50,4 +58,44 @@ void SaveAxisDefinitionAs(CAxisXML& definition, CWnd* owner)
     CString text;
     definition.SaveToXML(text);
     CAxisXMLFile::Write(CAxisXMLFile::EnsureExtension(path), text);
+}
+
+int IsAxisCellValueValid(int column, const CString& text)
+{
+    if (text.IsEmpty())
+        return 1;
+    if (column >= 0 && column <= 2) {
+        if (!CQvRegex::checkValue(kCellPatterns[column], text))
+            return 0;
+        return column != 2 || CDlgAxisProperty_Line::SpanCount(text) != 0 ? 1 : 0;
+    }
+    return CAxisNum().GetKind(text) != CAxisNum::kNoKind ? 1 : 0;
+}
+
+void StepRowForward(CDataSet_Axis& rows, int row)
+{
+    CAxisNum numbers;
+    CString number = rows.GetAsString(L"zzaxis", row);
+    rows.SetAsString(L"qsaxis", row, number);
+    const int spans = CDlgAxisProperty_Line::SpanCount(rows.GetAsString(L"num", row));
+    for (int i = 0; i < spans && !number.IsEmpty(); ++i)
+        number = numbers.StepNumber(number, 1);
+    rows.SetAsString(L"zzaxis", row, number);
+}
+
+int LinkRowNumber(CDataSet_Axis& rows, int row, const CString& column, const CString& text)
+{
+    if (column.CompareNoCase(L"qsaxis") == 0) {
+        rows.SetAsString(L"qsaxis", row, text);
+        if (row >= 2)
+            rows.SetAsString(L"zzaxis", row - 1, text);
+        return 1;
+    }
+    if (column.CompareNoCase(L"zzaxis") == 0) {
+        rows.SetAsString(L"zzaxis", row, text);
+        if (row < rows.GetRowCount())
+            rows.SetAsString(L"qsaxis", row + 1, text);
+        return 1;
+    }
+    return 0;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // What the two design pages share: the window classes of their custom
-// controls, and saving a definition to a ".axis" file the user chooses.
+// controls, the row rules of their tables and saving a definition to a
+// ".axis" file the user chooses.
+
+#include "mfc/String.h"
 
 class CAxisXML;
+class CDataSet_Axis;
 class CWnd;
 
 // Registers "CGridCtrl" and then "CVectorView" for the module when it has no
@@ -14,3 +18,16 @@ void RegisterAxisPageClasses();
 // (".axis" appended when its file name has no "."), the definition's text
 // written as UTF-8.
 void SaveAxisDefinitionAs(CAxisXML& definition, CWnd* owner);
+
+// 1 when a table cell's text may be entered: empty, or a count, spacing or
+// span count (columns 0-2) of its form, or an axis number of a known kind.
+int IsAxisCellValueValid(int column, const CString& text);
+
+// A row appended after another starts at the number the one above ended on
+// and ends that many spans further on.
+void StepRowForward(CDataSet_Axis& rows, int row);
+
+// A first ("qsaxis") or last ("zzaxis") number typed into a row, also as the
+// last number of the row above or the first of the row below; 0 for any
+// other column.
+int LinkRowNumber(CDataSet_Axis& rows, int row, const CString& column, const CString& text);

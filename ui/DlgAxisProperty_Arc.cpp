@@ -155,12 +155,6 @@ BOOL CDlgAxisProperty_Arc::OnInitDialog()
     tran->SetOriginX(tran->GetOriginX() - 20.0);
     tran->SetOriginY(tran->GetOriginY() + previewRect.Height() - 20.0);
 
-    m_strCellPatterns[0] = L"[1-9]\\d*";
-    m_strCellPatterns[1] = L"[1-9]\\d*(\\.\\d+)?";
-    m_strCellPatterns[2] = L"[1-9]\\d*";
-    m_strCellPatterns[3] = L"[A-Z]\\d*|[1-9]\\d*|[A-Z][A-Z]";
-    m_strCellPatterns[4] = L"[A-Z]\\d*|[1-9]\\d*|[A-Z][A-Z]";
-
     m_ascendingRadio.SetCheck(1);
     m_descendingRadio.SetCheck(0);
     m_nOriginAt = 0;

@@ -48,7 +48,6 @@ public:
 
     // The central angles of the rows on show, as typed, within 360 degrees.
     int IsAngleSumWithin360();
-    int IsCellValueValid(int column, const CString& text);
     int CheckRowsComplete(CString& text);
     int CheckSpanCounts(CString& text);
     int CheckAngleTotal(CString& text);
@@ -102,8 +101,6 @@ private:
     void BindShownRows();
     void StoreShownTable();
     void NumberRows();
-    // The row's last number: its first number stepped forward by its "num".
-    void StepRowForward(int row);
     // The rows of one table as stored in its buffer.
     static void LoadRows(const CString& text, CDataSet_Axis& rows);
     void DrawPreview();
@@ -127,7 +124,6 @@ private:
     int m_nAscending = 1;
     CGridCtrlForAxis m_table;
     CVectorViewParm m_preview;
-    CString m_strCellPatterns[5];
     std::unique_ptr<CAxisView> m_pView;
     CAxisXML_Arc m_axisXml;
     CString m_strTableXml[2];

@@ -5,6 +5,7 @@
 #include "ui/DlgAxisProperty_Arc.h"
 
 #include "ui/AxisMessages.h"
+#include "ui/AxisPageSupport.h"
 #include "ui/DlgAxisProperty_Line.h"
 
 #include "grid/AxisNum.h"
@@ -12,22 +13,10 @@
 #include "base/QvCommon.h"
 #include "logicdata/UIFunction.h"
 #include "mfc/MessageBox.h"
-#include "regex/QvRegex.h"
 
 #include "win/Crt.h"
 
 #include <numbers>
-
-void CDlgAxisProperty_Arc::StepRowForward(int row)
-{
-    CAxisNum numbers;
-    CString number = m_pBoundRows->GetAsString(kLast, row);
-    m_pBoundRows->SetAsString(kFirst, row, number);
-    const int spans = CDlgAxisProperty_Line::SpanCount(m_pBoundRows->GetAsString(kNum, row));
-    for (int i = 0; i < spans && !number.IsEmpty(); ++i)
-        number = numbers.StepNumber(number, 1);
-    m_pBoundRows->SetAsString(kLast, row, number);
-}
 
 LRESULT CDlgAxisProperty_Arc::OnRowChanged(WPARAM change, LPARAM tableRow)
 {
@@ -42,7 +31,7 @@ LRESULT CDlgAxisProperty_Arc::OnRowChanged(WPARAM change, LPARAM tableRow)
         if (change == kRowAdded || change == kRowInserted)
             rows.SetAsString(ValueField(), row, kDefaultValues[m_nCurrentTable]);
         if (added)
-            StepRowForward(row);
+            StepRowForward(rows, row);
         if (added && !IsAngleSumWithin360()) {
             rows.DeleteRow(row);
             m_table.SetRowCount(rows.GetRowCount() + 1);
@@ -64,19 +53,6 @@ int CDlgAxisProperty_Arc::IsAngleSumWithin360()
     return qvcommon::CompareDbl(sum, kFullCircle) <= 0 ? 1 : 0;
 }
 
-int CDlgAxisProperty_Arc::IsCellValueValid(int column, const CString& text)
-{
-    if (text.IsEmpty())
-        return 1;
-    if (column >= 0 && column <= 2) {
-        const CString& pattern = m_strCellPatterns[column];
-        if (!pattern.IsEmpty() && !CQvRegex::checkValue(pattern, text, 0))
-            return 0;
-        return column != 2 || CDlgAxisProperty_Line::SpanCount(text) != 0 ? 1 : 0;
-    }
-    return CAxisNum().GetKind(text) != CAxisNum::kNoKind ? 1 : 0;
-}
-
 void CDlgAxisProperty_Arc::OnBeforeSetText(NMHDR* header, LRESULT* result)
 {
     auto* record = reinterpret_cast<GRIDNOTIFY*>(header);
@@ -84,7 +60,7 @@ void CDlgAxisProperty_Arc::OnBeforeSetText(NMHDR* header, LRESULT* result)
     UpdateData(TRUE);
     const int c = record->column;
     const int r = record->row;
-    if (!IsCellValueValid(c, record->text)) {
+    if (!IsAxisCellValueValid(c, record->text)) {
         CString message;
         message.Format(L"%d行%d列：%s不符合格式", r + 1, c, record->text.GetString());
         UIFunction::QVMessageBox(message, L"", MB_ICONWARNING);
@@ -99,17 +75,7 @@ void CDlgAxisProperty_Arc::OnBeforeSetText(NMHDR* header, LRESULT* result)
     const int row = r + 1;
     const CString caption = column->GetCaption();
     const CString text = record->text;
-    if (caption.CompareNoCase(kFirst) == 0) {
-        rows.SetAsString(kFirst, row, text);
-        if (r >= 1)
-            rows.SetAsString(kLast, row - 1, text);
-        if (m_nAutoNumber)
-            RenumberAxisIdsArc();
-        *result = kRefuseCellText;
-    } else if (caption.CompareNoCase(kLast) == 0) {
-        rows.SetAsString(kLast, row, text);
-        if (row < rows.GetRowCount())
-            rows.SetAsString(kFirst, row + 1, text);
+    if (LinkRowNumber(rows, row, caption, text)) {
         if (m_nAutoNumber)
             RenumberAxisIdsArc();
         *result = kRefuseCellText;

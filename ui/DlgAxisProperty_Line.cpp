@@ -110,11 +110,6 @@ BOOL CDlgAxisProperty_Line::OnInitDialog()
     for (int side = 0; side < kSideCount; ++side)
         m_tabs.InsertItem(side, kSideNames[side]);
     SetUpTable();
-    m_cellPatterns[0] = L"[1-9]\\d*";
-    m_cellPatterns[1] = L"[1-9]\\d*(\\.\\d+)?";
-    m_cellPatterns[2] = L"[1-9]\\d*";
-    m_cellPatterns[3] = L"[A-Z]\\d*|[1-9]\\d*|[A-Z][A-Z]";
-    m_cellPatterns[4] = L"[A-Z]\\d*|[1-9]\\d*|[A-Z][A-Z]";
     m_pView = std::make_unique<CAxisView>(&m_preview);
     CVectorViewCoordTran* origin = m_preview.GetVectorViewCoordTran();
     CRect place;

@@ -45,7 +45,6 @@ public:
     CString GetAxisNumAtDistance(int side, double distance);
     int GetDistanceOfAxisNum(const CString& number, int side, double& distance);
 
-    int IsCellValueValid(int column, const CString& text) const;
     int CheckRowsComplete(CString& message);
     int CheckSidesPresent(CString& message);
     int CheckNumberConflicts(CString& message);
@@ -118,7 +117,6 @@ private:
     int m_bAscending = 1;
     CGridCtrlForAxis m_table;
     CVectorViewParm m_preview;
-    CString m_cellPatterns[5];
     std::unique_ptr<CAxisView> m_pView;
     CAxisXML_Line m_axisXml;
     CString m_sideTexts[kSideCount];

@@ -5,13 +5,13 @@
 #include "ui/DlgAxisProperty_Line.h"
 
 #include "ui/AxisMessages.h"
+#include "ui/AxisPageSupport.h"
 
 #include "grid/AxisNum.h"
 
 #include "base/QvCommon.h"
 #include "logicdata/UIFunction.h"
 #include "mfc/MessageBox.h"
-#include "regex/QvRegex.h"
 
 #include "win/Crt.h"
 
@@ -61,14 +61,8 @@ LRESULT CDlgAxisProperty_Line::OnRowChanged(WPARAM change, LPARAM tableRow)
         // Only a row that Enter appended (a copy of the one above) continues
         // the numbering; a plain move to the next row keeps its numbers.
         const bool appended = change == kRowEnter && row == m_pRows->GetRowCount() && IsCopyOfRowAbove(row);
-        if (change == kRowAdded || change == kRowInserted || appended) {
-            CString number = m_pRows->GetAsString(L"zzaxis", row);
-            m_pRows->SetAsString(L"qsaxis", row, number);
-            const int spans = SpanCount(m_pRows->GetAsString(L"num", row));
-            for (int i = 0; i < spans && !number.IsEmpty(); ++i)
-                number = StepFrom(number, 1);
-            m_pRows->SetAsString(L"zzaxis", row, number);
-        }
+        if (change == kRowAdded || change == kRowInserted || appended)
+            StepRowForward(*m_pRows, row);
     }
     NumberRows();
     if (m_bAutoNumber != 0)
@@ -77,25 +71,12 @@ LRESULT CDlgAxisProperty_Line::OnRowChanged(WPARAM change, LPARAM tableRow)
     return 0;
 }
 
-int CDlgAxisProperty_Line::IsCellValueValid(int column, const CString& text) const
-{
-    if (text.IsEmpty())
-        return 1;
-    if (column >= 0 && column <= 2) {
-        if (!m_cellPatterns[column].IsEmpty() && CQvRegex::checkValue(m_cellPatterns[column], text) == 0)
-            return 0;
-        return column == 2 && SpanCount(text) == 0 ? 0 : 1;
-    }
-    CAxisNum rules;
-    return rules.GetKind(text) != CAxisNum::kNoKind ? 1 : 0;
-}
-
 void CDlgAxisProperty_Line::OnBeforeSetText(NMHDR* header, LRESULT* result)
 {
     auto* cell = reinterpret_cast<GRIDNOTIFY*>(header);
     const int row = cell->row + 1;
     const CString text = cell->text;
-    if (IsCellValueValid(cell->column, text) == 0) {
+    if (IsAxisCellValueValid(cell->column, text) == 0) {
         CString message;
         message.Format(L"%d行%d列：%s不符合格式", row, cell->column, text.GetString());
         UIFunction::QVMessageBox(message, L"", kExclamation);
@@ -107,17 +88,7 @@ void CDlgAxisProperty_Line::OnBeforeSetText(NMHDR* header, LRESULT* result)
         return;
     CGridColumn* column = m_table.GetColumn(cell->column);
     const CString caption = column != nullptr ? column->GetCaption() : CString();
-    if (caption.CompareNoCase(L"QSAxis") == 0) {
-        m_pRows->SetAsString(L"qsaxis", row, text);
-        if (row >= 2)
-            m_pRows->SetAsString(L"zzaxis", row - 1, text);
-        if (m_bAutoNumber != 0)
-            RenumberAxisIds();
-        *result = kRefuseCellText;
-    } else if (caption.CompareNoCase(L"ZZAxis") == 0) {
-        m_pRows->SetAsString(L"zzaxis", row, text);
-        if (row < m_pRows->GetRowCount())
-            m_pRows->SetAsString(L"qsaxis", row + 1, text);
+    if (LinkRowNumber(*m_pRows, row, caption, text)) {
         if (m_bAutoNumber != 0)
             RenumberAxisIds();
         *result = kRefuseCellText;

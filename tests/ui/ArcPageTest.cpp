@@ -3,6 +3,7 @@
 #include "support/ScratchDir.h"
 
 #include "shell/CmdsAxisCommands.h"
+#include "ui/AxisPageSupport.h"
 #include "ui/DlgAxisProperty.h"
 #include "ui/DlgAxisProperty_Arc.h"
 
@@ -251,7 +252,7 @@ TEST_F(ArcPage, CellTextsAreCheckedByColumn)
         {2, L"99999999999", false}, {2, L"1000", true}, {3, L"?", false},   {4, L"1/A", true}, {3, L"", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(page.IsCellValueValid(c.column, c.text), c.taken ? 1 : 0)
+        EXPECT_EQ(IsAxisCellValueValid(c.column, c.text), c.taken ? 1 : 0)
             << c.column << " " << CString(c.text).ToUtf8();
     }
     edit(1, 0, L"3x");
