@@ -12,7 +12,7 @@ BENCH_DIR := $(BUILD_ROOT)/bench
 FUZZ_DIR  := $(BUILD_ROOT)/fuzz
 FUZZ_TIME ?= 60
 
-.PHONY: setup demo test bench fuzz build-test build-release build-bench build-fuzz check-layering clean
+.PHONY: setup demo test bench fuzz build-test build-release build-bench build-fuzz check-layering check-format clean
 
 setup:
 	./scripts/setup
@@ -40,6 +40,11 @@ demo: build-release
 # Probe compiles showing that each folder sees only what it may include.
 check-layering: build-test
 	./scripts/check-layering $(TEST_DIR)
+
+# The committed style over every C++ file of the tree; the tables kept as
+# laid out stand between "clang-format off" and "on".
+check-format: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
