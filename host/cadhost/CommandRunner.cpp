@@ -5,6 +5,7 @@
 
 #include "arx/AcUt.h"
 #include "arx/ed/AcEdCommandStack.h"
+#include "hooks/CommandLine.h"
 #include "hooks/EditorEvents.h"
 #include "hooks/ExecuteQueue.h"
 #include "hooks/InputQueue.h"
@@ -48,17 +49,25 @@ CommandRunner::CommandRunner(ScriptSupplier& script) : m_script(script)
 
 CommandRunner::~CommandRunner() { InputQueue::SetSupplier(nullptr); }
 
-bool CommandRunner::HasInput()
+// At a terminal the prompt comes before the user types; a script is read
+// ahead so that its transcript does not end on an unanswered prompt.
+bool CommandRunner::Prompt()
 {
     queueSentText();
-    return InputQueue::Pending() > 0 || !m_script.AtEnd();
+    if (m_script.Terminal()) {
+        acutPrintf(L"\nCommand: ");
+        return true;
+    }
+    if (InputQueue::Pending() == 0 && m_script.AtEnd())
+        return false;
+    acutPrintf(L"\nCommand: ");
+    return true;
 }
 
 void CommandRunner::Run()
 {
     HostSession& session = HostSession::Instance();
-    while (!session.QuitRequested() && HasInput()) {
-        acutPrintf(L"\nCommand: ");
+    while (!session.QuitRequested() && Prompt()) {
         InputQueue::Answer answer;
         if (!InputQueue::Take(answer))
             break;
@@ -70,7 +79,7 @@ void CommandRunner::Run()
             session.Fail(L"a pick where a command name is wanted");
             continue;
         }
-        acutPrintf(L"%s", answer.text.GetString());
+        CommandLine::Echo(answer.text);
         if (!answer.text.IsEmpty())
             RunCommand(answer.text.GetString());
     }

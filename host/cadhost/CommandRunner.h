@@ -18,7 +18,7 @@ public:
 
 private:
     void RunCommand(const wchar_t* name);
-    bool HasInput();
+    bool Prompt();
 
     ScriptSupplier& m_script;
 };

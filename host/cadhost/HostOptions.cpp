@@ -65,7 +65,7 @@ The command-line CAD host. It opens the drawing (DXF) or a new one, loads
 the module (by default Kestrum18_x64.arx beside the host), runs the script
 (standard input without one, or with "-"), and unloads the module at the
 end. The transcript goes to standard output; errors go to standard error
-with the script line. The exit status is 1 when the script had an error
+with the script line. Typed at a terminal, the host prompts "Command: ". The exit status is 1 when the script had an error
 (an unknown command, a drawing not opened or saved, a grid not inserted)
 or the module or project could not be loaded, 2 for a bad command line.
 
@@ -108,6 +108,8 @@ ERASE, LINE, PLINE, ARC, CIRCLE, ELLIPSE, -LAYER (Lock/Unlock/Color/Set), AREA,
 UNDO (nothing is undone), ARXLOAD, ARXUNLOAD, and AXISFILE: the path of an
 ".axis" file, then an insertion point; it inserts the file's grid there.
 A command word followed by a space takes the rest of the line as its input.
+HELP (or ?) lists every command of the session, the host's and those the
+loaded module registered, each with its group.
 
 Dialogs (SHOWAXIS leaves its window open for the lines that follow). Each
 word acts on the newest visible dialog; a control is named by its id or by

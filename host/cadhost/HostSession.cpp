@@ -1,6 +1,6 @@
 #include "HostSession.h"
 
-#include <cstdio>
+#include "hooks/CommandLine.h"
 
 HostSession& HostSession::Instance()
 {
@@ -13,10 +13,10 @@ void HostSession::Fail(const CString& message)
     ++m_errors;
     CString line;
     if (m_line > 0)
-        line.Format(L"cadhost: line %d: %s\n", m_line, message.GetString());
+        line.Format(L"cadhost: line %d: %s", m_line, message.GetString());
     else
-        line.Format(L"cadhost: %s\n", message.GetString());
-    std::fputs(line.ToUtf8().c_str(), stderr);
+        line.Format(L"cadhost: %s", message.GetString());
+    CommandLine::WriteError(line);
 }
 
 bool HostSession::TakeCancelled()

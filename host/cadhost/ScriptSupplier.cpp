@@ -6,6 +6,7 @@
 #include "arx/db/AcDbExtents.h"
 #include "arx/db/AcDbHandle.h"
 #include "arx/doc/AcApDocManager.h"
+#include "hooks/CommandLine.h"
 
 #include <string>
 
@@ -89,6 +90,8 @@ bool ScriptSupplier::Next(InputQueue::Answer& answer)
     if (!ReadLine(text))
         return false;
     answer = InputQueue::Answer();
+    if (m_terminal)
+        CommandLine::Typed();
     if (text == L"^C") {
         answer.kind = InputQueue::Answer::kCancel;
     } else if (text.GetLength() > kHandlePrefixLength &&

@@ -12,7 +12,8 @@
 
 class ScriptSupplier {
 public:
-    explicit ScriptSupplier(std::istream& in) : m_in(in) {}
+    // terminal: the lines are typed by a user at a terminal.
+    ScriptSupplier(std::istream& in, bool terminal) : m_in(in), m_terminal(terminal) {}
 
     // The next answer; false at the end of the script.
     bool Next(InputQueue::Answer& answer);
@@ -20,11 +21,13 @@ public:
     bool AtEnd();
     // The number of the line answered last, from 1.
     int LineNumber() const { return m_line; }
+    bool Terminal() const { return m_terminal; }
 
 private:
     bool ReadLine(CString& text);
 
     std::istream& m_in;
+    bool m_terminal;
     int m_line = 0;
     bool m_peeked = false;
     CString m_peekedText;

@@ -6,6 +6,7 @@
 #include "DialogCommands.h"
 #include "DrawCommands.h"
 #include "FileCommands.h"
+#include "HelpCommand.h"
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "LayerCommand.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +40,7 @@ fs::path hostFolder()
 
 int fail(const std::string& message)
 {
-    std::fprintf(stderr, "cadhost: %s\n", message.c_str());
+    CommandLine::WriteError(CString::FromUtf8("cadhost: " + message));
     return 1;
 }
 
@@ -51,11 +53,12 @@ void registerHostCommands()
     ModuleCommands::Register(kHostGroup);
     AxisFileCommand::Register(kHostGroup);
     DialogCommands::Register(kHostGroup);
+    HelpCommand::Register(kHostGroup);
 }
 
-int runScript(std::istream& in)
+int runScript(std::istream& in, bool terminal)
 {
-    ScriptSupplier script(in);
+    ScriptSupplier script(in, terminal);
     CommandRunner runner(script);
     runner.Run();
     return HostSession::Instance().ErrorCount() == 0 ? 0 : 1;
@@ -77,9 +80,9 @@ int openDrawing(const HostOptions& options)
 int runScript(const HostOptions& options)
 {
     if (options.script.empty() || options.script == "-")
-        return runScript(std::cin);
+        return runScript(std::cin, isatty(STDIN_FILENO) != 0);
     std::ifstream in(options.script, std::ios::binary);
-    return in ? runScript(in) : fail("the script " + options.script + " cannot be read");
+    return in ? runScript(in, false) : fail("the script " + options.script + " cannot be read");
 }
 
 int run(const HostOptions& options)

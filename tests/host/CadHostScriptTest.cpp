@@ -1,8 +1,15 @@
 #include "HostRun.h"
 
+#include "shell/AxisCommandTable.h"
+
+#include "arx/ed/AcEdCommandStack.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -73,7 +80,7 @@ TEST_F(CadHostScript, CancelAndTheEndOfTheScriptCancelThePromptAndAnUnknownComma
                        "\nSpecify start point: 0,0"
                        "\nSpecify next point or [Close]: *Cancel*\n"
                        "\nCommand: NOSUCH"
-                       "\nUnknown command \"NOSUCH\"."
+                       "\nUnknown command \"NOSUCH\".\n"
                        "\nCommand: LINE"
                        "\nSpecify first point: 1,1"
                        "\nSpecify next point: *Cancel*\n\n");
@@ -114,12 +121,37 @@ TEST_F(CadHostScript, TheCommandLineIsCheckedAndHelpShowsTheScriptForm)
     const HostRun help = Run("", "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("handle:2A"), std::string::npos);
+    EXPECT_NE(help.out.find("HELP (or ?) lists every command"), std::string::npos);
     EXPECT_EQ(Run("", "--aperture nope").status, 2);
     EXPECT_EQ(Run("", "--bogus").status, 2);
     const HostRun noModule = Run("", "--module none.arx");
     EXPECT_EQ(noModule.status, 1);
     EXPECT_NE(noModule.err.find("the module cannot be loaded"), std::string::npos);
     EXPECT_EQ(Run("", "--open missing.dxf").status, 1);
+}
+
+TEST_F(CadHostScript, HelpListsTheHostsCommandsAndEveryCommandOfTheModulesTable)
+{
+    const HostRun run = Run("HELP\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::set<std::string> module, host;
+    std::istringstream lines(run.out);
+    for (std::string group, name; lines >> group >> name;)
+        if (group == "KWTAXIS" || group == "CADHOST")
+            (group == "KWTAXIS" ? module : host).insert(name);
+
+    // What the module's table registers, registered here the same way.
+    CAxisCommandTable::AddAll();
+    std::set<std::string> table;
+    std::unique_ptr<AcEdCommandIterator> it(acedRegCmds->iterator());
+    for (; !it->done(); it->next())
+        if (CString(it->commandGroup()) == CAxisCommandTable::kGroup)
+            table.insert(CString(it->command()->globalName()).ToUtf8());
+    CAxisCommandTable::RemoveGroups();
+    EXPECT_EQ(table.size(), 21u);
+    EXPECT_EQ(module, table);
+    for (const char* name : {"HELP", "LINE", "AXISFILE", "SAVEAS", "ARXLOAD", "-LAYER"})
+        EXPECT_EQ(host.count(name), 1u) << name;
 }
 
 TEST_F(CadHostScript, TheModuleUnloadsAndLoadsAgainAndItsCommandsFollow)

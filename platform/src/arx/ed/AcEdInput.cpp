@@ -68,9 +68,9 @@ void echo(const Answer& answer)
     if (answer.kind == Answer::kCancel)
         CommandLine::Write(L"*Cancel*\n");
     else if (answer.kind == Answer::kText || !answer.text.IsEmpty())
-        CommandLine::Write(answer.text);
+        CommandLine::Echo(answer.text);
     else
-        CommandLine::Write(InputText::Show(answer.point));
+        CommandLine::Echo(InputText::Show(answer.point));
 }
 
 // One interactive call: its prompt, the acedInitGet options it took over,

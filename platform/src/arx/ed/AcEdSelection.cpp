@@ -147,9 +147,9 @@ private:
     static void echo(const InputQueue::Answer& answer)
     {
         if (answer.kind == InputQueue::Answer::kText || !answer.text.IsEmpty())
-            CommandLine::Write(answer.text);
+            CommandLine::Echo(answer.text);
         else
-            CommandLine::Write(InputText::Show(answer.point));
+            CommandLine::Echo(InputText::Show(answer.point));
     }
 
     int cancel()
