@@ -1,6 +1,7 @@
 #include "mfc/String.h"
 
 #include "mfc/Exception.h"
+#include "mfc/Utf8Sequence.h"
 
 #include <algorithm>
 #include <clocale>
@@ -114,28 +115,21 @@ void appendUtf8(std::string& out, char32_t c)
 
 } // namespace
 
+// Strict: every byte that begins no well-formed sequence (an overlong form,
+// a surrogate, a cut or stray byte) reads as U+FFFD.
 CString CString::FromUtf8(std::string_view utf8)
 {
     std::wstring out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool valid = extra >= 0 && i + extra < utf8.size() + (extra == 0 ? 1 : 0);
-        for (int k = 1; valid && k <= extra; ++k) {
-            const auto cb = static_cast<unsigned char>(utf8[i + k]);
-            valid = (cb & 0xC0) == 0x80;
-            c = (c << 6) | (cb & 0x3F);
-        }
-        if (!valid || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = Utf8Sequence::WellFormedLength(utf8, i);
+        if (length == 0) {
             out += static_cast<wchar_t>(0xFFFD);
             ++i;
             continue;
         }
-        out += static_cast<wchar_t>(c);
-        i += static_cast<std::size_t>(extra) + 1;
+        out += static_cast<wchar_t>(Utf8Sequence::Decode(utf8, i, length));
+        i += length;
     }
     return CString(std::move(out));
 }

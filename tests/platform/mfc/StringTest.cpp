@@ -71,6 +71,38 @@ TEST(CString, Utf8RoundTrip)
               L"b");
 }
 
+TEST(CString, Utf8ReadsEveryIllFormedByteAsReplacement)
+{
+    const struct {
+        const char* bytes;
+        const wchar_t* text;
+    } cases[] = {
+        {"a\xC0\x80"
+         "b",
+         L"a\xFFFD\xFFFD"
+         L"b"},                                            // overlong NUL
+        {"\xC1\xBF", L"\xFFFD\xFFFD"},                     // overlong U+007F
+        {"\xE0\x80\x80", L"\xFFFD\xFFFD\xFFFD"},           // overlong 3-byte NUL
+        {"\xE0\x9F\xBF", L"\xFFFD\xFFFD\xFFFD"},           // overlong U+07FF
+        {"\xF0\x8F\xBF\xBF", L"\xFFFD\xFFFD\xFFFD\xFFFD"}, // overlong U+FFFF
+        {"\xED\xA0\x80", L"\xFFFD\xFFFD\xFFFD"},           // surrogate
+        {"\xF4\x90\x80\x80", L"\xFFFD\xFFFD\xFFFD\xFFFD"}, // beyond U+10FFFF
+        {"\xF8\x88\x80\x80\x80", L"\xFFFD\xFFFD\xFFFD\xFFFD\xFFFD"},
+        {"\xE8\xBD", L"\xFFFD\xFFFD"}, // cut at the end
+        {"\xE8"
+         "a",
+         L"\xFFFD"
+         L"a"},
+        {"\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", L"\x0080\x0800\x10000"}, // the shortest of each length
+        {"\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF", L"\xD7FF\xE000\x10FFFF"},
+    };
+    for (const auto& c : cases) {
+        const CString text = CString::FromUtf8(c.bytes);
+        EXPECT_EQ(text, c.text) << c.bytes;
+        EXPECT_EQ(text.str().find(L'\0'), std::wstring::npos) << c.bytes;
+    }
+}
+
 TEST(CString, GetAtOutsideThrowsInvalidArg)
 {
     const CString s(L"ab");

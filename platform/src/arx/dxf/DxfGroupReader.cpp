@@ -1,5 +1,7 @@
 #include "arx/dxf/DxfGroupReader.h"
 
+#include "mfc/Utf8Sequence.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -16,51 +18,16 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-// Well-formed UTF-8 by the standard's table (no overlong form, surrogate
-// or code point beyond U+10FFFF), checked without decoding.
-bool isWellFormedUtf8(std::string_view s)
+bool isValidUtf8(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            low = b == 0xE0 ? 0xA0 : 0x80;
-            high = b == 0xED ? 0x9F : 0xBF;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            low = b == 0xF0 ? 0x90 : 0x80;
-            high = b == 0xF4 ? 0x8F : 0xBF;
-        } else {
+        const std::size_t length = Utf8Sequence::WellFormedLength(s, i);
+        if (length == 0)
             return false;
-        }
-        if (i + static_cast<std::size_t>(length) > s.size())
-            return false;
-        const auto second = static_cast<unsigned char>(s[i + 1]);
-        if (second < low || second > high)
-            return false;
-        for (int k = 2; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if (next < 0x80 || next > 0xBF)
-                return false;
-        }
-        i += static_cast<std::size_t>(length);
+        i += length;
     }
     return true;
 }
-
-// Well-formed exactly when the platform's codec reads it back unchanged:
-// a fault decodes to U+FFFD, an overlong form encodes shorter. What the
-// standard's table accepts the codec reads back; only the rest is decoded.
-bool isValidUtf8(std::string_view s) { return isWellFormedUtf8(s) || CString::FromUtf8(s).ToUtf8() == s; }
 
 bool parseInteger(std::string_view s, std::int64_t& out)
 {
