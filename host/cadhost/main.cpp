@@ -87,8 +87,9 @@ int runScript(const HostOptions& options)
 
 int run(const HostOptions& options)
 {
-    if (!options.project.empty() && CProjectDatabase::Open(CString::FromUtf8(options.project)) == 0)
-        return fail("the project " + options.project + " cannot be opened");
+    CString reason;
+    if (!options.project.empty() && CProjectDatabase::Open(CString::FromUtf8(options.project), &reason) == 0)
+        return fail("the project " + options.project + " cannot be opened: " + reason.ToUtf8());
     if (options.aperture > 0)
         PickTest::SetAperture(options.aperture);
     acDocManager->appContextNewDocument(nullptr);
@@ -108,7 +109,8 @@ int run(const HostOptions& options)
     if (HostSession::Instance().Module().IsLoaded())
         HostSession::Instance().Module().Unload(true, error);
     acDocManager->closeAllDocuments();
-    return status;
+    // The project's failures were reported as they happened.
+    return status == 0 && CProjectDatabase::ReportedFailures() != 0 ? 1 : status;
 }
 
 } // namespace

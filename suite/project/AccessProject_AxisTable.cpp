@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -42,8 +43,10 @@ NDataModelDataSet* CAccessProject_AxisTable::GetDataSet()
     if (EnsureTable() == 0)
         return nullptr;
     CSqlStatement query(m_db, "SELECT id, name, axisxml FROM AxisTable ORDER BY id");
-    if (!query.IsValid())
+    if (!query.IsValid()) {
+        m_db.ReportFailure(L"cannot read the grid definitions");
         return nullptr;
+    }
     auto* dataset = new NDataModelDataSet();
     dataset->AddField(Fields::id, ftInteger, 0);
     dataset->AddField(Fields::name, ftString, 0);
@@ -58,13 +61,14 @@ NDataModelDataSet* CAccessProject_AxisTable::GetDataSet()
     }
     if (!query.Succeeded()) {
         delete dataset;
+        m_db.ReportFailure(L"cannot read the grid definitions");
         return nullptr;
     }
     dataset->AcceptChanges();
     return dataset;
 }
 
-int CAccessProject_AxisTable::WriteChanges(const NDataModelDataSet& dataset)
+int CAccessProject_AxisTable::WriteChanges(const NDataModelDataSet& dataset, std::map<int, int>& renumbered)
 {
     for (int i = 0; i < dataset.GetDeletedRowCount(); ++i) {
         const std::optional<int> id = idOf(dataset.GetDeletedAsString(Fields::id, i));
@@ -78,9 +82,26 @@ int CAccessProject_AxisTable::WriteChanges(const NDataModelDataSet& dataset)
     for (int row = 1; row <= dataset.GetRowCount(); ++row) {
         if (dataset.GetRowState(row) != NDataModelDataSet::kRowInserted)
             continue;
-        const std::optional<int> id = idOf(dataset.GetAsString(Fields::id, row));
-        if (!id)
+        const CString text = dataset.GetAsString(Fields::id, row);
+        std::optional<int> id = idOf(text);
+        if (!id) {
+            m_db.NoteFailure(L"the id \"" + text + L"\" is no integer");
             return 0;
+        }
+        if (const int stored = IsStored(*id); stored != 0) {
+            // An id another session stored since the dataset was read gives
+            // way to the next free one; one the dataset holds itself is a
+            // conflict.
+            if (stored < 0 || HoldsId(dataset, *id, row)) {
+                if (stored > 0)
+                    m_db.NoteFailure(L"the id " + text + L" is taken");
+                return 0;
+            }
+            id = NextStoredId();
+            if (!id)
+                return 0;
+            renumbered[row] = *id;
+        }
         CSqlStatement insert(m_db, "INSERT INTO AxisTable (id, name, axisxml) VALUES (?1, ?2, ?3)");
         insert.Bind(1, *id);
         insert.Bind(2, dataset.GetAsString(Fields::name, row));
@@ -91,20 +112,43 @@ int CAccessProject_AxisTable::WriteChanges(const NDataModelDataSet& dataset)
     return 1;
 }
 
+int CAccessProject_AxisTable::IsStored(int id)
+{
+    CSqlStatement query(m_db, "SELECT 1 FROM AxisTable WHERE id = ?1");
+    query.Bind(1, id);
+    const CSqlStatement::StepResult found = query.Step();
+    return found == CSqlStatement::kRow ? 1 : found == CSqlStatement::kDone ? 0 : -1;
+}
+
+std::optional<int> CAccessProject_AxisTable::NextStoredId()
+{
+    CSqlStatement query(m_db, "SELECT coalesce(max(id), 0) + 1 FROM AxisTable");
+    if (query.Step() != CSqlStatement::kRow)
+        return std::nullopt;
+    return query.ColumnInt(0);
+}
+
+bool CAccessProject_AxisTable::HoldsId(const NDataModelDataSet& dataset, int id, int exceptRow)
+{
+    for (int row = 1; row <= dataset.GetRowCount(); ++row) {
+        if (row != exceptRow && idOf(dataset.GetAsString(Fields::id, row)) == id)
+            return true;
+    }
+    return false;
+}
+
 int CAccessProject_AxisTable::SaveDataSet(NDataModelDataSet* dataset)
 {
     if (dataset == nullptr || dataset->FindField(Fields::id) < 0 || dataset->FindField(Fields::name) < 0 ||
         dataset->FindField(Fields::axisxml) < 0 || EnsureTable() == 0)
         return 0;
-    if (m_db.Execute("SAVEPOINT save_axis_table") == 0)
+    std::map<int, int> renumbered;
+    if (m_db.Store(L"cannot store the grid definitions", [&] { return WriteChanges(*dataset, renumbered); }) == 0)
         return 0;
-    if (WriteChanges(*dataset) == 1 && m_db.Execute("RELEASE save_axis_table") == 1) {
-        dataset->AcceptChanges();
-        return 1;
-    }
-    m_db.Execute("ROLLBACK TO save_axis_table");
-    m_db.Execute("RELEASE save_axis_table");
-    return 0;
+    for (const auto& [row, id] : renumbered)
+        dataset->SetAsInteger(Fields::id, row, id);
+    dataset->AcceptChanges();
+    return 1;
 }
 
 int CAccessProject_AxisTable::NewId(const NDataModelDataSet& dataset)

@@ -4,6 +4,9 @@
 
 #include "mfc/String.h"
 
+#include <map>
+#include <optional>
+
 class CProjectDatabase;
 class NDataModelDataSet;
 
@@ -20,7 +23,9 @@ public:
     // Writes the rows inserted since the dataset was read and deletes those
     // deleted since; cells edited in rows that were read are not written.
     // All or nothing: 0 leaves the stored rows as they were (an id that is
-    // no integer or is taken already, a failed write). On success the
+    // no integer or that another row of the dataset holds, a failed write;
+    // reported). A new row whose id was stored by another session since the
+    // read takes the next free id, in the dataset too. On success the
     // dataset's rows count as read.
     int SaveDataSet(NDataModelDataSet* dataset);
     // The id for a new row: one more than the largest id of the dataset, 1
@@ -29,7 +34,12 @@ public:
 
 private:
     int EnsureTable();
-    int WriteChanges(const NDataModelDataSet& dataset);
+    // renumbered receives the rows whose id gave way, with their new ids.
+    int WriteChanges(const NDataModelDataSet& dataset, std::map<int, int>& renumbered);
+    // 1 when a row holds the id, 0 when none, -1 when that cannot be read.
+    int IsStored(int id);
+    std::optional<int> NextStoredId();
+    static bool HoldsId(const NDataModelDataSet& dataset, int id, int exceptRow);
 
     CProjectDatabase& m_db;
 };

@@ -37,7 +37,7 @@ int CAccessProject_FloorTable::GetFloorIds(CArray<int>& ids)
     while (query.Step() == CSqlStatement::kRow)
         found.Add(query.ColumnInt(0));
     if (!query.Succeeded())
-        return 0;
+        return m_db.ReportFailure(L"cannot read its floors");
     ids = found;
     return 1;
 }
@@ -48,7 +48,10 @@ int CAccessProject_FloorTable::ReadText(const char* sql, int floorId, CString& t
         return 0;
     CSqlStatement query(m_db, sql);
     query.Bind(1, floorId);
-    if (query.Step() != CSqlStatement::kRow)
+    const CSqlStatement::StepResult found = query.Step();
+    if (found == CSqlStatement::kError)
+        return m_db.ReportFailure(L"cannot read its floors");
+    if (found == CSqlStatement::kDone)
         return 0;
     text = query.ColumnText(0);
     return 1;
@@ -77,7 +80,7 @@ int CAccessProject_FloorTable::SetFloor(int floorId, const CString& name, const 
 {
     if (!isBareFileName(fileName) || EnsureTable() == 0)
         return 0;
-    return Write(floorId, name, fileName);
+    return m_db.Store(L"cannot store the floor " + name, [&] { return Write(floorId, name, fileName); });
 }
 
 int CAccessProject_FloorTable::Write(int floorId, const CString& name, const CString& fileName)

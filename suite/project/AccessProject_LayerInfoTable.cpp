@@ -30,16 +30,27 @@ int CAccessProject_LayerInfoTable::EnsureTable()
 int CAccessProject_LayerInfoTable::GetLayerInfo(int layerCode, CString& name, int& colorIndex, int& lineWeight,
                                                 CString& lineType, int& plottable, int floorId)
 {
-    if (EnsureTable() == 0)
+    const auto failed = [&] {
+        name.Empty();
+        colorIndex = lineWeight = plottable = 0;
+        lineType.Empty();
         return 0;
+    };
+    if (EnsureTable() == 0)
+        return failed();
     CSqlStatement query(m_db, "SELECT name, color, lineweight, linetype, plottable FROM LayerInfo"
                               " WHERE code = ?1 AND (floor = ?2 OR floor = ?3)"
                               " ORDER BY floor = ?2 DESC LIMIT 1");
     query.Bind(1, layerCode);
     query.Bind(2, floorId);
     query.Bind(3, kWholeProject);
-    if (query.Step() != CSqlStatement::kRow)
+    const CSqlStatement::StepResult found = query.Step();
+    if (found == CSqlStatement::kDone)
         return 0;
+    if (found != CSqlStatement::kRow) {
+        m_db.ReportFailure(L"cannot read the layer information");
+        return failed();
+    }
     name = query.ColumnText(0);
     colorIndex = query.ColumnInt(1);
     lineWeight = query.ColumnInt(2);
@@ -53,7 +64,8 @@ int CAccessProject_LayerInfoTable::SetLayerInfo(int layerCode, const CString& na
 {
     if (EnsureTable() == 0)
         return 0;
-    return Write(layerCode, name, colorIndex, lineWeight, lineType, plottable, floorId);
+    return m_db.Store(L"cannot store the layer information",
+                      [&] { return Write(layerCode, name, colorIndex, lineWeight, lineType, plottable, floorId); });
 }
 
 int CAccessProject_LayerInfoTable::Write(int layerCode, const CString& name, int colorIndex, int lineWeight,

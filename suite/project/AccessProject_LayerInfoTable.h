@@ -17,7 +17,8 @@ public:
     explicit CAccessProject_LayerInfoTable(CProjectDatabase& db);
 
     // 1 with the outputs filled, 0 with them untouched when the code has no
-    // entry.
+    // entry, 0 with them empty (texts empty, numbers 0) when the table
+    // cannot be read.
     int GetLayerInfo(int layerCode, CString& name, int& colorIndex, int& lineWeight, CString& lineType, int& plottable,
                      int floorId);
     // Adds or replaces an entry; 1 on success.

@@ -24,39 +24,57 @@ int CAccessProject_ProjectInfoTable::EnsureTable()
 
 int CAccessProject_ProjectInfoTable::GetColorOfAxis(CString& color)
 {
-    return EnsureTable() != 0 ? Read(kAxisColor, color) : 0;
+    return Read(kAxisColor, color) == kFound ? 1 : 0;
 }
 
 int CAccessProject_ProjectInfoTable::SetColorOfAxis(const CString& color)
 {
-    return EnsureTable() != 0 ? Write(kAxisColor, color) : 0;
+    return Store(L"cannot store the axis colour", kAxisColor, color);
 }
 
-int CAccessProject_ProjectInfoTable::CheckProject_HasAxis() { return GetProject_FirstAxisFloorID() != 0 ? 1 : 0; }
+int CAccessProject_ProjectInfoTable::CheckProject_HasAxis()
+{
+    // A project that cannot be read is taken to hold a grid: its first-grid
+    // record is left alone.
+    CString text;
+    const Lookup found = Read(kFirstAxisFloor, text);
+    return found == kFailed || (found == kFound && _wtoi(text.GetString()) != 0) ? 1 : 0;
+}
 
 int CAccessProject_ProjectInfoTable::SetProject_FirstAxisFloorID(int floorId)
 {
     CString text;
     text.Format(L"%d", floorId);
-    return EnsureTable() != 0 ? Write(kFirstAxisFloor, text) : 0;
+    return Store(L"cannot store the floor of its first grid", kFirstAxisFloor, text);
 }
 
 int CAccessProject_ProjectInfoTable::GetProject_FirstAxisFloorID()
 {
     CString text;
-    if (EnsureTable() == 0 || Read(kFirstAxisFloor, text) == 0)
-        return 0;
-    return _wtoi(text.GetString());
+    return Read(kFirstAxisFloor, text) == kFound ? _wtoi(text.GetString()) : 0;
 }
 
-int CAccessProject_ProjectInfoTable::Read(const CString& key, CString& value)
+CAccessProject_ProjectInfoTable::Lookup CAccessProject_ProjectInfoTable::Read(const CString& key, CString& value)
 {
+    if (EnsureTable() == 0)
+        return kFailed;
     CSqlStatement query(m_db, "SELECT value FROM ProjectInfo WHERE key = ?1");
     query.Bind(1, key);
-    if (query.Step() != CSqlStatement::kRow)
-        return 0;
-    value = query.ColumnText(0);
-    return 1;
+    switch (query.Step()) {
+    case CSqlStatement::kRow:
+        value = query.ColumnText(0);
+        return kFound;
+    case CSqlStatement::kDone:
+        return kMissing;
+    default:
+        m_db.ReportFailure(L"cannot read the setting " + key);
+        return kFailed;
+    }
+}
+
+int CAccessProject_ProjectInfoTable::Store(const wchar_t* what, const CString& key, const CString& value)
+{
+    return EnsureTable() != 0 ? m_db.Store(what, [&] { return Write(key, value); }) : 0;
 }
 
 int CAccessProject_ProjectInfoTable::Write(const CString& key, const CString& value)

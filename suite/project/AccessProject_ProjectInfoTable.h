@@ -16,7 +16,8 @@ public:
     int GetColorOfAxis(CString& color);
     int SetColorOfAxis(const CString& color);
     // Nonzero once a floor of the project holds its first grid: read from
-    // the recorded first-axis floor, not from the stored definitions.
+    // the recorded first-axis floor, not from the stored definitions. 1 as
+    // well when the project cannot be read.
     int CheckProject_HasAxis();
     // Records the floor of the project's first grid; 1 on success.
     int SetProject_FirstAxisFloorID(int floorId);
@@ -24,8 +25,12 @@ public:
     int GetProject_FirstAxisFloorID();
 
 private:
+    enum Lookup { kFound, kMissing, kFailed };
+
     int EnsureTable();
-    int Read(const CString& key, CString& value);
+    // A failed read is reported.
+    Lookup Read(const CString& key, CString& value);
+    int Store(const wchar_t* what, const CString& key, const CString& value);
     int Write(const CString& key, const CString& value);
 
     CProjectDatabase& m_db;

@@ -4,12 +4,19 @@
 
 #include <sqlite3.h>
 
-CSqlStatement::CSqlStatement(CProjectDatabase& db, const char* sql)
+CSqlStatement::CSqlStatement(CProjectDatabase& db, const char* sql) : m_db(db)
 {
     if (sqlite3_prepare_v2(db.Handle(), sql, -1, &m_statement, nullptr) != SQLITE_OK) {
+        db.NoteFailure();
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
+}
+
+void CSqlStatement::Fail()
+{
+    m_db.NoteFailure();
+    m_failed = true;
 }
 
 CSqlStatement::~CSqlStatement() { sqlite3_finalize(m_statement); }
@@ -17,7 +24,7 @@ CSqlStatement::~CSqlStatement() { sqlite3_finalize(m_statement); }
 void CSqlStatement::Bind(int index, int value)
 {
     if (IsValid() && sqlite3_bind_int(m_statement, index, value) != SQLITE_OK)
-        m_failed = true;
+        Fail();
 }
 
 void CSqlStatement::Bind(int index, const CString& text)
@@ -27,7 +34,7 @@ void CSqlStatement::Bind(int index, const CString& text)
     const std::string utf8 = text.ToUtf8();
     if (sqlite3_bind_text(m_statement, index, utf8.c_str(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) !=
         SQLITE_OK)
-        m_failed = true;
+        Fail();
 }
 
 CSqlStatement::StepResult CSqlStatement::Step()
@@ -39,7 +46,7 @@ CSqlStatement::StepResult CSqlStatement::Step()
         return kRow;
     if (rc == SQLITE_DONE)
         return kDone;
-    m_failed = true;
+    Fail();
     return kError;
 }
 

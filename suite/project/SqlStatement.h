@@ -1,6 +1,7 @@
 #pragma once
 // One prepared statement of the project database. Values reach SQLite only
-// as bound parameters (?1, ?2, ...), never inside the statement text.
+// as bound parameters (?1, ?2, ...), never inside the statement text. A
+// failure leaves SQLite's reason with the database (FailureReason).
 
 #include "mfc/String.h"
 
@@ -26,6 +27,9 @@ public:
     CString ColumnText(int column) const;
 
 private:
+    void Fail();
+
+    CProjectDatabase& m_db;
     sqlite3_stmt* m_statement = nullptr;
     bool m_failed = false;
 };
