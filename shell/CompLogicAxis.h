@@ -231,8 +231,12 @@ private:
         const AcGeVector3d& vector;
     };
     static void MoveLines(const AcDbObjectIdArray& lines, const LineStep& step);
-    // A bubble goes with its line; an arc's bubble outward from the centre.
-    static void MoveBubbles(const AcDbObjectIdArray& bubbles, const LineStep& step);
+    // A bubble goes with its line; an arc's bubble by the arc shift.
+    static void MoveBubbles(const AcDbObjectIdArray& bubbles, const LineStep& step, const AcGeVector3d& arcShift);
+    // Where an arc's bubble goes when the arc's radius grows by the offset:
+    // along the first chain dimension, or without one across the arc at its
+    // start, outward from the centre for a positive offset.
+    AcGeVector3d ArcBubbleShift(const SideSets& sets, const CString& number, double offset, const AcGeVector3d& centre);
     // The offset walked from the line's number through its grid's map: the
     // landing number ("" when an arc map lacks the number), the rest (degrees
     // for radial lines) and the direction of positive offsets at the line, or

@@ -13,7 +13,6 @@
 
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbArc.h"
-#include "arx/db/AcDbCircle.h"
 #include "arx/ge/AcGe.h"
 #include "arx/ge/AcGePoint3d.h"
 #include "arx/ge/AcGeVector3d.h"
@@ -37,20 +36,6 @@ bool arcOf(AcDbObjectId id, AcGePoint3d& centre, double& radius)
     centre = arc->center();
     radius = arc->radius();
     return radius > 0.0;
-}
-
-// The centre of the first circle among the ids; false when there is none.
-bool firstCircleCentre(const AcDbObjectIdArray& ids, AcGePoint3d& centre)
-{
-    for (const AcDbObjectId& id : ids) {
-        TQvAcDbOpenAcTion<AcDbCircle> open;
-        AcDbCircle* circle = nullptr;
-        if (open.OpenObject(circle, id, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
-            centre = circle->center();
-            return true;
-        }
-    }
-    return false;
 }
 
 double signOf(double value) { return value < 0.0 ? -1.0 : 1.0; }
@@ -133,6 +118,7 @@ int CCompLogicAxis::RelayAfterAdd(AcDbObjectIdArray ids, int kind, const CString
     const SideSets sets = MakeSideSets(ids, kind, reference, true);
     if (sets.lines.isEmpty())
         return 0;
+    const AcGeVector3d arcShift = kind == kArcs ? ArcBubbleShift(sets, reference, offset, vector) : AcGeVector3d();
     SplitChainAtNewLine(sets.chains, kind, reference, offset, vector, number);
 
     const LineStep step{kind, offset, vector};
@@ -148,7 +134,7 @@ int CCompLogicAxis::RelayAfterAdd(AcDbObjectIdArray ids, int kind, const CString
     }
     AcDbObjectIdArray bubbles;
     CloneAxisEntities(sets.bubbles, bubbles);
-    MoveBubbles(bubbles, step);
+    MoveBubbles(bubbles, step, arcShift);
     return RenumberEntities(bubbles, reference, number);
 }
 
@@ -181,6 +167,7 @@ int CCompLogicAxis::RelayAfterMove(AcDbObjectIdArray ids, int kind, const CStrin
     if (kind == kRadialLines)
         offset = offset / 180.0 * kPi;
     const SideSets sets = MakeSideSets(ids, kind, number, false);
+    const AcGeVector3d arcShift = kind == kArcs ? ArcBubbleShift(sets, number, offset, vector) : AcGeVector3d();
     AcDbObjectIdArray shifted;
     if (sets.chains.length() == 2 || sets.chains.length() == 1)
         shifted = sets.chains;
@@ -196,7 +183,7 @@ int CCompLogicAxis::RelayAfterMove(AcDbObjectIdArray ids, int kind, const CStrin
         moved = 1;
     }
     if (!sets.bubbles.isEmpty()) {
-        MoveBubbles(sets.bubbles, step);
+        MoveBubbles(sets.bubbles, step, arcShift);
         moved = 1;
     }
     return moved;
@@ -220,20 +207,33 @@ void CCompLogicAxis::MoveLines(const AcDbObjectIdArray& lines, const LineStep& s
         QvFun::ent::Move(lines, step.vector.normal() * step.offset);
 }
 
-void CCompLogicAxis::MoveBubbles(const AcDbObjectIdArray& bubbles, const LineStep& step)
+void CCompLogicAxis::MoveBubbles(const AcDbObjectIdArray& bubbles, const LineStep& step, const AcGeVector3d& arcShift)
 {
     if (bubbles.isEmpty())
         return;
-    if (step.kind != kArcs) {
+    if (step.kind == kArcs)
+        QvFun::ent::Move(bubbles, arcShift);
+    else
         MoveLines(bubbles, step);
-        return;
+}
+
+AcGeVector3d CCompLogicAxis::ArcBubbleShift(const SideSets& sets, const CString& number, double offset,
+                                            const AcGeVector3d& centre)
+{
+    if (!sets.chains.isEmpty()) {
+        AcGeVector3d along(0, 0, 0);
+        if (GetDimensionDirection(sets.chains[0], along) == 1)
+            return along * OffsetAlongDimension(sets.chains[0], kArcs, number, offset, centre);
     }
-    // An arc's bubble goes outward from the grid centre by the radius change.
-    const AcGePoint3d centre(step.vector.x, step.vector.y, step.vector.z);
-    AcGePoint3d at;
-    if (!firstCircleCentre(bubbles, at) || at.distanceTo(centre) == 0.0)
-        return;
-    QvFun::ent::Move(bubbles, (at - centre).normal() * step.offset);
+    if (sets.lines.isEmpty())
+        return AcGeVector3d(0, 0, 0);
+    // No chain: across the arc at its start, which is the way its radius grows there.
+    const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(sets.lines[0]);
+    const AcGeVector3d across = border.GetLeftVector();
+    if (border.IsNull() || across.length() == 0.0)
+        return AcGeVector3d(0, 0, 0);
+    const AcGeVector3d outward = border.GetPointBegin() - AcGePoint3d(centre.x, centre.y, centre.z);
+    return across.normal() * (offset * signOf(across.dotProduct(outward)));
 }
 
 int CCompLogicAxis::LineOffsetDirectionOfDimension(AcDbObjectIdArray ids, const CString& number, AcDbObjectId line,

@@ -204,6 +204,55 @@ TEST_F(LineOperationTest, TheArcGridAddsAndMovesArcsByRadiusAndRadialLinesByDegr
     EXPECT_EQ(map.HasNumber(L"a"), 1);
 }
 
+TEST_F(LineOperationTest, AnAddedOrMovedArcTakesItsBubbleAlongTheRadialDepthChain)
+{
+    // Arcs A and B at radii 5000 and 8000; their bubbles stand at (r, -3200)
+    // below the chain that runs along +x.
+    struct Case {
+        const wchar_t* from;
+        double offset;
+        bool add;
+        const wchar_t* number;
+        double radius;
+    };
+    const Case cases[] = {
+        {L"A", -1000, true, L"a", 4000},  // inside every arc
+        {L"A", 1000, true, L"a", 6000},   // between A and B
+        {L"B", 1000, true, L"a", 9000},   // outside
+        {L"A", 4000, true, L"a", 9000},   // walked past B
+        {L"B", 500, false, L"B", 8500},   // the outer arc moved out
+        {L"A", -500, false, L"A", 4500},  // the inner arc moved in
+        {L"B", -1000, false, L"B", 7000}, // moved towards A
+    };
+    for (const Case& c : cases) {
+        fresh();
+        drawArc();
+        if (c.add)
+            ASSERT_EQ(1, add(line(0x2001, c.from), c.offset, c.number).length()) << utf8(c.from) << c.offset;
+        else
+            logic.MoveAxisLine(line(0x2001, c.from), c.offset);
+        const std::string label = utf8(c.from) + " " + std::to_string(c.offset);
+        withEntity<AcDbArc>(line(0x2001, c.number),
+                            [&](const AcDbArc& arc) { EXPECT_NEAR(arc.radius(), c.radius, 1e-6); });
+        ASSERT_EQ(1, bubbles(0x4000, c.number).length()) << label;
+        expectPoint(AcGePoint3d(c.radius, -3200, 0), circleCentre(bubbles(0x4000, c.number)[0]));
+        ASSERT_EQ(1, find(0x4080, c.number).length()) << label;
+        withEntity<AcDbText>(find(0x4080, c.number)[0], [&](const AcDbText& text) {
+            EXPECT_EQ(CString(text.textStringConst()), c.number) << label;
+            expectPoint(AcGePoint3d(c.radius, -3200, 0), text.position());
+        });
+        for (const AcDbObjectId& lead : find(0x4002, c.number))
+            EXPECT_NEAR(startOf(lead).x, c.radius, 1e-6) << label;
+    }
+
+    // With its chain erased, the bubble goes across the arc at its start.
+    fresh();
+    drawArc();
+    QvFun::ent::Erase(find(0x4008));
+    ASSERT_EQ(1, add(line(0x2001, L"A"), 1000, L"a").length());
+    expectPoint(AcGePoint3d(6000, -3200, 0), circleCentre(bubbles(0x4000, L"a")[0]));
+}
+
 TEST_F(LineOperationTest, TheNewNumberPromptProposesAFreeSubAxisAndRefusesUsedOrUnreasonableNumbers)
 {
     drawStraight();
