@@ -245,7 +245,11 @@ private:
         CString landing;
         double rest = 0.0;
         AcGeVector3d vector;
+        AcDbObjectId landingLine; // arc grids only
     };
+    // For an arc (kind 0x2001), whether its radius grown by the change stays
+    // above zero; when not, the refusal is shown. True for other kinds.
+    static bool KeepsPositiveRadius(int kind, AcDbObjectId arc, double change);
     LineWalk WalkFromLine(const AcDbObjectIdArray& ids, AcDbObjectId line, int kind, const CString& number,
                           double offset);
     // The direction of the line's first dimension, else the positive normal

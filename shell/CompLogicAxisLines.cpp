@@ -11,6 +11,7 @@
 
 #include "logicdata/UIFunction.h"
 
+#include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/ge/AcGe.h"
 #include "arx/ge/AcGeLine3d.h"
@@ -113,21 +114,45 @@ CCompLogicAxis::LineWalk CCompLogicAxis::WalkFromLine(const AcDbObjectIdArray& i
         map.BuildByName(grid);
         walk.landing = walkArc(map, family, number, offset, walk.rest);
         walk.vector = asVector(map.GetCenterPoint());
+        int index = -1;
+        int listFlag = 0;
+        if (map.LocateNumber(walk.landing, index, listFlag) == 1)
+            walk.landingLine = map.GetIds(listFlag)[index];
     }
     return walk;
+}
+
+bool CCompLogicAxis::KeepsPositiveRadius(int kind, AcDbObjectId arc, double change)
+{
+    if (familyOf(kind).word != 0x2000)
+        return true;
+    TQvAcDbOpenAcTion<AcDbArc> open;
+    AcDbArc* opened = nullptr;
+    if (open.OpenObject(opened, arc, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return true; // the re-lay finds no arc either and leaves the drawing as it is
+    if (opened->radius() + change > AcGeContext::gTol.equalPoint())
+        return true;
+    open.CloseAction();
+    UIFunction::QVMessageBox(L"偏移后的弧形轴线半径必须大于0!", L"", 64);
+    return false;
 }
 
 void CCompLogicAxis::AddAxisLine(AcDbObjectId reference, double offset, AcDbObjectIdArray& added)
 {
     const LineTag tag = readLineTag(reference);
-    CString number;
-    if (AskNewNumberInGrid(tag.grid, tag.arcGrid ? 1 : 0, tag.number, number) == 0)
-        return;
     AcDbObjectIdArray ids;
     CollectGridEntities(tag.grid, ids);
     const Family family = familyOf(tag.kind);
+    LineWalk walk;
     if (isStraight(family) || isArc(family)) {
-        const LineWalk walk = WalkFromLine(ids, reference, tag.kind, tag.number, offset);
+        walk = WalkFromLine(ids, reference, tag.kind, tag.number, offset);
+        if (!KeepsPositiveRadius(tag.kind, walk.landingLine, walk.rest))
+            return;
+    }
+    CString number;
+    if (AskNewNumberInGrid(tag.grid, tag.arcGrid ? 1 : 0, tag.number, number) == 0)
+        return;
+    if (isStraight(family) || isArc(family)) {
         if (!walk.landing.IsEmpty()) {
             RelayAfterAdd(ids, family.first, walk.landing, walk.rest, walk.vector, number, 1);
             if (family.second != 0)
@@ -189,6 +214,8 @@ void CCompLogicAxis::MoveAxisLine(AcDbObjectId line, double offset)
         UIFunction::QVMessageBox(L"移动范围超过两边轴线!不能移动", L"", 64);
         return;
     }
+    if (!KeepsPositiveRadius(tag.kind, walk.landingLine, offset))
+        return;
     RelayAfterMove(ids, family.first, tag.number, offset, walk.vector, 1);
     if (family.second != 0)
         RelayAfterMove(ids, family.second, tag.number, offset, walk.vector, 0);

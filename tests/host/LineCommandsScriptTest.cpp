@@ -229,6 +229,21 @@ TEST_F(LineCommandsScript, CancelsAndRefusalsLeaveTheDrawingAsItWas)
     EXPECT_EQ(readText(m_folder.path() + "/before.dxf"), readText(m_folder.path() + "/out.dxf"));
 }
 
+TEST_F(LineCommandsScript, AnArcEditGivingNoPositiveRadiusLeavesTheDrawingAsItWas)
+{
+    const std::string arcA = "handle:27\n"; // arc A, radius 5000
+    const HostRun run =
+        Run("DELAXISLINE\n^C\nSAVEAS\nbefore.dxf\nADDAXISLINE\n" + arcA + "-5000\nMOVEAXISLINE\n" + arcA + "-6000\n",
+            "arc.axis");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    int boxes = 0;
+    for (std::size_t at = 0; (at = run.out.find("偏移后的弧形轴线半径必须大于0!", at)) != std::string::npos; ++at)
+        ++boxes;
+    EXPECT_EQ(boxes, 2) << run.out;
+    EXPECT_EQ(run.out.find("请输入新轴号"), std::string::npos) << run.out;
+    EXPECT_TRUE(readText(m_folder.path() + "/before.dxf") == readText(m_folder.path() + "/out.dxf"));
+}
+
 TEST_F(LineCommandsScript, TheLineCommandsOnRotatedSlantedAndArcGrids)
 {
     struct Case {

@@ -253,6 +253,53 @@ TEST_F(LineOperationTest, AnAddedOrMovedArcTakesItsBubbleAlongTheRadialDepthChai
     expectPoint(AcGePoint3d(6000, -3200, 0), circleCentre(bubbles(0x4000, L"a")[0]));
 }
 
+TEST_F(LineOperationTest, AnArcEditGivingNoPositiveRadiusIsRefusedBeforeAnythingChanges)
+{
+    // Arcs A and B at radii 5000 and 8000. The radius the edit would give
+    // decides, not the offset typed.
+    struct Case {
+        const wchar_t* from;
+        double offset;
+        bool add;
+        bool refused;
+    };
+    const Case cases[] = {
+        {L"A", -5000, true, true},  {L"A", -6000, true, true},   {L"B", -8000, true, true},
+        {L"B", -7000, true, false}, {L"A", -4999, true, false},  {L"A", -5000, false, true},
+        {L"A", -7500, false, true}, {L"A", -4999, false, false}, {L"B", -8000, false, true}, // B: the neighbour
+    };
+    for (const Case& c : cases) {
+        fresh();
+        drawArc();
+        MessageBoxLog::Clear();
+        CommandLine::Clear();
+        const AcDbObjectIdArray before = live();
+        const Chain depths = chain(0x4008);
+        if (c.add)
+            add(line(0x2001, c.from), c.offset, L"a");
+        else
+            logic.MoveAxisLine(line(0x2001, c.from), c.offset);
+        const std::string label = utf8(c.from) + " " + std::to_string(c.offset) + (c.add ? " add" : " move");
+        if (!c.refused) {
+            EXPECT_TRUE(MessageBoxLog::Boxes().empty()) << label;
+            EXPECT_NE(chain(0x4008), depths) << label;
+            continue;
+        }
+        ASSERT_EQ(1u, MessageBoxLog::Boxes().size()) << label;
+        const bool neighbour = !c.add && CString(c.from) == L"B";
+        EXPECT_EQ(MessageBoxLog::Boxes()[0].text,
+                  neighbour ? L"移动范围超过两边轴线!不能移动" : L"偏移后的弧形轴线半径必须大于0!")
+            << label;
+        EXPECT_EQ(MessageBoxLog::Boxes()[0].caption, L"");
+        EXPECT_EQ(MessageBoxLog::Boxes()[0].flags, 64u);
+        EXPECT_EQ(live(), before) << label;
+        EXPECT_EQ(chain(0x4008), depths) << label;
+        withEntity<AcDbArc>(line(0x2001, L"A"), [](const AcDbArc& arc) { EXPECT_NEAR(arc.radius(), 5000, 1e-9); });
+        expectPoint(AcGePoint3d(5000, -3200, 0), circleCentre(bubbles(0x4000, L"A")[0]));
+        EXPECT_EQ(CommandLine::Transcript().Find(L"请输入新轴号"), -1) << label; // refused before the prompt
+    }
+}
+
 TEST_F(LineOperationTest, TheNewNumberPromptProposesAFreeSubAxisAndRefusesUsedOrUnreasonableNumbers)
 {
     drawStraight();
