@@ -49,6 +49,9 @@ public:
     // The id or number list of the flag; the second list for any flag but 1.
     const AcDbObjectIdArray& GetIds(int listFlag) const;
     const CStringArray& GetNumbers(int listFlag) const;
+    // The sort key of the id in its list (its offset along the grid); false
+    // when no list holds it.
+    bool KeyOf(AcDbObjectId id, int& listFlag, double& key) const;
 
 protected:
     // The lines of one family, with their numbers, in input order.
@@ -70,8 +73,6 @@ protected:
     // Empties the lists and their keys.
     void Clear();
     void Append(int listFlag, AcDbObjectId id, const CString& number, double key);
-    // The key of the id in its list; false when no list holds it.
-    bool KeyOf(AcDbObjectId id, int& listFlag, double& key) const;
     // The offset walk along the sort keys of the list, from the index.
     CString WalkList(int index, int listFlag, double offset, double& rest) const;
     // The indices of the keys in ascending order; equal keys keep their order.

@@ -148,6 +148,9 @@ private:
     void WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices, Kind kind, int& low,
                   int& high);
     int AfterSideOf(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const;
+    const CGeBorder* OtherOffsetLine(const CAxisMap& map, int listFlag, int index, int step) const;
+    static int SideOf(const CGeBorder& line, const CGeBorder& other);
+    int AfterSideByNeighbour(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const;
     CString NearestLinePosition(const AcDbPolyline& outline, Kind kind, PosStringInfo& strings);
     void BoundingTexts(const AcDbPolyline& outline, CString& left, CString& right, CString& lower, CString& upper);
     void Candidates(int axis, double value, CArray<CGeBorder*>& candidates, AcArray<double>& slopes) const;
@@ -165,6 +168,9 @@ private:
     CString WalkTexts(const CAxisMap& map, int listFlag, int low, int high, CString& lowText, CString& highText);
     static CString CombineTexts(const std::vector<std::pair<PosInfo, PosStringInfo>>& parts, PosInfo& info,
                                 PosStringInfo& strings);
+    static void CombineDirection(const std::vector<std::pair<PosInfo, PosStringInfo>>& parts, int PosInfo::*low,
+                                 int PosInfo::*high, CString PosStringInfo::*lowText, CString PosStringInfo::*highText,
+                                 PosInfo& info, PosStringInfo& strings);
     void Watch(AcDbDatabase* db);
 
     static CAxisPosition* m_pInstance;

@@ -89,25 +89,36 @@ CString CAxisPosition::CombineTexts(const std::vector<std::pair<PosInfo, PosStri
 {
     info = PosInfo();
     strings = PosStringInfo();
-    // Each bound on its own: the first part sets it, a later one only when
-    // strictly lower (upper).
-    auto take = [](bool first, bool better, int from, const CString& text, int& index, CString& bound) {
-        if (first || better) {
-            index = from;
-            bound = text;
-        }
-    };
-    bool first = true;
-    for (const auto& [p, t] : parts) {
-        take(first, p.nMin1 < info.nMin1, p.nMin1, t.strMin1, info.nMin1, strings.strMin1);
-        take(first, p.nMax1 > info.nMax1, p.nMax1, t.strMax1, info.nMax1, strings.strMax1);
-        take(first, p.nMin2 < info.nMin2, p.nMin2, t.strMin2, info.nMin2, strings.strMin2);
-        take(first, p.nMax2 > info.nMax2, p.nMax2, t.strMax2, info.nMax2, strings.strMax2);
-        first = false;
-    }
+    CombineDirection(parts, &PosInfo::nMin1, &PosInfo::nMax1, &PosStringInfo::strMin1, &PosStringInfo::strMax1, info,
+                     strings);
+    CombineDirection(parts, &PosInfo::nMin2, &PosInfo::nMax2, &PosStringInfo::strMin2, &PosStringInfo::strMax2, info,
+                     strings);
     const CString one = PairText(strings.strMin1, strings.strMax1);
     const CString two = PairText(strings.strMin2, strings.strMax2);
     return one.IsEmpty() || two.IsEmpty() ? CString() : one + L"," + two;
+}
+
+// One direction's bounds over the parts with a text in it (a part outside
+// every grid may have none): the first such part sets both, a later one
+// only a strictly lower (upper) index.
+void CAxisPosition::CombineDirection(const std::vector<std::pair<PosInfo, PosStringInfo>>& parts, int PosInfo::*low,
+                                     int PosInfo::*high, CString PosStringInfo::*lowText,
+                                     CString PosStringInfo::*highText, PosInfo& info, PosStringInfo& strings)
+{
+    bool first = true;
+    for (const auto& [p, t] : parts) {
+        if (PairText(t.*lowText, t.*highText).IsEmpty())
+            continue;
+        if (first || p.*low < info.*low) {
+            info.*low = p.*low;
+            strings.*lowText = t.*lowText;
+        }
+        if (first || p.*high > info.*high) {
+            info.*high = p.*high;
+            strings.*highText = t.*highText;
+        }
+        first = false;
+    }
 }
 
 int CAxisPosition::CombinePos(const CArray<PosInfo>& positions, const CStringArray& texts, PosInfo& info, CString& text)

@@ -18,7 +18,10 @@
 #include "arx/AcUt.h"
 #include "arx/db/AcDbHandle.h"
 #include "arx/db/AcDbPolyline.h"
+#include "arx/ge/AcGeContext.h"
 #include "mfc/Exception.h"
+
+#include <cmath>
 
 namespace {
 
@@ -173,8 +176,8 @@ CString CAxisPosition::WalkGrid(const CAxisMap* map, const AcDbPolyline& outline
     return first + L"," + second;
 }
 
-// Lines are visited in map order; "after" a line is the side its successor
-// lies on, so the drawn direction of the lines does not matter.
+// Lines are visited in map order and "after" a line is taken from the lines
+// beside it in that order, so the drawn direction of the lines does not matter.
 void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices, Kind kind,
                              int& low, int& high)
 {
@@ -202,8 +205,50 @@ void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcGePoint3
     }
 }
 
-// The side code (-1 left, 1 right) of the side the lines after this one lie on.
+// The side code (-1 left, 1 right) of the side the lines after this one lie
+// on. Pieces of one broken line share its offset and lie on its extension,
+// so they say nothing: the side is that of the first later line at another
+// offset or, when every later line shares this one's, the opposite of the
+// nearest earlier one at another offset.
 int CAxisPosition::AfterSideOf(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const
+{
+    if (const CGeBorder* later = OtherOffsetLine(map, listFlag, index, 1))
+        return SideOf(line, *later);
+    if (const CGeBorder* earlier = OtherOffsetLine(map, listFlag, index, -1))
+        return -SideOf(line, *earlier);
+    return AfterSideByNeighbour(map, listFlag, index, line);
+}
+
+// The border of the nearest cached line from the index in the step's
+// direction (1 later, -1 earlier) whose key differs from the index's.
+const CGeBorder* CAxisPosition::OtherOffsetLine(const CAxisMap& map, int listFlag, int index, int step) const
+{
+    const AcDbObjectIdArray& ids = map.GetIds(listFlag);
+    int flag = listFlag;
+    double key = 0.0;
+    if (!map.KeyOf(ids[index], flag, key))
+        return nullptr;
+    const double tol = AcGeContext::gTol.equalPoint();
+    for (int j = index + step; j >= 0 && j < ids.length(); j += step) {
+        double other = 0.0;
+        const CGeBorder* border = BorderOf(ids[j]);
+        if (border != nullptr && map.KeyOf(ids[j], flag, other) && std::fabs(other - key) > tol)
+            return border;
+    }
+    return nullptr;
+}
+
+// The side code of the middle of the other line.
+int CAxisPosition::SideOf(const CGeBorder& line, const CGeBorder& other)
+{
+    const AcGePoint3d b = other.GetPointBegin();
+    const AcGePoint3d e = other.GetPointEnd();
+    return line.IsLeft(AcGePoint3d((b.x + e.x) / 2.0, (b.y + e.y) / 2.0, 0.0)) ? -1 : 1;
+}
+
+// A list of one offset: the side of the successor, or the opposite of the
+// predecessor's for the last line.
+int CAxisPosition::AfterSideByNeighbour(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const
 {
     const AcDbObjectIdArray& ids = map.GetIds(listFlag);
     const bool hasNext = index + 1 < ids.length();
@@ -214,9 +259,6 @@ int CAxisPosition::AfterSideOf(const CAxisMap& map, int listFlag, int index, con
         neighbour = BorderOf(ids[index - 1]);
     if (neighbour == nullptr) // drawn in the map's direction: depths eastward, bays northward
         return listFlag == 0 ? -1 : 1;
-    const AcGePoint3d b = neighbour->GetPointBegin();
-    const AcGePoint3d e = neighbour->GetPointEnd();
-    const AcGePoint3d middle((b.x + e.x) / 2.0, (b.y + e.y) / 2.0, 0.0);
-    const int side = line.IsLeft(middle) ? -1 : 1;
+    const int side = SideOf(line, *neighbour);
     return hasNext ? side : -side;
 }

@@ -142,6 +142,40 @@ TEST_F(GridPositionTest, SingleAndListFormsDifferOutsideTheGrid)
     EXPECT_EQ(CString(), p.GetGJAxisPos(AcDbObjectIdArray(), info));
 }
 
+// Parts of a component outside every grid: one far from every line has no
+// text in either direction, one east of the grid's reach none in the second.
+TEST_F(GridPositionTest, APartWithoutATextInADirectionTakesNoPartInIt)
+{
+    layLongGrid();
+    const AcDbObjectId cell = area(1000, 1000, 5000, 4000);
+    const AcDbObjectId nowhere = area(100000, 100000, 101000, 101000);
+    const AcDbObjectId east = area(100000, 1000, 101000, 4000);
+    Position& p = rebuilt();
+    CAxisPosition::PosInfo info;
+    ASSERT_EQ(CString(L"(,)"), p.GetGJAxisPos(nowhere, info));
+    ASSERT_EQ(CString(L"(2~2外,)"), p.GetGJAxisPos(east, info));
+    const struct {
+        std::vector<AcDbObjectId> ids;
+        const wchar_t* text;
+        CAxisPosition::PosInfo info;
+    } cases[] = {
+        {{cell, nowhere}, L"(1~2,A~B)", {0, 1, 0, 1}},
+        {{nowhere, cell}, L"(1~2,A~B)", {0, 1, 0, 1}},
+        {{nowhere}, L"", {-1, -1, -1, -1}},
+        {{east}, L"", {-1, -1, -1, -1}},                    // no part left in the second direction
+        {{east, cell, nowhere}, L"(2,A~B)", {-1, 1, 0, 1}}, // its nearest-line indices stay -1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        AcDbObjectIdArray ids;
+        for (const AcDbObjectId& id : c.ids)
+            ids.append(id);
+        info = {3, 3, 3, 3};
+        EXPECT_EQ(CString(c.text), p.GetGJAxisPos(ids, info));
+        expectInfo(info, c.info.nMin1, c.info.nMax1, c.info.nMin2, c.info.nMax2);
+    }
+}
+
 TEST_F(GridPositionTest, StaticFormUsesTheSingleInstance)
 {
     layLongGrid();
@@ -175,6 +209,89 @@ TEST_F(GridPositionTest, MirroredGridsAndReversedLinesGiveTheSameCells)
     expectInfo(info, -1, 0, 0, 1);
     EXPECT_EQ(CString(L"(2~1,B外)"), p.GetGJAxisPos(north, info));
     expectInfo(info, 0, 1, 1, 999999);
+}
+
+// One axis line drawn as two collinear pieces of its number (a line broken
+// at a column): its pieces share an offset and bound the cells beside them
+// as the whole line does, whichever way each piece is drawn and in which
+// order the pieces are cached.
+TEST_F(GridPositionTest, ALineBrokenInTwoPiecesBoundsTheCellsOnBothSides)
+{
+    struct Cell {
+        double x, y;
+        const wchar_t* text;
+        CAxisPosition::PosInfo info;
+    };
+    struct Split {
+        const char* name;
+        int kind; // 0x601 a bay, 0x1801 a depth
+        double at;
+        const wchar_t* number;
+        std::vector<Cell> cells;
+    };
+    const Split splits[] = {
+        {"depth B",
+         0x1801,
+         5000,
+         L"B",
+         {{3000, 2500, L"(1~2,A~B)", {0, 1, 0, 1}}, {3000, 7500, L"(1~2,B~C)", {0, 1, 2, 3}}}},
+        {"last depth C",
+         0x1801,
+         10000,
+         L"C",
+         {{3000, 7500, L"(1~2,B~C)", {0, 1, 1, 2}}, {3000, 12500, L"(1~2,C外)", {0, 1, 3, 999999}}}},
+        {"bay 2",
+         0x601,
+         6000,
+         L"2",
+         {{3000, 2500, L"(1~2,A~B)", {0, 1, 0, 1}}, {9000, 2500, L"(2~3,A~B)", {2, 3, 0, 1}}}},
+    };
+    // Each piece drawn forward (along the map: bays north, depths east) or back.
+    const bool ways[][2] = {{true, true}, {false, false}, {true, false}, {false, true}};
+    for (const Split& split : splits) {
+        for (const auto& way : ways) {
+            for (const bool farFirst : {false, true}) {
+                SCOPED_TRACE(std::string(split.name) + (way[0] ? " fwd" : " back") + (way[1] ? " fwd" : " back") +
+                             (farFirst ? " far piece cached first" : " near piece cached first"));
+                acDocManager->appContextNewDocument(nullptr);
+                db = acdbHostApplicationServices()->workingDatabase();
+                const bool bay = split.kind == 0x601;
+                // A piece from a to b along its line.
+                auto piece = [&](double a, double b, bool forward) {
+                    const double from = forward ? a : b;
+                    const double to = forward ? b : a;
+                    if (bay)
+                        line(split.at, from, split.at, to, split.kind, split.number, L"G");
+                    else
+                        line(from, split.at, to, split.at, split.kind, split.number, L"G");
+                };
+                // The whole lines first: the map takes its directions from them.
+                const wchar_t* bays[] = {L"1", L"2", L"3"};
+                const wchar_t* depths[] = {L"A", L"B", L"C"};
+                for (int i = 0; i < 3; ++i) {
+                    if (!(bay && CString(bays[i]) == split.number))
+                        line(i * 6000.0, -5000, i * 6000.0, 20000, 0x601, bays[i], L"G");
+                    if (!(!bay && CString(depths[i]) == split.number))
+                        line(-5000, i * 5000.0, 20000, i * 5000.0, 0x1801, depths[i], L"G");
+                }
+                if (farFirst)
+                    piece(3000, 20000, way[1]);
+                piece(-5000, 3000, way[0]);
+                if (!farFirst)
+                    piece(3000, 20000, way[1]);
+                std::vector<AcDbObjectId> ids;
+                for (const Cell& cell : split.cells)
+                    ids.push_back(area(cell.x - 100, cell.y - 100, cell.x + 100, cell.y + 100));
+                Position& p = rebuilt();
+                for (std::size_t i = 0; i < ids.size(); ++i) {
+                    const Cell& cell = split.cells[i];
+                    CAxisPosition::PosInfo info;
+                    EXPECT_EQ(CString(cell.text), p.GetGJAxisPos(ids[i], info)) << cell.x << "," << cell.y;
+                    expectInfo(info, cell.info.nMin1, cell.info.nMax1, cell.info.nMin2, cell.info.nMax2);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(GridPositionTest, DrawnGridsTurnedAndMoved)
