@@ -6,6 +6,7 @@
 #include "drawing/QVEntBase.h"
 #include "query/AxisExportLayers.h"
 #include "query/AxisPosition.h"
+#include "query/GuardedCall.h"
 
 #include "arxbase/ArxDbgSelSet.h"
 #include "arxbase/GUtilDb.h"
@@ -20,7 +21,6 @@
 #include "arx/db/AcDbLine.h"
 #include "arx/db/ResBuf.h"
 
-#include <exception>
 #include <memory>
 
 using namespace axisexport;
@@ -130,28 +130,27 @@ int CAxisExport::GetAxisByPolygen(const AcGePoint3dArray& polygon, AcDbObjectIdA
 
 int CAxisExport::OneSel_Axis(AcDbObjectIdArray& ids, AcGePoint3d& pick, int& window, CString prompt)
 {
-    try {
-        AcDbObjectIdArray collected;
-        AcDbObjectId picked;
-        int status = QvFun::cad::SingleSel(picked, pick, prompt);
-        if (status == RTNORM) {
-            collected.append(picked);
-            window = 0;
-        } else if (status == RTERROR) { // nothing under the pick: a window from there
-            status = QvFun::cad::WOrCSel(pick, collected);
-            if (status == RTCAN)
-                return RTCAN;
-            window = 1;
-        } else if (status != RTNONE) {
-            return status == RTCAN ? RTCAN : RTERROR;
-        }
-        GetObjsOnLayer(collected, kAxisLayer, ids);
-        GetObjsOnLayer(collected, kAidLayer, ids);
-        return status;
-    } catch (const std::exception&) {
-        acutPrintf(L"\n OneSel_Axis出错");
-        return RTERROR;
-    }
+    return GuardedCall(
+        [&] {
+            AcDbObjectIdArray collected;
+            AcDbObjectId picked;
+            int status = QvFun::cad::SingleSel(picked, pick, prompt);
+            if (status == RTNORM) {
+                collected.append(picked);
+                window = 0;
+            } else if (status == RTERROR) { // nothing under the pick: a window from there
+                status = QvFun::cad::WOrCSel(pick, collected);
+                if (status == RTCAN)
+                    return RTCAN;
+                window = 1;
+            } else if (status != RTNONE) {
+                return status == RTCAN ? RTCAN : RTERROR;
+            }
+            GetObjsOnLayer(collected, kAxisLayer, ids);
+            GetObjsOnLayer(collected, kAidLayer, ids);
+            return status;
+        },
+        L"\n OneSel_Axis出错", RTERROR);
 }
 
 void CAxisExport::GetObjsOnLayer(const AcDbObjectIdArray& ids, CString layer, AcDbObjectIdArray& result)
@@ -174,22 +173,21 @@ int CAxisExport::AskAxisLines(CString prompt, AcDbObjectIdArray& lines)
 
 int CAxisExport::AskSelectObjsOnLayer(CString prompt, CString layers, AcDbObjectIdArray& result)
 {
-    try {
-        result.removeAll();
-        resbuf* filter = lineArcFilter(layers);
-        QvFun::cad::ArxDbgSelSet set;
-        const QvFun::cad::ArxDbgSelSet::SelSetStatus status =
-            set.userSelect(prompt.IsEmpty() ? CString(L"选择对象") : prompt, L"选择对象", filter);
-        acutRelRb(filter);
-        if (status == QvFun::cad::ArxDbgSelSet::kSelected) {
-            set.asArray(result);
-            return RTNORM;
-        }
-        if (status == QvFun::cad::ArxDbgSelSet::kNone)
-            return RTNONE;
-        return status == QvFun::cad::ArxDbgSelSet::kCanceled ? RTCAN : RTERROR;
-    } catch (const std::exception&) {
-        acutPrintf(L"\n AskSelectObjsOnLayer is error");
-        return RTERROR;
-    }
+    return GuardedCall(
+        [&] {
+            result.removeAll();
+            // Released also when the selection raises.
+            const std::unique_ptr<resbuf, decltype(&acutRelRb)> filter(lineArcFilter(layers), &acutRelRb);
+            QvFun::cad::ArxDbgSelSet set;
+            const QvFun::cad::ArxDbgSelSet::SelSetStatus status =
+                set.userSelect(prompt.IsEmpty() ? CString(L"选择对象") : prompt, L"选择对象", filter.get());
+            if (status == QvFun::cad::ArxDbgSelSet::kSelected) {
+                set.asArray(result);
+                return RTNORM;
+            }
+            if (status == QvFun::cad::ArxDbgSelSet::kNone)
+                return RTNONE;
+            return status == QvFun::cad::ArxDbgSelSet::kCanceled ? RTCAN : RTERROR;
+        },
+        L"\n AskSelectObjsOnLayer is error", RTERROR);
 }

@@ -79,8 +79,10 @@ public:
     // Draws all axis lines beneath the other entities; 1.
     int PushAxisBack();
     // Appends the entity to the database as part of the grid and tags it
-    // (see CQVAxis::AppendGridEntity); an axis line (kind bit 0x1) whose
-    // number holds no "QVA" gets its floating symbol. 1 on success.
+    // (see CQVAxis::AppendGridEntity), the axis layers of the database (the
+    // working one when null) unlocked meanwhile; an axis line (kind bit 0x1)
+    // whose number holds no "QVA" gets its floating symbol. 1 on success; on
+    // failure nothing is left in the database and the id is null.
     int AppendAxisObj(AcDbEntity* entity, CString grid, int kind, CString number, CString text, int dimension,
                       AcDbDatabase* db);
     int AppendAxisObj(AcDbEntity* entity, AcDbObjectId& id, const CString& grid, int kind, const CString& number,

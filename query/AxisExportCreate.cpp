@@ -9,6 +9,7 @@
 #include "shell/CompLogicAxis.h"
 
 #include "arxbase/ChangeEntDrawOrder.h"
+#include "arxbase/QvFunEnt.h"
 #include "project/ProjectVar.h"
 
 #include "arx/db/AcDbHostApplicationServices.h"
@@ -57,7 +58,17 @@ int CAxisExport::AppendAxisObj(AcDbEntity* entity, AcDbObjectId& id, const CStri
     AcDbDatabase* target = db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
     if (entity != nullptr && dimension != 0 && target != acdbHostApplicationServices()->workingDatabase())
         CQVDimension().EnsureArrowBlock(target); // the dimension's arrowheads live in its own drawing
-    const int appended = CQVAxis().AppendGridEntity(entity, id, grid, kind, number, text, dimension, db);
+    int appended = 0;
+    {
+        CAxisLockManager unlocked(target);
+        id = AcDbObjectId();
+        appended = CQVAxis().AppendGridEntity(entity, id, grid, kind, number, text, dimension, db);
+        // An entity left without its tag would count as a line of no grid.
+        if (appended == 0 && !id.isNull()) {
+            QvFun::ent::Erase(id, true);
+            id = AcDbObjectId();
+        }
+    }
     if (appended != 0 && (kind & 0x1) != 0 && number.Find(L"QVA") < 0)
         CCompLogicAxis::Instance()->AddAmForAxisObj(id, number);
     return appended;

@@ -5,6 +5,7 @@
 
 #include "drawing/QVEntBase.h"
 #include "query/AxisMap_Line.h"
+#include "query/GuardedCall.h"
 
 #include "arxbase/ArxDbgSelSet.h"
 #include "arxbase/QvAcDbOpenAction.h"
@@ -19,8 +20,6 @@
 #include "arx/db/AcDbLine.h"
 #include "arx/db/ResBuf.h"
 #include "arx/ge/AcGe.h"
-
-#include <exception>
 
 namespace {
 
@@ -99,25 +98,23 @@ int arcRule(const AcDbEntity* first, const AcDbEntity* second, double& angle)
 
 int CAxisExport::Register()
 {
-    try {
-        SubCallBack::SubPole::RegistZhouJdbz(AxisJdBz);
-        return SubCallBack::SubPole::RegistForGjDjbz(SubCallBack::SubPole::strZhou, AxisDjbz);
-    } catch (const std::exception&) {
-        acutPrintf(kRegistryFailure);
-        return 0;
-    }
+    return axisexport::GuardedCall(
+        [] {
+            SubCallBack::SubPole::RegistZhouJdbz(AxisJdBz);
+            return SubCallBack::SubPole::RegistForGjDjbz(SubCallBack::SubPole::strZhou, AxisDjbz);
+        },
+        kRegistryFailure, 0);
 }
 
 int CAxisExport::UnRegister()
 {
-    try {
-        SubCallBack::SubPole::UnRegistZhouJdbz();
-        SubCallBack::SubPole::UnRegistForGjDjbz(SubCallBack::SubPole::strZhou);
-        return 1;
-    } catch (const std::exception&) {
-        acutPrintf(kRegistryFailure);
-        return 0;
-    }
+    return axisexport::GuardedCall(
+        [] {
+            SubCallBack::SubPole::UnRegistZhouJdbz();
+            SubCallBack::SubPole::UnRegistForGjDjbz(SubCallBack::SubPole::strZhou);
+            return 1;
+        },
+        kRegistryFailure, 0);
 }
 
 int CAxisExport::AxisJdBz(const AcGePoint3d& first, const AcGePoint3d& second, AcArray<double>& angles,

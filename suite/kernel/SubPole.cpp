@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace SubCallBack {
 
@@ -19,12 +20,25 @@ std::map<std::wstring, SubPole::GjDjbzFunc>& gjDjbz()
     return funcs;
 }
 
+std::function<void()>& faultHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void runFaultHook()
+{
+    if (faultHook())
+        faultHook()();
+}
+
 } // namespace
 
 const CString SubPole::strZhou = L"Zhou";
 
 int SubPole::RegistZhouJdbz(ZhouJdbzFunc func)
 {
+    runFaultHook();
     if (func == nullptr)
         return 0;
     zhouJdbz() = func;
@@ -33,12 +47,14 @@ int SubPole::RegistZhouJdbz(ZhouJdbzFunc func)
 
 int SubPole::UnRegistZhouJdbz()
 {
+    runFaultHook();
     zhouJdbz() = nullptr;
     return 1;
 }
 
 int SubPole::RegistForGjDjbz(const CString& key, GjDjbzFunc func)
 {
+    runFaultHook();
     if (key.IsEmpty() || func == nullptr)
         return 0;
     gjDjbz()[key.str()] = func;
@@ -47,9 +63,12 @@ int SubPole::RegistForGjDjbz(const CString& key, GjDjbzFunc func)
 
 int SubPole::UnRegistForGjDjbz(const CString& key)
 {
+    runFaultHook();
     gjDjbz().erase(key.str());
     return 1;
 }
+
+void SubPole::SetFaultHook(std::function<void()> hook) { faultHook() = std::move(hook); }
 
 SubPole::ZhouJdbzFunc SubPole::GetZhouJdbz() { return zhouJdbz(); }
 

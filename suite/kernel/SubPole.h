@@ -7,6 +7,8 @@
 #include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
 
+#include <functional>
+
 namespace SubCallBack {
 
 class SubPole {
@@ -24,6 +26,10 @@ public:
     static int UnRegistZhouJdbz();
     static int RegistForGjDjbz(const CString& key, GjDjbzFunc func);
     static int UnRegistForGjDjbz(const CString& key);
+
+    // Tests make the registry fail: the hook runs first in every registration
+    // and withdrawal and may throw. None by default; an empty one clears it.
+    static void SetFaultHook(std::function<void()> hook);
 
     // What the kernel calls; null when nothing is registered.
     static ZhouJdbzFunc GetZhouJdbz();

@@ -142,6 +142,37 @@ TEST_F(AppendTest, AxisLinesGetAFloatingSymbolButAuxiliaryLinesAndDimensionsDoNo
     EXPECT_EQ(std::vector<CString>{L"7"}, symbols());
 }
 
+// Between commands the axis layers are locked: an append unlocks them for
+// itself and locks them again, and one that fails leaves nothing behind.
+TEST_F(AppendTest, AppendsOntoLockedAxisLayersAndEraseWhatFails)
+{
+    AcDbDatabase other;
+    for (AcDbDatabase* target : {db, &other}) {
+        SCOPED_TRACE(target == db ? "working drawing" : "another drawing");
+        const CString grid = facade.CreateAxis(target);
+        CStringArray layers;
+        for (const wchar_t* name : {L"QV_轴网", L"QV_轴网dim", L"QV_轴网Aid"})
+            layers.Add(name);
+        ASSERT_EQ(1, QvLayer::LockLayer(target, layers, 1));
+        AcDbObjectId id;
+        EXPECT_EQ(1, facade.AppendAxisObj(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 9, 0)), id, grid, 0x601,
+                                          L"QVA7", L"", 0, target));
+        EXPECT_EQ(grid, tagOf(id).app);
+        EXPECT_EQ(1, facade.AppendAxisObj(
+                         new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0), AcGePoint3d(2, -1, 0)),
+                         id, grid, 0x608, L"8", L"", 1, target));
+        EXPECT_EQ(grid, tagOf(id).app);
+        const int before = modelSpace(target).length();
+        id = AcDbObjectId();
+        EXPECT_EQ(0, facade.AppendAxisObj(new AcDbLine(AcGePoint3d(5, 0, 0), AcGePoint3d(5, 9, 0)), id, CString(),
+                                          0x601, L"9", L"", 0, target)); // no grid name: no tag
+        EXPECT_TRUE(id.isNull());
+        EXPECT_EQ(before, modelSpace(target).length());
+        for (const wchar_t* name : {L"QV_轴网", L"QV_轴网dim", L"QV_轴网Aid"})
+            EXPECT_EQ(1, QvLayer::IsLayerLocked(target, name)) << CString(name).ToUtf8();
+    }
+}
+
 TEST_F(AppendTest, ADimensionForAnotherDrawingBringsItsArrowBlockThere)
 {
     AcDbDatabase other;

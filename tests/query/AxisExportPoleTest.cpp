@@ -4,6 +4,12 @@
 
 #include "kernel/SubPole.h"
 
+#include "hooks/CommandLine.h"
+#include "mfc/Exception.h"
+
+#include <functional>
+#include <stdexcept>
+
 #include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/ge/AcGe.h"
@@ -38,6 +44,24 @@ TEST_F(PoleTest, RegisteredAtLoadAndWithdrawnAtUnload)
     EXPECT_EQ(1, CAxisExport::UnRegister());
     EXPECT_EQ(nullptr, SubCallBack::SubPole::GetZhouJdbz());
     EXPECT_EQ(nullptr, SubCallBack::SubPole::GetGjDjbz(SubCallBack::SubPole::strZhou));
+}
+
+TEST_F(PoleTest, ARegistryThatRaisesAnswersZeroWithTheMessage)
+{
+    const std::function<void()> raisers[] = {[] { throw new CUserException(); },
+                                             [] { throw std::runtime_error("broken"); }, [] { throw 7; }};
+    for (std::size_t i = 0; i < std::size(raisers); ++i) {
+        SCOPED_TRACE(i);
+        SubCallBack::SubPole::SetFaultHook(raisers[i]);
+        CommandLine::Clear();
+        EXPECT_EQ(0, CAxisExport::Register());
+        EXPECT_EQ(CString(L"\n FILE:AxisExport 16/1/2008 9:19"), CommandLine::Transcript());
+        CommandLine::Clear();
+        EXPECT_EQ(0, CAxisExport::UnRegister());
+        EXPECT_EQ(CString(L"\n FILE:AxisExport 16/1/2008 9:19"), CommandLine::Transcript());
+    }
+    SubCallBack::SubPole::SetFaultHook(nullptr);
+    EXPECT_EQ(1, CAxisExport::Register());
 }
 
 TEST_F(PoleTest, DirectionAtAPointIsTheAngleFromXOfTheFirstLineThroughIt)

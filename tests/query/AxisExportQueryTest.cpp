@@ -12,7 +12,10 @@
 #include "hooks/CommandLine.h"
 #include "hooks/CommandRecord.h"
 #include "hooks/InputQueue.h"
+#include "mfc/Exception.h"
 
+#include <functional>
+#include <stdexcept>
 #include <utility>
 
 using namespace axisexporttest;
@@ -135,6 +138,30 @@ TEST_F(QueryTest, SelectedLinesAreCutAtTheirCrossingsNewestPieceFirst)
     EXPECT_EQ(RTNONE, facade.GetLine_Axis(whole, L"", 0));
     EXPECT_EQ(1, whole.length());
     EXPECT_NE(-1, CommandLine::Transcript().Find(L"选择对象")); // the prompt of an empty one
+}
+
+// Whatever the host's selection raises stays in the facade: an error answer
+// and the message, for a class-library exception as for any other.
+TEST_F(QueryTest, ASelectionThatRaisesAnswersAnErrorWithItsMessage)
+{
+    const std::function<void()> raisers[] = {[] { throw new CUserException(); },
+                                             [] { throw std::runtime_error("broken"); }, [] { throw 7; }};
+    for (std::size_t i = 0; i < std::size(raisers); ++i) {
+        SCOPED_TRACE(i);
+        InputQueue::SetSupplier([&](InputQueue::Answer&) -> bool {
+            raisers[i]();
+            return false;
+        });
+        AcDbObjectIdArray found;
+        CommandLine::Clear();
+        EXPECT_EQ(RTERROR, facade.GetLine_Select(found, L"\n选择轴网线:", 1));
+        EXPECT_NE(-1, CommandLine::Transcript().Find(L"\n OneSel_Axis出错"));
+        CommandLine::Clear();
+        EXPECT_EQ(RTERROR, facade.GetLine_Axis(found, L"", 0));
+        EXPECT_NE(-1, CommandLine::Transcript().Find(L"\n AskSelectObjsOnLayer is error"));
+        EXPECT_TRUE(found.isEmpty());
+    }
+    InputQueue::SetSupplier(nullptr);
 }
 
 TEST_F(QueryTest, AllAxisLinesAreCutPairByPairOrWhole)
