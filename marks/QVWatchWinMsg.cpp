@@ -188,6 +188,7 @@ void CQVWatchWinMsg::ClearAllAmFromManager()
     }
     manager->ClearMarks();
     manager->SetHideAm(0);
+    SetHiddenState(0); // the rebuilt symbols show, and the watcher knows it
     manager->RefreshByScreen();
 }
 

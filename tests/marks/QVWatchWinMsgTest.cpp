@@ -6,6 +6,7 @@
 #include "marks/QVWatchWinMsg.h"
 #include "marks/QvDbActivityMark.h"
 #include "marks/QvDbAmManager.h"
+#include "shell/CmdsAxisCommands.h"
 #include "shell/CompLogicAxis.h"
 
 #include "arxbase/QvLayer.h"
@@ -79,6 +80,27 @@ TEST_F(WatchWinMsgTest, ToggleMakesTheManagerAndHidesThenShows)
     EXPECT_EQ(0, watcher().IsHidden());
     EXPECT_EQ(0, manager().hidden);
     EXPECT_EQ(1, managersInModelSpace());
+}
+
+// CMD_AM_HIDE, CMD_AM_REBUILD, CMD_AM_HIDE on a drawn grid: the rebuild
+// shows the symbols again, so the second hide hides them.
+TEST_F(WatchWinMsgTest, ARebuildShowsTheSymbolsAndTheNextHideHidesThem)
+{
+    CAxisXML_Line grid = straightGrid();
+    draw(grid);
+    CCmdsAxisCommands* commands = CCmdsAxisCommands::Instance();
+    commands->AmRebuild();
+    ASSERT_GT(manager().numbers.size(), 3u);
+    commands->AmHide();
+    ASSERT_EQ(1, manager().hidden);
+    commands->AmRebuild();
+    EXPECT_EQ(0, manager().hidden);
+    EXPECT_EQ(0, watcher().IsHidden());
+    EXPECT_GT(manager().numbers.size(), 3u);
+    commands->AmHide();
+    EXPECT_EQ(1, manager().hidden);
+    EXPECT_EQ(1, watcher().IsHidden());
+    CCmdsAxisCommands::Release();
 }
 
 TEST_F(WatchWinMsgTest, ToggleWithoutADrawingKeepsTheHiddenFlag)
