@@ -4,6 +4,7 @@
 // conversion of 100 objects in a drawing of 20 grids. Each collection
 // selects "X" over the drawing and reads every tag.
 
+#include "BenchCounters.h"
 #include "BenchGrids.h"
 
 #include "drawing/QVAxis.h"
@@ -73,25 +74,44 @@ void BM_DeleteGrid(benchmark::State& state)
     acDocManager->closeAllDocuments();
 }
 
-// 20 grids of 10 x 10 bays in a row, 100 short lines spread over them.
-void BM_MakeAuxiliaryAxisLines(benchmark::State& state)
+AcDbObjectIdArray shortLines(int count)
 {
-    newDrawing();
-    CAxisXML_Line definition = benchgrids::straightGrid(10);
-    for (int i = 0; i < 20; ++i)
-        drawAt(definition, AcGePoint3d(i * 40000.0, 0, 0));
     AcDbObjectIdArray objects;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto* line = new AcDbLine(AcGePoint3d(i * 8000.0 + 100, 100, 0), AcGePoint3d(i * 8000.0 + 600, 100, 0));
         AcDbObjectId id;
         CGUtilDb::append(db, line, id);
         line->close();
         objects.append(id);
     }
-    for (auto _ : state)
+    return objects;
+}
+
+// 20 grids of 10 x 10 bays in a row, 100 short lines spread over them, new
+// ones for each conversion. Target: call_ms under 100 (processor time).
+void BM_MakeAuxiliaryAxisLines(benchmark::State& state)
+{
+    newDrawing();
+    CAxisXML_Line definition = benchgrids::straightGrid(10);
+    for (int i = 0; i < 20; ++i)
+        drawAt(definition, AcGePoint3d(i * 40000.0, 0, 0));
+    constexpr int kObjects = 100;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const AcDbObjectIdArray objects = shortLines(kObjects);
+        state.ResumeTiming();
+        const double start = benchcounters::threadCpuSeconds();
         CCompLogicAxis::Instance()->MakeAuxiliaryAxisLines(objects);
-    state.counters["objects"] = objects.length();
+        seconds += benchcounters::threadCpuSeconds() - start;
+        state.PauseTiming();
+        QvFun::ent::Erase(objects);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = kObjects;
+    state.counters["call_ms"] = benchmark::Counter(1e3 * seconds, benchmark::Counter::kAvgIterations);
+    state.counters["target_ms"] = 100;
     acDocManager->closeAllDocuments();
 }
 

@@ -2,8 +2,9 @@
 
 #include "shell/CompLogicAxis.h"
 
+#include "shell/AuxiliaryGridSearch.h"
+
 #include "drawing/QVEntBase.h"
-#include "query/AxisExport.h"
 
 #include "arxbase/QvFunEnt.h"
 #include "arxbase/QvLayer.h"
@@ -13,7 +14,6 @@
 #include "arx/db/AcDbHostApplicationServices.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -54,10 +54,12 @@ void CCompLogicAxis::MakeAuxiliaryAxisLines(AcDbObjectIdArray ids)
     const int color = AuxiliaryLineColor(relock);
     ensureAuxiliaryLayer(color);
     QvLayer::LockLayer(kAuxiliaryLayer, 0);
+    CAuxiliaryGridSearch search(*this);
     for (const AcDbObjectId& id : ids) {
         CString grid;
-        if (FindGridOfObject(id, grid) == 0)
+        if (search.FindGrid(id, grid) == 0)
             continue;
+        search.BeforeRetag(id);
         CQVEntBase tag;
         tag.SetXDataInfo(grid, kAuxiliaryLayer, grid);
         tag.WriteXData(id);
@@ -72,35 +74,7 @@ void CCompLogicAxis::MakeAuxiliaryAxisLines(AcDbObjectIdArray ids)
 
 int CCompLogicAxis::FindGridOfObject(AcDbObjectId id, CString& gridId)
 {
-    AcDbExtents objectBox;
-    GetEntityExtents(id, objectBox);
-    AcDbObjectIdArray lines;
-    CAxisExport().GetAllAxisLine(lines);
-    std::set<AcDbObjectId> covered;
-    CStringArray met;
-    for (const AcDbObjectId& line : lines) {
-        if (covered.count(line) != 0)
-            continue;
-        CQVEntBase reader;
-        if (reader.ReadXData(line) == 0)
-            continue;
-        const CString grid = reader.GetAppName();
-        met.Add(grid);
-        AcDbObjectIdArray members;
-        CollectGridEntitiesOnLayer(grid, kAxisLayer, members);
-        covered.insert(members.begin(), members.end());
-        AcDbExtents gridBox;
-        if (GetIdsExtents(members, gridBox) == 0)
-            continue;
-        if (ExtentsHoldCorner(gridBox, objectBox) == 1) {
-            gridId = grid;
-            return 1;
-        }
-    }
-    if (met.GetSize() == 0)
-        return 0;
-    gridId = met[0];
-    return 1;
+    return CAuxiliaryGridSearch(*this).FindGrid(id, gridId);
 }
 
 int CCompLogicAxis::GetEntityExtents(AcDbObjectId id, AcDbExtents& extents)

@@ -249,6 +249,46 @@ TEST_F(GridLogicTest, AuxiliaryLinesInADrawingWithoutGridsStayUntagged)
     EXPECT_EQ(0, tagOf(object).read);
 }
 
+// Objects converted together get the grids they would get one by one,
+// though converting one changes what the next one's search reads.
+TEST_F(GridLogicTest, AConvertedObjectOnTheAxisLayerWidensTheBoxOfItsGridForTheNext)
+{
+    CAxisXML_Line second = straightGrid();
+    CQVAxis drawerB(&second);
+    drawerB.SetInsertPoint(AcGePoint3d(20000, 0, 0));
+    AcDbObjectIdArray gridB;
+    ASSERT_EQ(1, drawerB.DrawGrid(gridB, 1));
+    const AcDbObjectId across = plainLine(L"QV_轴网", AcGePoint3d(1000, 1000, 0), AcGePoint3d(30000, 3000, 0));
+    const AcDbObjectId inB = plainLine(L"0", AcGePoint3d(21000, 1000, 0), AcGePoint3d(22000, 1000, 0));
+    AcDbObjectIdArray ids;
+    ids.append(across);
+    ids.append(inB);
+    logic.MakeAuxiliaryAxisLines(ids);
+    EXPECT_EQ(gridId, tagOf(across).app);
+    EXPECT_EQ(gridId, tagOf(inB).app) << "the widened box of the first grid holds it";
+}
+
+TEST_F(GridLogicTest, AConvertedAuxiliaryLineMetFirstNamesTheFirstGridForTheNext)
+{
+    logic.DeleteGrid(grid.first());
+    const AcDbObjectId aid = plainLine(L"QV_轴网Aid", AcGePoint3d(21000, 1000, 0), AcGePoint3d(22000, 1000, 0));
+    CAxisXML_Line first = straightGrid();
+    draw(first);
+    CAxisXML_Line second = straightGrid();
+    CQVAxis drawerB(&second);
+    drawerB.SetInsertPoint(AcGePoint3d(20000, 0, 0));
+    AcDbObjectIdArray gridB;
+    ASSERT_EQ(1, drawerB.DrawGrid(gridB, 1));
+    const CString idB = tagOf(gridB.first()).app;
+    const AcDbObjectId outside = plainLine(L"0", AcGePoint3d(90000, 0, 0), AcGePoint3d(91000, 0, 0));
+    AcDbObjectIdArray ids;
+    ids.append(aid);
+    ids.append(outside);
+    logic.MakeAuxiliaryAxisLines(ids);
+    EXPECT_EQ(idB, tagOf(aid).app);
+    EXPECT_EQ(idB, tagOf(outside).app) << "the first grid met is the one the auxiliary line now names";
+}
+
 TEST_F(GridLogicTest, AGridThatStaysLockedIsRefusedAndRelocked)
 {
     CCompLogicAxis::Instance()->LockAxisLayers(1);
