@@ -317,6 +317,7 @@ Acad::ErrorStatus AcDbObject::takeXData(ResItemList& items)
             return Acad::eRegappIdNotFound;
     }
     m_xdata = std::make_unique<ResItemList>(std::move(items));
+    indexXDataApps();
     return Acad::eOk;
 }
 
@@ -348,27 +349,35 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata)
         }
         i = end;
     }
+    indexXDataApps();
     return Acad::eOk;
+}
+
+void AcDbObject::indexXDataApps()
+{
+    m_xdataApps.clear();
+    if (m_xdata == nullptr)
+        return;
+    const std::vector<ResItem>& items = m_xdata->items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].code == AcDb::kDxfRegAppName)
+            m_xdataApps.push_back(static_cast<std::uint32_t>(i));
+    }
+    m_xdataApps.shrink_to_fit();
 }
 
 AcArray<CString> AcDbObject::xDataApps() const
 {
     AcArray<CString> apps;
-    if (m_xdata != nullptr) {
-        for (const ResItem& item : m_xdata->items()) {
-            if (item.code == AcDb::kDxfRegAppName)
-                apps.append(item.text);
-        }
-    }
+    for (const std::uint32_t at : m_xdataApps)
+        apps.append(m_xdata->items()[at].text);
     return apps;
 }
 
 bool AcDbObject::anyXDataApp(const std::function<bool(const CString&)>& test) const
 {
-    if (m_xdata == nullptr)
-        return false;
-    for (const ResItem& item : m_xdata->items()) {
-        if (item.code == AcDb::kDxfRegAppName && test(item.text))
+    for (const std::uint32_t at : m_xdataApps) {
+        if (test(m_xdata->items()[at].text))
             return true;
     }
     return false;
@@ -476,6 +485,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
     m_xdata = std::move(xdata);
+    indexXDataApps();
     if (copying)
         takeCopiedExtensionDictionary(extDict);
     else

@@ -4,6 +4,8 @@
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/ResBuf.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTypeGroup = 0;
@@ -13,6 +15,8 @@ constexpr int kXDataStart = -3;
 
 // Group 0 arrives as RTDXF0 in a result buffer chain.
 int groupOf(const resbuf* item) { return item->restype == RTDXF0 ? kTypeGroup : item->restype; }
+
+int costOf(int group) { return group == kAppGroup ? 1 : 0; }
 
 } // namespace
 
@@ -34,6 +38,10 @@ bool SelectionFilter::Compile(const resbuf* chain)
         }
         m_conditions.push_back({group, WildcardPattern(item->resval.rstring, true)});
     }
+    // The items are an AND (the filter takes no -4 groups), so the cheap
+    // tests of the type and the layer go before the extended data's.
+    std::stable_sort(m_conditions.begin(), m_conditions.end(),
+                     [](const Condition& a, const Condition& b) { return costOf(a.group) < costOf(b.group); });
     return true;
 }
 
