@@ -222,6 +222,49 @@ TEST_F(DbOpenClose, HandlesAreUniqueAndBelowTheSeed)
     EXPECT_EQ(db.getAcDbObjectId(found, false, db.handseed()), Acad::eUnknownHandle);
 }
 
+// Handles far apart: a huge one as a file may hold, one above the flat
+// range that the range later grows over, and many below it.
+TEST_F(DbOpenClose, HandlesFarApartAreFoundAndWalkedInOrder)
+{
+    const Adesk::UInt64 huge = 0x7FFFFFFFFFFFFF00ULL;
+    std::vector<Adesk::UInt64> given = {huge, 5000};
+    for (Adesk::UInt64 h = 1000; h < 4000; ++h)
+        given.push_back(h);
+    std::vector<AcDbObjectId> ids;
+    for (const Adesk::UInt64 h : given) {
+        AcDbObjectId added;
+        auto* probe = new OpenProbe();
+        ASSERT_EQ(db.addAcDbObjectWithHandle(added, probe, AcDbHandle(h)), Acad::eOk) << h;
+        probe->close();
+        ids.push_back(added);
+    }
+    AcDbObjectId taken;
+    auto* again = new OpenProbe();
+    EXPECT_EQ(db.addAcDbObjectWithHandle(taken, again, AcDbHandle(5000)), Acad::eHandleInUse);
+    delete again;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        AcDbObjectId found;
+        ASSERT_EQ(db.getAcDbObjectId(found, false, AcDbHandle(given[i])), Acad::eOk) << given[i];
+        EXPECT_EQ(found, ids[i]);
+    }
+    AcDbObjectId none;
+    EXPECT_EQ(db.getAcDbObjectId(none, false, AcDbHandle(huge - 1)), Acad::eUnknownHandle);
+    EXPECT_EQ(db.getAcDbObjectId(none, false, AcDbHandle(4500)), Acad::eUnknownHandle);
+
+    AcDbObjectId next;
+    auto* last = new OpenProbe();
+    ASSERT_EQ(db.addAcDbObject(next, last), Acad::eOk);
+    last->close();
+    EXPECT_EQ(next.handle().value(), huge + 1);
+
+    std::vector<Adesk::UInt64> walked;
+    db.forEachObject([&](AcDbObjectId each) { walked.push_back(each.handle().value()); });
+    for (std::size_t i = 1; i < walked.size(); ++i)
+        EXPECT_LT(walked[i - 1], walked[i]);
+    EXPECT_EQ(walked.back(), huge + 1);
+    EXPECT_EQ(db.handseed().value(), huge + 2);
+}
+
 class Recorder : public AcDbDatabaseReactor {
 public:
     void objectAppended(const AcDbDatabase*, const AcDbObject* object) override

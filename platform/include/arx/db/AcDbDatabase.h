@@ -9,6 +9,7 @@
 
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbObjectId.h"
+#include "arx/db/detail/HandleTable.h"
 #include "arx/rx/AcRxClass.h"
 
 #include <functional>
@@ -129,7 +130,7 @@ private:
     AcDbStub* stubFor(const AcDbHandle& handle);
     Acad::ErrorStatus checkCurrent(AcDbObjectId id, const AcRxClass* recordClass) const;
 
-    std::map<Adesk::UInt64, AcDbStub*> m_objects;
+    HandleTable m_objects;
     AcDbHandle m_handseed = AcDbHandle(1);
     AcDbObjectId m_tableIds[kTableCount];
     AcDbObjectId m_namedObjectsDictId;

@@ -33,11 +33,10 @@ AcDbDatabase::~AcDbDatabase()
         reactor->goodbye(this);
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
-        AcDbStub* stub = it->second;
+    m_objects.forEachDescending([](AcDbStub* stub) {
         delete stub->object;
         stub->release();
-    }
+    });
 }
 
 void AcDbDatabase::addTables()
@@ -191,18 +190,17 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId)
 
 Acad::ErrorStatus AcDbDatabase::setHandseed(const AcDbHandle& seed)
 {
-    const Adesk::UInt64 lowest = m_objects.empty() ? 1 : m_objects.rbegin()->first + 1;
+    const Adesk::UInt64 lowest = m_objects.empty() ? 1 : m_objects.largest() + 1;
     m_handseed = AcDbHandle(std::max<Adesk::UInt64>(seed.value(), lowest));
     return seed.value() >= lowest ? Acad::eOk : Acad::eInvalidInput;
 }
 
 AcDbStub* AcDbDatabase::stubFor(const AcDbHandle& handle)
 {
-    const auto found = m_objects.find(handle.value());
-    if (found != m_objects.end())
-        return found->second;
+    if (AcDbStub* found = m_objects.find(handle.value()))
+        return found;
     AcDbStub* stub = AcDbStub::allocate(this, handle);
-    m_objects.emplace(handle.value(), stub);
+    m_objects.insert(handle.value(), stub);
     if (handle.value() >= m_handseed.value())
         m_handseed = AcDbHandle(handle.value() + 1);
     return stub;
@@ -251,9 +249,8 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
     (void)xRefId;
     if (handle.isNull())
         return Acad::eNullHandle;
-    const auto found = m_objects.find(handle.value());
-    if (found != m_objects.end()) {
-        id = AcDbObjectId(found->second);
+    if (AcDbStub* found = m_objects.find(handle.value())) {
+        id = AcDbObjectId(found);
         return Acad::eOk;
     }
     if (!createIfNotFound)
@@ -266,8 +263,7 @@ void AcDbDatabase::forEachObject(const std::function<void(AcDbObjectId)>& visit)
 {
     std::vector<AcDbStub*> stubs;
     stubs.reserve(m_objects.size());
-    for (const auto& entry : m_objects)
-        stubs.push_back(entry.second);
+    m_objects.forEach([&stubs](AcDbStub* stub) { stubs.push_back(stub); });
     for (AcDbStub* stub : stubs) {
         if (stub->object != nullptr)
             visit(AcDbObjectId(stub));

@@ -108,10 +108,10 @@ void DxfDatabaseAccess::swapContents(AcDbDatabase& a, AcDbDatabase& b)
     a.m_regenQueue.removeAll();
     b.m_regenQueue.removeAll();
     for (AcDbDatabase* db : {&a, &b}) {
-        for (auto& entry : db->m_objects) {
-            entry.second->database = db;
-            if (entry.second->object != nullptr)
-                entry.second->object->m_database = db;
-        }
+        db->m_objects.forEach([db](AcDbStub* stub) {
+            stub->database = db;
+            if (stub->object != nullptr)
+                stub->object->m_database = db;
+        });
     }
 }
