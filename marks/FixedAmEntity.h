@@ -1,6 +1,7 @@
 #pragma once
-// What the floating-symbol entities share: they make no copies and refuse
-// moves, rotations, scaling and grip edits.
+// What the floating-symbol entities share: they make no copies (a deep clone
+// gives none, a drag shows the entity itself) and refuse moves, rotations,
+// scaling and grip edits.
 
 #include "arx/db/AcDbEntity.h"
 
@@ -16,6 +17,12 @@ protected:
     // message box with the text and answered.
     Acad::ErrorStatus ReadEntityFields(AcDbDwgFiler* filer, const wchar_t* failureText);
 
+    Acad::ErrorStatus subDeepClone(AcDbObject*, AcDbObject*& clone, AcDbIdMapping&, bool) const override
+    {
+        clone = nullptr;
+        return Acad::eOk;
+    }
+    bool subCloneMeForDragging() override { return false; }
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d&) override { return Acad::eNotApplicable; }
     // The grip-data forms are not offered, so the host asks the point forms,
     // which have no grips and move nothing.

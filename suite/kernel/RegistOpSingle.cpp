@@ -1,6 +1,10 @@
 #include "kernel/RegistOpSingle.h"
 
+#include "kernel/GjOp.h"
+
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -33,4 +37,15 @@ CGjOp* CRegistOpSingle::GetOp(int kind)
 {
     const auto found = table().find(kind);
     return found != table().end() ? found->second : nullptr;
+}
+
+void CRegistOpSingle::AfterCloneToDb(AcDbIdMapping& mapping)
+{
+    std::vector<CGjOp*> ops;
+    for (const auto& entry : table()) {
+        if (std::find(ops.begin(), ops.end(), entry.second) == ops.end())
+            ops.push_back(entry.second);
+    }
+    for (CGjOp* op : ops)
+        op->AfterCloneToDb(mapping);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The logic kernel's table of single operations, one per component kind.
 
+class AcDbIdMapping;
 class CGjOp;
 
 class CRegistOpSingle {
@@ -11,4 +12,7 @@ public:
     static int UnRegistMe(int kind, CGjOp* op);
     // The operation of the kind, null when none.
     static CGjOp* GetOp(int kind);
+    // Tells each registered operation once, in the order of the kinds, that
+    // entities were cloned with this mapping.
+    static void AfterCloneToDb(AcDbIdMapping& mapping);
 };

@@ -4,7 +4,9 @@
 
 #include "arx/AdsTypes.h"
 #include "arx/db/AcDbCurve.h"
+#include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbIdMapping.h"
 #include "arxbase/GUtilDb.h"
 
 #include <algorithm>
@@ -19,21 +21,18 @@ AcDbDatabase* GetDbFromId(AcDbObjectId id) { return id.isValid() ? id.database()
 
 int CloneObject(AcDbObjectId source, AcDbObjectId& copy)
 {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, source, AcDb::kForRead) != Acad::eOk)
+    if (!source.isValid() || source.objectClass() == nullptr ||
+        !source.objectClass()->isDerivedFrom(AcDbEntity::desc()))
         return RTERROR;
-    auto* duplicate = static_cast<AcDbEntity*>(entity->clone());
-    AcDbDatabase* db = entity->database();
-    entity->close();
-    if (duplicate == nullptr)
+    AcDbDatabase* db = source.database();
+    AcDbObjectIdArray ids;
+    ids.append(source);
+    AcDbIdMapping mapping;
+    AcDbIdPair pair(source, AcDbObjectId(), false);
+    if (db->deepCloneObjects(ids, db->modelSpaceId(), mapping) != Acad::eOk || !mapping.compute(pair) ||
+        !pair.isCloned())
         return RTERROR;
-    AcDbObjectId id;
-    if (CGUtilDb::append(db, duplicate, id) == 0) {
-        delete duplicate;
-        return RTERROR;
-    }
-    duplicate->close();
-    copy = id;
+    copy = pair.value();
     return RTNORM;
 }
 

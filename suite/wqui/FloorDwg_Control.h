@@ -16,9 +16,11 @@ public:
     ~CFloorDwg_Control();
 
     // Copies the entities of the current drawing, with their extended data
-    // and extension records, into the floor's model space; missing layers,
-    // dimension styles and blocks the copies name are made there. 1 when
-    // every entity was copied; 0 for a floor without a drawing.
+    // and extension records, into the floor's model space by a wblock clone
+    // (the layers, styles, blocks and applications they name come with
+    // them; records the floor has already are kept), then tells the
+    // kernel's component operations. 1 when every entity was copied; 0 for
+    // a floor without a drawing.
     int CopyGJToFloor(const AcDbObjectIdArray& ids, int floorId);
     // The floor's drawing database, null when the floor has none. opened is
     // 1 when the database was read for the caller, who saves and deletes it

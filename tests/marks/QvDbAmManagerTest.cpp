@@ -9,10 +9,16 @@
 #include "acentdata/QvDwgFilter.h"
 #include "logicdata/UIFunction.h"
 
+#include "arx/db/AcDbIdMapping.h"
 #include "arx/db/AcDbMemoryDwgFiler.h"
 #include "arx/db/AcDbProxyEntity.h"
+#include "arx/ed/AcEdInput.h"
+#include "arx/ed/AcEdSelection.h"
+#include "hooks/DragRecord.h"
+#include "hooks/InputQueue.h"
 #include "hooks/WorldDrawRecorder.h"
 #include "support/EzdxfReport.h"
+#include "support/IdArray.h"
 #include "support/ScratchDir.h"
 
 #include <fstream>
@@ -144,6 +150,37 @@ TEST_F(AmManagerTest, OnlyAnAllowedEraseGoesThrough)
         manager.SetEraseAllowed(1);
         EXPECT_EQ(Acad::eOk, manager.erase());
     });
+}
+
+TEST_F(AmManagerTest, CopiesMakeNoSymbolOrManagerAndADragShowsThemAsTheyAre)
+{
+    add(m_first);
+    const AcDbObjectId manager = watcher().GetAmManagerId();
+    AcDbIdMapping mapping;
+    ASSERT_EQ(Acad::eOk, db->deepCloneObjects(idArray({m_second, manager}), db->modelSpaceId(), mapping));
+    AcDbIdPair pair(manager, AcDbObjectId(), false);
+    EXPECT_FALSE(mapping.compute(pair) && !pair.value().isNull());
+    EXPECT_EQ(1, managersInModelSpace());
+    pair.setKey(m_second);
+    EXPECT_TRUE(mapping.compute(pair) && pair.isCloned()) << "the line beside it is copied";
+
+    CQvDbActivityMark mark(L"A", m_first, 0);
+    AcDbObject* clone = &mark;
+    withManager([&](CQvDbAmManager& open) { EXPECT_EQ(Acad::eOk, mark.deepClone(&open, clone, mapping)); });
+    EXPECT_EQ(nullptr, clone);
+    EXPECT_FALSE(mark.cloneMeForDragging());
+
+    ads_name line, symbols, set = {0, 0};
+    ASSERT_EQ(Acad::eOk, acdbGetAdsName(line, m_second));
+    ASSERT_EQ(Acad::eOk, acdbGetAdsName(symbols, manager));
+    ASSERT_EQ(RTNORM, acedSSAdd(line, nullptr, set));
+    ASSERT_EQ(RTNORM, acedSSAdd(symbols, set, set));
+    InputQueue::QueuePoint(AcGePoint3d(100, 0, 0));
+    ads_point to;
+    EXPECT_EQ(RTNORM, acedDragGen(set, L"\nTo point: ", 0, nullptr, to));
+    acedSSFree(set);
+    EXPECT_EQ(DragRecord::Cloned(), idArray({m_second}));
+    EXPECT_EQ(DragRecord::DraggedItself(), idArray({manager}));
 }
 
 TEST(AmManagerLimitTest, NoMoreThanTheFiledCountIsTaken)

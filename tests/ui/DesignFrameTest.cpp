@@ -20,7 +20,14 @@
 #include "vectorview/VectorView.h"
 #include "wqui/WQ_UIFunction.h"
 
+#include "kernel/GjOp.h"
+#include "kernel/RegistOpSingle.h"
+
 #include "arx/db/AcDbArc.h"
+#include "arx/db/AcDbBlockTable.h"
+#include "arx/db/AcDbDimStyleTableRecord.h"
+#include "arx/db/AcDbDimension.h"
+#include "arx/db/AcDbIdMapping.h"
 #include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/db/AcDbLine.h"
 #include "hooks/CommandLine.h"
@@ -30,6 +37,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -264,6 +272,75 @@ TEST_F(DesignInsertion, TheGridGoesIntoTheCurrentDrawingAndTheChosenFloors)
     EXPECT_NE(CommandLine::Transcript().Find(L"\n 楼层3的图形未能更新"), -1);
     ASSERT_EQ(QvCls::oth::CErrLog::Instance()->Messages().size(), 1u);
     EXPECT_EQ(QvCls::oth::CErrLog::Instance()->Messages()[0], L"\n 楼层3的图形未能更新");
+}
+
+namespace {
+
+// A component operation of the kernel that notes the clones it is told of.
+class CloneWitness : public CGjOp {
+public:
+    int AfterCloneToDb(AcDbIdMapping& mapping) override
+    {
+        AcDbDatabase* db = nullptr;
+        mapping.destDb(db);
+        told.push_back(db);
+        return 1;
+    }
+    std::vector<AcDbDatabase*> told;
+};
+
+// The names of the dimension styles the model space's dimensions use, and
+// whether each style is of the dimension's own database.
+std::set<CString> dimensionStyles(AcDbDatabase* db)
+{
+    std::set<CString> names;
+    const AcDbObjectIdArray ids = qvaxistest::modelSpace(db);
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbDimension* dimension = nullptr;
+        if (acdbOpenObject(dimension, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        const AcDbObjectId style = dimension->dimensionStyle();
+        dimension->close();
+        AcDbDimStyleTableRecord* record = nullptr;
+        EXPECT_EQ(style.database(), db);
+        if (acdbOpenObject(record, style, AcDb::kForRead) == Acad::eOk) {
+            CString name;
+            record->getName(name);
+            names.insert(name);
+            record->close();
+        }
+    }
+    return names;
+}
+
+bool hasBlock(AcDbDatabase* db, const wchar_t* name)
+{
+    AcDbBlockTable* blocks = nullptr;
+    EXPECT_EQ(db->getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    const bool has = blocks->has(name);
+    blocks->close();
+    return has;
+}
+
+} // namespace
+
+TEST_F(DesignInsertion, FloorCopiesAreClonedWithTheirStylesAndBlocksAndTheKernelIsToldOnce)
+{
+    CloneWitness witness;
+    ASSERT_EQ(CRegistOpSingle::RegistMe(-77, &witness), 1);
+    chooseFloors({2, 3});
+    click(264); // 确定
+    CRegistOpSingle::UnRegistMe(-77, &witness);
+
+    EXPECT_EQ(witness.told, std::vector<AcDbDatabase*>{openFloor}) << "floor 3 has no drawing to copy into";
+    EXPECT_FALSE(dimensionStyles(db).empty());
+    EXPECT_EQ(dimensionStyles(openFloor), dimensionStyles(db));
+    for (const wchar_t* block : {L"DimJJ_Arrow_Axis", L"_ARCHTICK"})
+        EXPECT_TRUE(hasBlock(openFloor, block) && hasBlock(db, block)) << block;
+    for (const wchar_t* layer : {L"QV_轴网", L"QV_轴网dim"}) {
+        EXPECT_EQ(entityCount(openFloor, layer), entityCount(db, layer)) << layer;
+        EXPECT_EQ(QvLayer::IsLayerLocked(openFloor, layer), 1) << layer;
+    }
 }
 
 TEST_F(DesignInsertion, TheFirstGridStaysInPlaceAndALaterOneIsDragged)

@@ -22,6 +22,32 @@ enum FilerType {
     kWblockCloneFiler = 9,
 };
 
+// What a clone does with a symbol-table record whose name the destination
+// database has already.
+enum DuplicateRecordCloning {
+    kDrcNotApplicable = 0,
+    kDrcIgnore = 1,  // the destination's record stays and is used
+    kDrcReplace = 2, // the destination's record takes the source's contents
+    kDrcXrefMangleName = 3,
+    kDrcMangleName = 4,
+    kDrcUnmangleName = 5,
+};
+
+// The operation a clone belongs to.
+enum DeepCloneType {
+    kDcCopy = 0,
+    kDcExplode = 1,
+    kDcBlock = 2,
+    kDcXrefBind = 3,
+    kDcSymTableMerge = 4,
+    kDcInsert = 6,
+    kDcWblock = 7,
+    kDcObjects = 8,
+    kDcXrefInsert = 9,
+    kDcInsertCopy = 10,
+    kDcWblkObjects = 11,
+};
+
 enum SaveType {
     kR12Save = 0,
     kR13Save = 1,

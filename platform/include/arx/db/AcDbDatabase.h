@@ -29,6 +29,7 @@ class AcDbViewportTable;
 class AcDbViewTable;
 class AcDbUCSTable;
 class AcDbDatabaseReactor;
+class AcDbIdMapping;
 struct AcDbStub;
 
 class AcDbDatabase : public AcRxObject {
@@ -99,6 +100,21 @@ public:
     // named, else to the command line.
     Acad::ErrorStatus dxfOut(const wchar_t* fileName, int precision = 16);
     Acad::ErrorStatus dxfIn(const wchar_t* dxfFilename, const wchar_t* logFilename = nullptr);
+
+    // Clones objects of this database into the owner (a block, a table or
+    // another object, open for none): deepCloneObjects within this database,
+    // wblockCloneObjects into another one, where the symbol-table records
+    // the objects refer to are cloned with them (a record whose name the
+    // destination has is used as it is under kDrcIgnore, takes the source's
+    // contents under kDrcReplace). The mapping holds a pair for each object
+    // cloned or mapped; ids inside the clones that name other cloned objects
+    // are translated to the clones (in a wblock clone, ids into this
+    // database that were not cloned become null). eWrongDatabase for an
+    // object of another database or an owner in the wrong database.
+    Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                       AcDbIdMapping& mapping);
+    Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                         AcDbIdMapping& mapping, AcDb::DuplicateRecordCloning drc);
 
     // Every resident object in handle order (erased ones included).
     void forEachObject(const std::function<void(AcDbObjectId)>& visit) const;

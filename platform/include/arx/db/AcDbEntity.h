@@ -94,6 +94,9 @@ public:
 
     virtual void saveAs(AcGiWorldDraw* mode, AcDb::SaveType saveType);
 
+    // Whether a drag shows a clone of the entity (true) or the entity itself.
+    bool cloneMeForDragging();
+
 protected:
     AcDbEntity();
 
@@ -113,6 +116,7 @@ protected:
                                                   const int bitflags);
     virtual Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const;
     virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+    virtual bool subCloneMeForDragging();
 
     Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override;
     Acad::ErrorStatus subClose() override;

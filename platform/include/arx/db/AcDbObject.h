@@ -23,6 +23,7 @@
 class AcDbDatabase;
 class AcDbDictionary;
 class AcDbDwgFiler;
+class AcDbIdMapping;
 class AcDbDxfFiler;
 class ResItemList;
 
@@ -86,6 +87,18 @@ public:
     // dictionary (added to the database along with the copy).
     Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
+    // Cloning. deepClone copies the object within its database, wblockClone
+    // into another one; both answer the copy (open for write, null when the
+    // class copies nothing) and record the pair in the mapping. A primary
+    // object is one asked for; the owner is the block, table or object that
+    // takes the copy, open for write. Called by the database's
+    // deepCloneObjects and wblockCloneObjects, which translate the copies'
+    // ids afterwards.
+    Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                bool isPrimary = true) const;
+    Acad::ErrorStatus wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                  bool isPrimary = true) const;
+
     // Whether the object is resident in a database (has an id).
     bool isDatabaseResident() const { return !m_id.isNull(); }
 
@@ -109,6 +122,13 @@ protected:
     AcDbObject();
 
     virtual Acad::ErrorStatus subErase(bool erasing);
+    // The default copies the object through a copy filer (as clone() does)
+    // into the owner; a wblock copy first brings the records it refers to
+    // into the owner's database.
+    virtual Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                           bool isPrimary) const;
+    virtual Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                             bool isPrimary) const;
     virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode);
     virtual Acad::ErrorStatus subClose();
     // Called once the object has its id in a database; a container adds the
@@ -132,6 +152,8 @@ private:
     friend Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
 
     Acad::ErrorStatus openAs(AcDb::OpenMode mode);
+    Acad::ErrorStatus cloneInto(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping, bool isPrimary,
+                                bool intoOtherDatabase) const;
     void attach(AcDbDatabase* database, AcDbObjectId id, bool keepClosedState);
     void takeCopiedExtensionDictionary(AcDbObjectId source);
     Acad::ErrorStatus checkXData(const resbuf* xdata) const;

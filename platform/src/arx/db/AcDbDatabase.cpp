@@ -5,6 +5,7 @@
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbDimStyleTable.h"
 #include "arx/db/AcDbHostApplicationServices.h"
+#include "arx/db/AcDbIdMapping.h"
 #include "arx/db/AcDbLayerTable.h"
 #include "arx/db/AcDbLinetypeTable.h"
 #include "arx/db/AcDbRegAppTable.h"
@@ -13,6 +14,7 @@
 #include "arx/db/AcDbUCSTable.h"
 #include "arx/db/AcDbViewTable.h"
 #include "arx/db/AcDbViewportTable.h"
+#include "arx/db/CloneObjects.h"
 
 #include <algorithm>
 
@@ -225,6 +227,19 @@ Acad::ErrorStatus AcDbDatabase::addObject(AcDbObjectId& id, AcDbObject* object, 
     object->subAddedToDatabase(this);
     id = object->m_id;
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                                 AcDbIdMapping& mapping)
+{
+    return CloneObjects(this, mapping, false).run(objectIds, owner);
+}
+
+Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                                   AcDbIdMapping& mapping, AcDb::DuplicateRecordCloning drc)
+{
+    mapping.setDuplicateRecordCloning(drc);
+    return CloneObjects(this, mapping, true).run(objectIds, owner);
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object)

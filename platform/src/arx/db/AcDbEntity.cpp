@@ -183,6 +183,10 @@ void AcDbEntity::adoptDatabaseReferences(AcDbDatabase* database)
     }
 }
 
+bool AcDbEntity::cloneMeForDragging() { return subCloneMeForDragging(); }
+
+bool AcDbEntity::subCloneMeForDragging() { return true; }
+
 void AcDbEntity::subAddedToDatabase(AcDbDatabase* database)
 {
     adoptDatabaseReferences(database);

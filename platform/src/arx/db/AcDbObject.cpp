@@ -4,9 +4,11 @@
 #include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
+#include "arx/db/AcDbIdMapping.h"
 #include "arx/db/AcDbMemoryDwgFiler.h"
 #include "arx/db/AcDbRegAppTable.h"
 #include "arx/db/AcDbStub.h"
+#include "arx/db/CloneReferences.h"
 #include "arx/db/ResItemFiling.h"
 #include "arx/db/detail/ResItem.h"
 
@@ -196,6 +198,61 @@ Acad::ErrorStatus AcDbObject::subErase(bool erasing)
 {
     if (m_extDictId.isValid())
         setErasedInternally(m_database->objectAt(m_extDictId), erasing);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                        bool isPrimary) const
+{
+    return subDeepClone(owner, clone, mapping, isPrimary);
+}
+
+Acad::ErrorStatus AcDbObject::wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                          bool isPrimary) const
+{
+    return subWblockClone(owner, clone, mapping, isPrimary);
+}
+
+Acad::ErrorStatus AcDbObject::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                           bool isPrimary) const
+{
+    return cloneInto(owner, clone, mapping, isPrimary, false);
+}
+
+Acad::ErrorStatus AcDbObject::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                             bool isPrimary) const
+{
+    return cloneInto(owner, clone, mapping, isPrimary, true);
+}
+
+Acad::ErrorStatus AcDbObject::cloneInto(AcRxObject* ownerObject, AcDbObject*& clone, AcDbIdMapping& mapping,
+                                        bool isPrimary, bool intoOtherDatabase) const
+{
+    clone = nullptr;
+    AcDbObject* owner = AcDbObject::cast(ownerObject);
+    if (owner == nullptr || owner->database() == nullptr)
+        return Acad::eInvalidInput;
+    AcDbIdPair pair(objectId(), AcDbObjectId(), false, isPrimary);
+    if (mapping.compute(pair) && !pair.value().isNull())
+        return Acad::eOk; // cloned already
+    AcDbObject* copy = AcDbObject::cast(isA()->create());
+    if (copy == nullptr)
+        return Acad::eNotApplicable;
+    Acad::ErrorStatus status = copy->copyFrom(this);
+    if (status == Acad::eOk && intoOtherDatabase)
+        status = CloneReferences::prepareForOtherDatabase(copy, mapping);
+    AcDbObjectId id;
+    if (status == Acad::eOk)
+        status = CloneReferences::addToOwner(owner, copy, id);
+    if (status != Acad::eOk) {
+        delete copy;
+        return status;
+    }
+    pair.setValue(id);
+    pair.setIsCloned(true);
+    pair.setIsOwnerXlated(true);
+    mapping.assign(pair);
+    clone = copy;
     return Acad::eOk;
 }
 

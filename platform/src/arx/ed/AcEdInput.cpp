@@ -1,12 +1,15 @@
 #include "arx/ed/AcEdInput.h"
 
+#include "arx/db/AcDbEntity.h"
 #include "arx/db/ResBuf.h"
 #include "arx/doc/AcApDocManager.h"
+#include "arx/ed/AcEdSelection.h"
 #include "arx/ed/InputText.h"
 #include "arx/ed/KeywordList.h"
 #include "arx/ge/AcGe.h"
 #include "hooks/CommandLine.h"
 #include "hooks/DragEvents.h"
+#include "hooks/DragRecord.h"
 #include "hooks/InputQueue.h"
 #include "hooks/PickTest.h"
 #include "hooks/ViewState.h"
@@ -14,7 +17,9 @@
 #include <cmath>
 #include <cwchar>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -407,10 +412,39 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
         L"Invalid point.");
 }
 
+namespace {
+
+// What the drag shows: a clone of each entity of the set that clones itself
+// for dragging, the entity itself otherwise. The clones are deleted at the end.
+std::vector<std::unique_ptr<AcDbEntity>> dragImages(const ads_name ss)
+{
+    std::vector<std::unique_ptr<AcDbEntity>> images;
+    DragRecord::Clear();
+    Adesk::Int32 length = 0;
+    if (ss == nullptr || acedSSLength(ss, &length) != RTNORM)
+        return images;
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ads_name name;
+        AcDbObjectId id;
+        AcDbEntity* entity = nullptr;
+        if (acedSSName(ss, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk ||
+            acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const bool cloned = entity->cloneMeForDragging();
+        if (cloned)
+            images.emplace_back(AcDbEntity::cast(entity->clone()));
+        entity->close();
+        DragRecord::Add(id, cloned);
+    }
+    return images;
+}
+
+} // namespace
+
 int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt), ads_point p)
 {
-    (void)ss;
     (void)cursor;
+    const std::vector<std::unique_ptr<AcDbEntity>> images = dragImages(ss);
     // The drag runs while the point is asked; the document's input-context
     // reactors hear it begin and end.
     AcApDocument* doc = acDocManager->curDocument();
