@@ -5,11 +5,16 @@
 #include "arx/AcUt.h"
 #include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbCircle.h"
+#include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbEllipse.h"
+#include "arx/db/AcDbIdMapping.h"
+#include "arx/db/AcDbIdMappingIter.h"
+#include "arx/db/AcDbLayerTableRecord.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/AcEdInput.h"
+#include "arx/ed/AcEdSelection.h"
 #include "arxbase/GUtilDb.h"
 
 #include <cmath>
@@ -40,6 +45,51 @@ int askPoint(const ads_point base, const wchar_t* prompt, ads_point point)
     return status;
 }
 
+bool onLockedLayer(AcDbObjectId id)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    AcDbLayerTableRecord* layer = nullptr;
+    bool locked = false;
+    if (acdbOpenObject(layer, entity->layerId(), AcDb::kForRead) == Acad::eOk) {
+        locked = layer->isLocked();
+        layer->close();
+    }
+    entity->close();
+    return locked;
+}
+
+// The user's selection without what lies on locked layers, as the
+// platform's editing commands take it; empty after Esc or Enter at once.
+AcDbObjectIdArray selectEditable()
+{
+    AcDbObjectIdArray ids;
+    ads_name set;
+    const int status = acedSSGet(nullptr, nullptr, nullptr, nullptr, set);
+    if (status == RTCAN)
+        HostSession::Instance().MarkCancelled();
+    if (status != RTNORM)
+        return ids;
+    Adesk::Int32 length = 0;
+    acedSSLength(set, &length);
+    int locked = 0;
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ads_name name;
+        AcDbObjectId id;
+        if (acedSSName(set, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk)
+            continue;
+        if (onLockedLayer(id))
+            ++locked;
+        else
+            ids.append(id);
+    }
+    acedSSFree(set);
+    if (locked > 0)
+        acutPrintf(locked == 1 ? L"\n%d was on a locked layer." : L"\n%d were on a locked layer.", locked);
+    return ids;
+}
+
 } // namespace
 
 void DrawCommands::Register(const wchar_t* group)
@@ -51,6 +101,7 @@ void DrawCommands::Register(const wchar_t* group)
     stack->addCommand(group, L"CIRCLE", L"CIRCLE", ACRX_CMD::MODAL, Circle);
     stack->addCommand(group, L"ELLIPSE", L"ELLIPSE", ACRX_CMD::MODAL, Ellipse);
     stack->addCommand(group, L"ERASE", L"ERASE", ACRX_CMD::MODAL, Erase);
+    stack->addCommand(group, L"COPY", L"COPY", ACRX_CMD::MODAL, Copy);
 }
 
 void DrawCommands::Line()
@@ -185,4 +236,33 @@ void DrawCommands::Erase()
         object->close();
     }
     acutPrintf(L"\n%d erased.", erased);
+}
+
+void DrawCommands::Copy()
+{
+    const AcDbObjectIdArray ids = selectEditable();
+    ads_point base, to;
+    if (ids.isEmpty() || askPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM ||
+        askPoint(base, L"\nSpecify second point: ", to) != RTNORM)
+        return;
+    AcDbDatabase* db = ids[0].database();
+    AcDbIdMapping mapping;
+    const Acad::ErrorStatus status = db->deepCloneObjects(ids, db->modelSpaceId(), mapping);
+    if (status != Acad::eOk) {
+        CString message;
+        message.Format(L"the objects could not be copied (error status %d)", static_cast<int>(status));
+        HostSession::Instance().Fail(message);
+        return;
+    }
+    AcGeMatrix3d move;
+    move.setToTranslation(pointOf(to) - pointOf(base));
+    AcDbIdPair pair;
+    for (AcDbIdMappingIter it(mapping); it.getMap(pair); it.next()) {
+        AcDbEntity* copy = nullptr;
+        if (!pair.isPrimary() || !pair.isCloned() ||
+            acdbOpenAcDbEntity(copy, pair.value(), AcDb::kForWrite) != Acad::eOk)
+            continue;
+        copy->transformBy(move);
+        copy->close();
+    }
 }

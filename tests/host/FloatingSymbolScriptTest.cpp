@@ -185,3 +185,34 @@ TEST_F(FloatingSymbolScript, ZoomExtentsAndPreviousAnEmptyWindowAndAPanByDisplac
     EXPECT_NE(run.out.find("\nView window 2000,1125 to 30000,16875 "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nView window -3000,1125 to 25000,16875 "), std::string::npos) << "a pan by displacement";
 }
+
+namespace {
+
+// The model-space entities of the DXF text on the layer.
+std::size_t entitiesOn(const std::string& dxf, const std::string& layer)
+{
+    const DxfRecords records = DxfRecords::Parse(dxf);
+    std::size_t count = 0;
+    for (const DxfRecords::Record* record : records.all("ENTITIES"))
+        count += record->value(8) == layer ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST_F(FloatingSymbolScript, CopyDoublesAGridAndItsSymbolsStaySingle)
+{
+    const HostRun run = HostRun::Script(m_folder, "AXISFILE\n" QV_EXAMPLES_DIR "/straight.axis\n0,0\n"
+                                                  "CMD_AM_REBUILD\nZOOM\n2000,2000\n30000,16000\nSAVEAS\nbefore.dxf\n"
+                                                  "-LAYER\nUnlock\nQV_轴网,QV_轴网dim,QV_轴网Aid\n\n"
+                                                  "COPY\n-5000,-5000\n60000,30000\n\n0,0\n0,40000\n"
+                                                  "SAVEAS\ncopied.dxf\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    for (const std::string layer : {"QV_轴网", "QV_轴网dim"}) {
+        const std::size_t before = entitiesOn(Dxf("before"), layer);
+        EXPECT_GT(before, 0u) << layer;
+        EXPECT_EQ(entitiesOn(Dxf("copied"), layer), 2 * before) << layer;
+    }
+    EXPECT_FALSE(managerHandle(Dxf("copied")).empty()) << "exactly one manager";
+    EXPECT_EQ(symbolsOf(Marks("copied")).size(), symbolsOf(Marks("before")).size());
+}

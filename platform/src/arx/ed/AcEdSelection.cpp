@@ -175,6 +175,11 @@ private:
         InputQueue::Answer answer;
         if (!InputQueue::Take(answer) || answer.kind == InputQueue::Answer::kCancel)
             return RTCAN;
+        echo(answer);
+        // A typed corner counts as the point it reads as.
+        if (answer.kind == InputQueue::Answer::kText &&
+            InputText::ReadPoint(answer.text, InputQueue::LastPoint(), answer.point))
+            answer.kind = InputQueue::Answer::kPoint;
         if (answer.kind != InputQueue::Answer::kPoint && answer.kind != InputQueue::Answer::kPick) {
             acutPrintf(L"\n*Invalid selection*");
             return RTNORM;
