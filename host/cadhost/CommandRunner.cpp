@@ -4,6 +4,7 @@
 #include "ScriptSupplier.h"
 
 #include "arx/AcUt.h"
+#include "arx/AdsTypes.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "hooks/CommandLine.h"
 #include "hooks/EditorEvents.h"
@@ -35,7 +36,78 @@ AcEdCommand* lookUp(const wchar_t* name)
     return command != nullptr ? command : acedRegCmds->lookupLocalCmd(name);
 }
 
+// One item of a command sent through acedCommand as the command's input:
+// an entity is a pick of it, a selection set the answer of a selection
+// prompt.
+void queueItem(const CommandRecord::Item& item)
+{
+    switch (item.type) {
+    case RTSTR:
+        InputQueue::QueueText(item.text);
+        break;
+    case RTPOINT:
+    case RT3DPOINT:
+        InputQueue::QueuePoint(item.point);
+        break;
+    case RTENAME:
+        if (!item.ids.isEmpty())
+            InputQueue::QueuePick(item.ids[0], ScriptSupplier::PickPoint(item.ids[0]));
+        break;
+    case RTPICKS:
+        InputQueue::QueueSet(item.ids);
+        break;
+    default: {
+        CString number;
+        number.Format(L"%.17g", item.real);
+        InputQueue::QueueText(number);
+    }
+    }
+}
+
+// Runs the command and tells the editor's reactors; whether it was cancelled.
+bool runWithEvents(AcEdCommand* command)
+{
+    const CString global = command->globalName();
+    const AcRxFunctionPtr function = command->functionAddr();
+    EditorEvents::CommandWillStart(global);
+    function();
+    const bool cancelled = HostSession::Instance().TakeCancelled();
+    if (cancelled)
+        EditorEvents::CommandCancelled(global);
+    else
+        EditorEvents::CommandEnded(global);
+    return cancelled;
+}
+
 } // namespace
+
+int CommandRunner::RunSent(const CommandRecord::Items& items)
+{
+    if (items.empty() || items[0].type != RTSTR)
+        return RTERROR;
+    CString name = items[0].text;
+    name.TrimLeft(L"_.");
+    AcEdCommand* command = lookUp(name);
+    if (command == nullptr) {
+        acutPrintf(L"\nUnknown command \"%s\".", name.GetString());
+        return RTERROR;
+    }
+    HostSession& session = HostSession::Instance();
+    const bool outerCancelled = session.TakeCancelled();
+    const bool outerFailed = session.TakeFailed();
+    const int errors = session.ErrorCount();
+    InputQueue::BeginNested();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        queueItem(items[i]);
+    const bool cancelled = runWithEvents(command);
+    InputQueue::EndNested();
+    const bool failed = session.TakeFailed() || session.ErrorCount() != errors;
+    if (outerCancelled)
+        session.MarkCancelled();
+    if (outerFailed)
+        session.MarkFailed();
+    return cancelled ? RTCAN : failed ? RTERROR : RTNORM;
+}
 
 CommandRunner::CommandRunner(ScriptSupplier& script) : m_script(script)
 {
@@ -100,12 +172,6 @@ void CommandRunner::RunCommand(const wchar_t* name)
         session.Fail(CString(L"unknown command \"") + name + L"\"");
         return;
     }
-    const CString global = command->globalName();
-    const AcRxFunctionPtr function = command->functionAddr();
-    EditorEvents::CommandWillStart(global);
-    function();
-    if (session.TakeCancelled())
-        EditorEvents::CommandCancelled(global);
-    else
-        EditorEvents::CommandEnded(global);
+    runWithEvents(command);
+    session.TakeFailed();
 }

@@ -4,6 +4,8 @@
 // editor's reactors; text that a command sent to the command line runs
 // before the next line of the script.
 
+#include "hooks/CommandRecord.h"
+
 class ScriptSupplier;
 
 class CommandRunner {
@@ -15,6 +17,10 @@ public:
 
     // Runs the script to its end or to QUIT.
     void Run();
+    // A command sent through acedCommand: the command of that name with
+    // the other items as its input. RTNORM when it ran to its end, RTCAN
+    // when cancelled, RTERROR when unknown or failed.
+    static int RunSent(const CommandRecord::Items& items);
 
 private:
     void RunCommand(const wchar_t* name);

@@ -25,3 +25,10 @@ bool HostSession::TakeCancelled()
     m_cancelled = false;
     return cancelled;
 }
+
+bool HostSession::TakeFailed()
+{
+    const bool failed = m_failed;
+    m_failed = false;
+    return failed;
+}

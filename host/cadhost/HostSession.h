@@ -22,6 +22,11 @@ public:
     void MarkCancelled() { m_cancelled = true; }
     bool TakeCancelled();
 
+    // The running command did not do its work (a command run through
+    // acedCommand then answers RTERROR); not an error of the script.
+    void MarkFailed() { m_failed = true; }
+    bool TakeFailed();
+
     void Quit() { m_quit = true; }
     bool QuitRequested() const { return m_quit; }
 
@@ -32,5 +37,6 @@ private:
     int m_errors = 0;
     int m_line = 0;
     bool m_cancelled = false;
+    bool m_failed = false;
     bool m_quit = false;
 };

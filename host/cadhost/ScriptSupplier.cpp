@@ -15,9 +15,9 @@ namespace {
 const wchar_t kHandlePrefix[] = L"handle:";
 const int kHandlePrefixLength = 7;
 
-// Where a pick by handle lands: the middle of a curve, else the middle of
-// the entity's extents.
-AcGePoint3d pickPointOf(AcDbObjectId id)
+} // namespace
+
+AcGePoint3d ScriptSupplier::PickPoint(AcDbObjectId id)
 {
     AcGePoint3d point;
     AcDbEntity* entity = nullptr;
@@ -36,6 +36,8 @@ AcGePoint3d pickPointOf(AcDbObjectId id)
     return point;
 }
 
+namespace {
+
 void pickByHandle(const CString& hex, InputQueue::Answer& answer)
 {
     answer.kind = InputQueue::Answer::kPick;
@@ -49,7 +51,7 @@ void pickByHandle(const CString& hex, InputQueue::Answer& answer)
     if (acdbGetAdsName(name, id) == Acad::eOk) {
         answer.entity[0] = name[0];
         answer.entity[1] = name[1];
-        answer.point = pickPointOf(id);
+        answer.point = ScriptSupplier::PickPoint(id);
     }
 }
 

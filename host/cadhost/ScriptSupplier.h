@@ -23,6 +23,10 @@ public:
     int LineNumber() const { return m_line; }
     bool Terminal() const { return m_terminal; }
 
+    // Where a pick of the entity lands: the middle of a curve, else the
+    // middle of the entity's extents.
+    static AcGePoint3d PickPoint(AcDbObjectId id);
+
 private:
     bool ReadLine(CString& text);
 

@@ -2,6 +2,7 @@
 // line and the form of its scripts.
 
 #include "AxisFileCommand.h"
+#include "BoundaryCommand.h"
 #include "CommandRunner.h"
 #include "DialogCommands.h"
 #include "DrawCommands.h"
@@ -54,6 +55,8 @@ void registerHostCommands()
     AxisFileCommand::Register(kHostGroup);
     DialogCommands::Register(kHostGroup);
     HelpCommand::Register(kHostGroup);
+    BoundaryCommand::Register(kHostGroup);
+    CommandRecord::SetResponder(CommandRunner::RunSent);
 }
 
 int runScript(std::istream& in, bool terminal)

@@ -22,13 +22,16 @@
 class InputQueue {
 public:
     struct Answer {
-        enum Kind { kText, kPoint, kPick, kCancel };
+        // kSet: the members of a selection set, the answer of a selection
+        // prompt (as acedCommand passes a set); other prompts refuse it.
+        enum Kind { kText, kPoint, kPick, kCancel, kSet };
         Kind kind = kText;
         // What was typed; a pick or point echoes it when it is not empty.
         CString text;
         AcGePoint3d point;
         // The picked entity's name; both zero for a pick that hit nothing.
         ads_name entity = {0, 0};
+        AcDbObjectIdArray members;
     };
 
     static void QueueText(const CString& typed);
@@ -38,6 +41,8 @@ public:
     static void QueuePick(AcDbObjectId entity, const AcGePoint3d& point);
     static void QueueMiss(const AcGePoint3d& point);
     static void QueueCancel();
+    // A selection set's members; it shows as "N found".
+    static void QueueSet(const AcDbObjectIdArray& members);
     // Puts a text before every queued answer (the rest of a line that a
     // string prompt ended at a space).
     static void QueueFirst(const CString& typed);
@@ -45,6 +50,13 @@ public:
     // Fills the answer and answers true, or false when it has none.
     using Supplier = std::function<bool(Answer&)>;
     static void SetSupplier(Supplier supplier);
+
+    // The input of a command run from within another (acedCommand): from
+    // BeginNested to EndNested calls take only what is queued meanwhile;
+    // then what is left of it is dropped and the outer command's queue and
+    // supplier come back.
+    static void BeginNested();
+    static void EndNested();
 
     // The next answer, queued or supplied; false when none is left.
     static bool Take(Answer& answer);

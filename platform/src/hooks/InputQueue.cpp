@@ -1,14 +1,22 @@
 #include "hooks/InputQueue.h"
 
 #include <deque>
+#include <utility>
+#include <vector>
 
 namespace {
+
+struct Input {
+    std::deque<InputQueue::Answer> answers;
+    InputQueue::Supplier supplier;
+};
 
 struct State {
     std::deque<InputQueue::Answer> answers;
     AcGePoint3d lastPoint;
     InputQueue::Supplier supplier;
     bool inputPending = false;
+    std::vector<Input> outer;
 };
 
 State& state()
@@ -67,6 +75,15 @@ void InputQueue::QueueCancel()
     push(answer);
 }
 
+void InputQueue::QueueSet(const AcDbObjectIdArray& members)
+{
+    Answer answer;
+    answer.kind = Answer::kSet;
+    answer.members = members;
+    answer.text.Format(L"%d found", static_cast<int>(members.length()));
+    push(answer);
+}
+
 void InputQueue::QueueFirst(const CString& typed)
 {
     Answer answer;
@@ -75,6 +92,24 @@ void InputQueue::QueueFirst(const CString& typed)
 }
 
 void InputQueue::SetSupplier(Supplier supplier) { state().supplier = std::move(supplier); }
+
+void InputQueue::BeginNested()
+{
+    State& s = state();
+    s.outer.push_back({std::move(s.answers), std::move(s.supplier)});
+    s.answers.clear();
+    s.supplier = nullptr;
+}
+
+void InputQueue::EndNested()
+{
+    State& s = state();
+    if (s.outer.empty())
+        return;
+    s.answers = std::move(s.outer.back().answers);
+    s.supplier = std::move(s.outer.back().supplier);
+    s.outer.pop_back();
+}
 
 bool InputQueue::Take(Answer& answer)
 {

@@ -121,6 +121,10 @@ public:
             if (!InputQueue::Take(answer) || answer.kind == InputQueue::Answer::kCancel)
                 return cancel();
             echo(answer);
+            if (answer.kind == InputQueue::Answer::kSet) {
+                AddSet(answer.members, filter);
+                continue;
+            }
             if (answer.kind == InputQueue::Answer::kText) {
                 if (answer.text.IsEmpty())
                     return makeSet(m_ids, ss);
@@ -167,6 +171,12 @@ private:
             Add(id);
         entity->close();
         return RTNORM;
+    }
+
+    void AddSet(const AcDbObjectIdArray& members, const SelectionFilter& filter)
+    {
+        for (const AcDbObjectId& id : members)
+            Pick(id, filter);
     }
 
     int Window(const AcGePoint3d& first)
