@@ -316,24 +316,3 @@ LRESULT CVirtualGridCtrl::OnGetText(WPARAM size, LPARAM buffer)
 }
 
 LRESULT CVirtualGridCtrl::OnGetTextLength(WPARAM, LPARAM) { return RenderAsText().GetLength(); }
-
-BOOL CGridInplaceEdit::PreTranslateMessage(MSG* msg)
-{
-    if (msg->message != WM_KEYDOWN)
-        return FALSE;
-    switch (msg->wParam) {
-    case VK_RETURN:
-    case VK_TAB:
-    case VK_UP:
-    case VK_DOWN:
-        m_grid.ApplyEdit();
-        if (::IsWindow(m_grid.m_hWnd))
-            msg->hwnd = m_grid.m_hWnd;
-        return FALSE;
-    case VK_ESCAPE:
-        m_grid.HideEdit();
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}

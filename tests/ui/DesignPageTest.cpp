@@ -9,13 +9,18 @@
 #include "ui/AxisMessages.h"
 #include "ui/DlgAxisProperty.h"
 
+#include "dataset/NDataModelDataSet.h"
 #include "grid/AxisXMLFile.h"
+#include "logicdata/UIFunction.h"
+#include "project/AccessProject_AxisTable.h"
+#include "project/Project_AxisTable.h"
 
 #include "hooks/DialogDriver.h"
-#include "logicdata/UIFunction.h"
+#include "hooks/InputQueue.h"
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 using axistest::PageRow;
 using axistest::pageText;
@@ -84,6 +89,23 @@ protected:
         return message;
     }
     void click(int id) { DialogDriver::Click(DialogDriver::FindControl(frame->m_hWnd, id)); }
+    // A click on the first spacing of the side on show, then the text typed.
+    void typeIntoFirstSpacing(const CString& text)
+    {
+        CGridCtrlForAxis& table = page().Table();
+        const CPoint centre = table.GetCellCentre(CGridCell(1, 0));
+        DialogDriver::ClickAt(table.m_hWnd, centre.x, centre.y);
+        DialogDriver::Type(table.m_hWnd, text);
+        ASSERT_TRUE(table.IsEditing());
+    }
+    // The message boxes shown: the one message, or none.
+    static void expectBoxes(const wchar_t* message)
+    {
+        std::vector<CString> shown;
+        for (const MessageBoxLog::Shown& box : MessageBoxLog::Boxes())
+            shown.push_back(box.text);
+        EXPECT_EQ(shown, message != nullptr ? std::vector<CString>{message} : std::vector<CString>{});
+    }
 
     CDlgAxisProperty* frame = nullptr;
 };
@@ -182,13 +204,9 @@ TEST_F(DesignPage, EnterAppendsARowThatContinuesTheNumbersAndAPlainMoveKeepsThem
 TEST_F(DesignPage, SavedFileIsTheDefinitionTextAndImportsBackByteForByte)
 {
     ScratchDir folder;
-    // The example numbered by hand, so that importing it renumbers nothing.
-    std::string example = fileBytes(CString::FromUtf8(QV_EXAMPLES_DIR "/straight.axis"));
-    const std::string automatic = "name=\"AutoZH\" value1=\"6\"";
-    ASSERT_NE(example.find(automatic), std::string::npos);
-    example.replace(example.find(automatic), automatic.size(), "name=\"AutoZH\" value1=\"2\"");
-    const CString source = folder.file(L"source.axis");
-    std::ofstream(source.ToUtf8(), std::ios::binary) << example;
+    // The example is numbered by hand: importing it renumbers nothing.
+    const CString source = CString::FromUtf8(QV_EXAMPLES_DIR "/straight.axis");
+    const std::string example = fileBytes(source);
 
     DialogDriver::QueueFileName(source);
     click(239);                                         // 从文件中导入
@@ -198,6 +216,58 @@ TEST_F(DesignPage, SavedFileIsTheDefinitionTextAndImportsBackByteForByte)
     CString built;
     page().GetLineRecord()->SaveToXML(built);
     EXPECT_EQ(built.ToUtf8(), example);
+}
+
+// A typed cell that is not stored yet counts when a button is pressed
+// straight after: the table stores it through the page's check as the focus
+// leaves it. A refused value keeps the old cell and says why, and the button
+// still does its work.
+struct TypedCell {
+    const wchar_t* typed;
+    const char* stored; // the first spacing as the definition text holds it
+    const wchar_t* message;
+};
+const TypedCell kTypedCells[] = {{L"3600", "axisjj=&quot;3600&quot;", nullptr},
+                                 {L"36x", "axisjj=&quot;3000&quot;", L"1行1列：36x不符合格式"}};
+
+TEST_F(DesignPage, SavingStraightAfterTypingSavesTheTypedCell)
+{
+    for (const TypedCell& c : kTypedCells) {
+        SCOPED_TRACE(CString(c.typed).ToUtf8());
+        MessageBoxLog::Clear();
+        ScratchDir folder;
+        typeIntoFirstSpacing(c.typed);
+        DialogDriver::QueueFileName(folder.file(L"typed.axis"));
+        click(238); // 保存成文件
+        EXPECT_NE(fileBytes(folder.file(L"typed.axis")).find(c.stored), std::string::npos);
+        expectBoxes(c.message);
+    }
+}
+
+TEST_F(DesignPage, OkStraightAfterTypingStoresTheTypedCell)
+{
+    InputQueue::QueuePoint(AcGePoint3d(50000, 0, 0)); // the drop point of the second grid's drag
+    int stored = 0;
+    for (const TypedCell& c : kTypedCells) {
+        SCOPED_TRACE(CString(c.typed).ToUtf8());
+        MessageBoxLog::Clear();
+        if (frame->GetSafeHwnd() == nullptr) {
+            CCmdsAxisCommands::Instance()->ShowAxis();
+            frame = CCmdsAxisCommands::Instance()->GetDesignDialog();
+            ASSERT_NE(frame, nullptr);
+            DialogDriver::Pump();
+        }
+        typeIntoFirstSpacing(c.typed);
+        click(264); // 确定
+        EXPECT_EQ(frame->GetSafeHwnd(), nullptr);
+        CAccessProject_AxisTable table;
+        std::unique_ptr<NDataModelDataSet> rows(table.GetDataSet());
+        ASSERT_EQ(rows->GetRowCount(), ++stored);
+        const CString text = rows->GetAsString(CProject_AxisTable::CFieldInfo::axisxml, stored);
+        EXPECT_NE(std::string(text.ToUtf8()).find(c.stored), std::string::npos);
+        expectBoxes(c.message);
+    }
+    InputQueue::Clear();
 }
 
 TEST_F(DesignPage, ACorruptImportIsRefusedAndTheRowsStay)
