@@ -56,14 +56,14 @@ inline CString pageText(std::initializer_list<PageRow> rows, Spacing kind = Spac
     return text;
 }
 
-// A skewed straight grid with sub-axes, numbered forward; opposite sides agree on the numbers
+// A skewed straight grid with sub-axes, numbered by hand; opposite sides agree on the numbers
 // they share, at the same distances.
 inline CAxisXML_Line straightExample()
 {
     CAxisXML_Line grid;
     grid.SetAxisAngle(75.0f);
     grid.SetRotateAngle(15.0f);
-    grid.SetAutoZH(6);
+    grid.SetAutoZH(2);
     grid.SetXKJXML(pageText({{L"3600", L"2", L"1", L"3"},
                              {L"1500", L"1", L"3", L"1/3"},
                              {L"2700", L"1", L"1/3", L"4"},
