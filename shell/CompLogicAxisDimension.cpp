@@ -262,13 +262,13 @@ int CCompLogicAxis::MergeDimensions(AcDbObjectId d1, AcDbObjectId d2, int eraseO
     CString first, second;
     AcGePoint3d from = p1.first, to = p1.second;
     if (b == c) {
-        first = a, second = d, to = QvFun::ent::MovePoint(p1.second, p2.first, p2.second, flag);
+        first = a, second = d, to = QvFun::ent::MovePoint(p1.second, p2.first, p2.second, p2.centre, flag);
     } else if (b == d) {
-        first = a, second = c, to = QvFun::ent::MovePoint(p1.second, p2.second, p2.first, flag);
+        first = a, second = c, to = QvFun::ent::MovePoint(p1.second, p2.second, p2.first, p2.centre, flag);
     } else if (a == c) {
-        first = d, second = b, from = QvFun::ent::MovePoint(p1.first, p2.first, p2.second, flag);
+        first = d, second = b, from = QvFun::ent::MovePoint(p1.first, p2.first, p2.second, p2.centre, flag);
     } else if (a == d) {
-        first = c, second = b, from = QvFun::ent::MovePoint(p1.first, p2.second, p2.first, flag);
+        first = c, second = b, from = QvFun::ent::MovePoint(p1.first, p2.second, p2.first, p2.centre, flag);
     } else {
         return 0;
     }

@@ -104,9 +104,17 @@ void MoveSamePoints(AcGePoint3dArray& points, double tol)
     points = kept;
 }
 
-AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& from, const AcGePoint3d& to, int /*angular*/)
+AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& from, const AcGePoint3d& to, const AcGePoint3d& centre,
+                      int angular)
 {
-    return p + (to - from);
+    if (angular == 0)
+        return p + (to - from);
+    if (p.isEqualTo(from))
+        return to;
+    const AcGeVector3d a = from - centre;
+    const AcGeVector3d b = to - centre;
+    const double turn = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
+    return MovePoint(p, from, to, centre, turn, 1);
 }
 
 AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& centre,

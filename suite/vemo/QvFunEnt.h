@@ -32,9 +32,11 @@ void SortPoints(AcGePoint3dArray& points, const AcDbCurve* curve);
 // Removes every point closer than tol to one kept before it.
 void MoveSamePoints(AcGePoint3dArray& points, double tol);
 
-// The point carried along the step from `from` to `to`: p + (to - from), so
-// `to` itself when p is `from` (the angular flag changes nothing).
-AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& from, const AcGePoint3d& to, int angular);
+// The point carried along the step from `from` to `to`: p + (to - from)
+// (flag 0), or p turned about +Z through the centre by the signed angle from
+// `from` to `to` seen from the centre (flag 1). `to` itself when p is `from`.
+AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& from, const AcGePoint3d& to, const AcGePoint3d& centre,
+                      int angular);
 // The point moved by the distance along unit(b - a) (flag 0; p when a and b
 // coincide), or turned by the distance in radians counter-clockwise about +Z
 // through the centre (flag 1).

@@ -148,6 +148,34 @@ TEST_F(LineOperationTest, DeletingAnEndLineMovesTheOverallDimensionToItsNeighbou
     EXPECT_TRUE(endsOnLines(0x820));
 }
 
+TEST_F(LineOperationTest, DeletingARadialLineTurnsTheMergedAnglesAboutTheCentre)
+{
+    // Radial lines 1, 2 and 3 at 0, 90 and 180 degrees; the overall row lies
+    // further out than the chain, so a merge must turn its end, not shift it.
+    struct Case {
+        const wchar_t* deleted;
+        Chain angles;
+    };
+    const Case cases[] = {{L"1", {"2>3:90"}}, {L"3", {"1>2:90"}}, {L"2", {"1>3:180"}}};
+    for (const Case& c : cases) {
+        fresh();
+        drawArc();
+        AcGePoint3d a, b, centre;
+        int angular = 0;
+        ASSERT_TRUE(logic.GetDimensionPoints(find(0x2020)[0], a, b, centre, angular) && angular);
+        const double overallRadius = a.distanceTo(centre);
+        logic.DeleteAxisLine(line(0x4001, c.deleted));
+        EXPECT_EQ(chain(0x2008), c.angles) << utf8(c.deleted);
+        EXPECT_EQ(chain(0x2020), c.angles) << utf8(c.deleted);
+        EXPECT_TRUE(endsOnLines(0x2008)) << utf8(c.deleted);
+        EXPECT_TRUE(endsOnLines(0x2020)) << utf8(c.deleted);
+        ASSERT_EQ(1, find(0x2020).length());
+        logic.GetDimensionPoints(find(0x2020)[0], a, b, centre, angular);
+        EXPECT_NEAR(a.distanceTo(centre), overallRadius, 1e-6) << utf8(c.deleted);
+        EXPECT_NEAR(b.distanceTo(centre), overallRadius, 1e-6) << utf8(c.deleted);
+    }
+}
+
 TEST_F(LineOperationTest, MovingShiftsTheFacingEndsAndIsRefusedPastANeighbour)
 {
     drawStraight();

@@ -24,10 +24,23 @@ void expectNear(const AcGePoint3d& expected, const AcGePoint3d& actual)
 
 TEST(PointMoves, APointIsCarriedAlongTheStepAndLandsOnItsEndWhenItWasItsStart)
 {
-    const AcGePoint3d from(3000, 8000, 0), to(6000, 8000, 0);
-    expectNear(to, QvFun::ent::MovePoint(from, from, to, 0));
-    expectNear(to, QvFun::ent::MovePoint(from, from, to, 1));
-    expectNear(AcGePoint3d(4000, 8000, 0), QvFun::ent::MovePoint(AcGePoint3d(1000, 8000, 0), from, to, 0));
+    const AcGePoint3d from(3000, 8000, 0), to(6000, 8000, 0), centre(0, 0, 0);
+    expectNear(to, QvFun::ent::MovePoint(from, from, to, centre, 0));
+    expectNear(AcGePoint3d(4000, 8000, 0), QvFun::ent::MovePoint(AcGePoint3d(1000, 8000, 0), from, to, centre, 0));
+}
+
+TEST(PointMoves, AnAngularStepTurnsThePointAboutTheCentreByTheAngleFromStartToEnd)
+{
+    const AcGePoint3d centre(100, 100, 0);
+    const AcGePoint3d east(105, 100, 0), north(100, 107, 0); // at different radii
+    // p at the start lands on the end itself.
+    expectNear(north, QvFun::ent::MovePoint(east, east, north, centre, 1));
+    // Elsewhere it keeps its distance from the centre: a quarter turn each way.
+    expectNear(AcGePoint3d(100, 120, 3), QvFun::ent::MovePoint(AcGePoint3d(120, 100, 3), east, north, centre, 1));
+    expectNear(AcGePoint3d(120, 100, 0), QvFun::ent::MovePoint(AcGePoint3d(100, 120, 0), north, east, centre, 1));
+    // Three quarters counter-clockwise end where a quarter clockwise does.
+    const AcGePoint3d south(100, 95, 0);
+    expectNear(AcGePoint3d(100, 80, 0), QvFun::ent::MovePoint(AcGePoint3d(120, 100, 0), east, south, centre, 1));
 }
 
 TEST(PointMoves, AlongADimensionByItsDirectionOrAboutItsCentreByRadians)
