@@ -106,16 +106,33 @@ int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids)
     return RTNORM;
 }
 
+namespace {
+
+// Whether the last failed entity pick hit nothing (ERRNO 7), not Enter.
+bool pickMissed()
+{
+    resbuf errorNumber;
+    return acedGetVar(L"ERRNO", &errorNumber) == RTNORM && errorNumber.restype == RTSHORT &&
+           errorNumber.resval.rint == 7;
+}
+
+} // namespace
+
 int OneSel(AcDbObjectIdArray& ids, const CString& prompt)
 {
-    ArxDbgSelSet set;
-    const ArxDbgSelSet::SelSetStatus status = set.userSelect(prompt, CString());
-    if (status == ArxDbgSelSet::kCanceled)
-        return RTCAN;
-    if (status != ArxDbgSelSet::kSelected)
-        return RTNONE;
-    set.asArray(ids);
-    return RTNORM;
+    for (;;) {
+        AcDbObjectId id;
+        AcGePoint3d at;
+        const int status = SingleSel(id, at, prompt);
+        if (status == RTNORM) {
+            ids.append(id);
+            return RTNORM;
+        }
+        if (status == RTCAN)
+            return RTCAN;
+        if (!pickMissed())
+            return RTNONE;
+    }
 }
 
 namespace {

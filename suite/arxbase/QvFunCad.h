@@ -40,8 +40,8 @@ int SingleSel(AcDbObjectId& id, AcGePoint3d& pick, const CString& prompt);
 // appended, RTNONE when it caught nothing, RTCAN when cancelled.
 int WOrCSel(const AcGePoint3d& first, AcDbObjectIdArray& ids);
 
-// The user's selection (picks and windows until Enter): 5100 with the ids
-// appended, 5000 when Enter came before anything was picked, -5002 on Esc.
+// One entity picked: 5100 with its id appended, 5000 on Enter, -5002 on
+// Esc; a pick on empty space asks again (it starts no window).
 int OneSel(AcDbObjectIdArray& ids, const CString& prompt);
 
 // A point: 5100 with it, else the host's status (5000 on Enter, -5002 Esc).

@@ -142,7 +142,7 @@ TEST_F(FloatingSymbolScript, TheSymbolsReopenAndAreMadeAgainAfterTheirManagerIsE
         HostRun::Script(m_folder, "OPEN\npanned.dxf\nSAVEAS\nreopened.dxf\n"
                                   "CMD_AM_ERASE\nhandle:" +
                                       manager +
-                                      "\n\nSAVEAS\nerased.dxf\n"
+                                      "\nSAVEAS\nerased.dxf\n"
                                       "CMD_AM_REBUILD\nZOOM\n-3000,1125\n25000,16875\nSAVEAS\nrebuilt.dxf\n"
                                       "VIEWINFO\n");
     ASSERT_EQ(run.status, 0) << run.err << run.out;

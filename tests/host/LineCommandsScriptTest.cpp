@@ -195,7 +195,7 @@ TEST_F(LineCommandsScript, ChangeAxisLineNumRefusesUsedAndOverlongNumbersAndEnds
 
 TEST_F(LineCommandsScript, FlexAxisLineMovesTheNearerEndOfEveryPickedLine)
 {
-    const HostRun run = Run(std::string("FLEXAXISLINE\n") + kLine1 + kLine2 + "\n\n0,9000\n");
+    const HostRun run = Run(std::string("FLEXAXISLINE\n") + kLine1 + kLine2 + "\n0,9000\n");
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     const Drawn drawn = Result();
     for (const JsonValue* l : drawn.ofKind(0x601)) {

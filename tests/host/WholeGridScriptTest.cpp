@@ -89,7 +89,7 @@ const JsonValue& lineFrom(const EzdxfReport& report, const CString& layer, doubl
 TEST_F(WholeGridScript, MoveAxisDragsTheGridAndEveryAuxiliaryLineOnce)
 {
     const EzdxfReport report = RunAndRead("LINE\n1000,1000\n2000,1000\n\n"
-                                          "QV_AXIS_GEN_AID\n1500,1000\n\n\n"
+                                          "QV_AXIS_GEN_AID\n1500,1000\n\n"
                                           "LINE\n50000,50000\n50100,50000\n\n"
                                           "MOVEAXIS\n3000,1500\n0,0\n1000,2000\n");
     EXPECT_EQ("\nCommand: MOVEAXIS"
@@ -117,7 +117,7 @@ TEST_F(WholeGridScript, DelAxisErasesTheGridWithEveryAuxiliaryLine)
 {
     const EzdxfReport report = RunAndRead("LINE\n1000,1000\n2000,1000\n\n"
                                           "LINE\n90000,0\n90100,0\n\n"
-                                          "QV_AXIS_GEN_AID\n1500,1000\n90050,0\n\n\n"
+                                          "QV_AXIS_GEN_AID\n1500,1000\n90050,0\n\n"
                                           "SAVEAS\nbefore.dxf\n"
                                           "DELAXIS\n3000,1500\n");
     EXPECT_EQ("\nCommand: DELAXIS\n请选择轴网对应的轴线：3000,1500", Transcript("DELAXIS"));
@@ -208,7 +208,7 @@ TEST_F(WholeGridScript, CancelAtAnyPromptLeavesTheDrawingAsItWas)
 TEST_F(WholeGridScript, AxisGenAidTakesAnEllipseLaidFlat)
 {
     const EzdxfReport report = RunAndRead("ELLIPSE\n2000,2000,0.5\n3000,2000\n400\n"
-                                          "QV_AXIS_GEN_AID\n2000,2400\n\n\n");
+                                          "QV_AXIS_GEN_AID\n2000,2400\n\n");
     ASSERT_EQ(1, report.count("ELLIPSE", L"QV_轴网Aid"));
     const JsonValue& all = report.modelSpace();
     for (int i = 0; i < all.size(); ++i) {
@@ -221,15 +221,17 @@ TEST_F(WholeGridScript, AxisGenAidTakesAnEllipseLaidFlat)
 
 TEST_F(WholeGridScript, AxisGenAidLaysPickedObjectsFlatOnTheAuxiliaryLayerAndTagsThem)
 {
-    // Each selection ends with Enter and is converted; an empty one ends the
-    // command, and so does Esc, which drops only the selection it ends.
-    const EzdxfReport report = RunAndRead("LINE\n1000,1000,7\n2000,1000,9\n\n"
-                                          "CIRCLE\n90000,0\n50\n"
-                                          "LINE\n4000,4000\n5000,4000\n\n"
-                                          "QV_AXIS_GEN_AID\n1500,1000,8\n3000,1500\n90050,0\n\n4500,4000\n^C\n");
+    // One object per pick, converted at once; a pick on empty space asks
+    // again and starts no window; Esc ends the command and keeps what was
+    // converted.
+    const EzdxfReport report =
+        RunAndRead("LINE\n1000,1000,7\n2000,1000,9\n\n"
+                   "CIRCLE\n90000,0\n50\n"
+                   "LINE\n4000,4000\n5000,4000\n\n"
+                   "QV_AXIS_GEN_AID\n1500,1000,8\n3000,1500\n90050,0\n70000,70000\n4500,4000\n^C\n");
     const std::string prompt = "\n 请选择要变成辅助轴线的对象(不能选已知构件或轴网):";
     EXPECT_EQ("\nCommand: QV_AXIS_GEN_AID" + prompt + "1500,1000,8" + prompt + "3000,1500" + prompt + "90050,0" +
-                  prompt + prompt + "4500,4000" + prompt + "\n*Cancel*",
+                  prompt + "70000,70000" + prompt + "4500,4000" + prompt + "*Cancel*\n",
               Transcript("QV_AXIS_GEN_AID"));
     const std::string straight = gridOf(report.entity(kLine2));
     const JsonValue& line = lineFrom(report, L"QV_轴网Aid", 1000, 1000);
@@ -238,8 +240,7 @@ TEST_F(WholeGridScript, AxisGenAidLaysPickedObjectsFlatOnTheAuxiliaryLayerAndTag
     EXPECT_EQ(straight, gridOf(line));
     // Outside every grid: the first grid met.
     EXPECT_EQ(1, report.count("CIRCLE", L"QV_轴网Aid"));
-    // The picked grid line stays where it was, and so does the line of the
-    // cancelled selection.
+    // The picked grid line stays where it was; the one picked before Esc is converted.
     EXPECT_EQ(6 + 3, report.count("LINE", L"QV_轴网"));
-    EXPECT_FALSE(lineFrom(report, L"0", 4000, 4000).isNull());
+    EXPECT_FALSE(lineFrom(report, L"QV_轴网Aid", 4000, 4000).isNull());
 }

@@ -2,6 +2,7 @@
 // 5100 and every other status they pass on.
 
 #include "PlainLine.h"
+#include "support/IdArray.h"
 #include "support/OneEntityOp.h"
 #include "support/QVAxisTestFixture.h"
 
@@ -281,7 +282,6 @@ TEST_F(PickerTest, StretchListsEachAxisLineOnceAndSwitchesToTheEndOnEnter)
     pick(other);
     pick(line2);
     pick(lineB);
-    InputQueue::QueueEnter(); // ends the selection
     InputQueue::QueueEnter(); // ends the picking
     InputQueue::QueueEnter(); // not the start point...
     point(3000, 9000);        // ...but the end
@@ -300,15 +300,13 @@ TEST_F(PickerTest, StretchListsEachAxisLineOnceAndSwitchesToTheEndOnEnter)
     AcDbObjectIdArray none;
     pick(other);
     InputQueue::QueueEnter();
-    InputQueue::QueueEnter();
     EXPECT_EQ(RTNONE, pickers.AskStretchAxisLine(none, end, to));
     EXPECT_TRUE(none.isEmpty());
     pick(line2);
-    InputQueue::QueueEnter();
     pick(lineB);
     InputQueue::QueueCancel();
     EXPECT_EQ(RTCAN, pickers.AskStretchAxisLine(none, end, to));
-    EXPECT_EQ(1, none.length()) << "filled as picked, without the cancelled selection";
+    EXPECT_EQ(2, none.length()) << "filled as picked";
     QvFun::ent::UnHighLight(none);
 }
 
@@ -336,7 +334,7 @@ TEST_F(PickerTest, RotateTurnsTheSelectionAboutTheBasePoint)
     withEntity<AcDbLine>(line, [](const AcDbLine& l) { expectPoint(AcGePoint3d(10, 10, 0), l.endPoint()); });
 }
 
-TEST_F(PickerTest, AuxiliaryObjectsSkipGridsSymbolsAndComponentsAndKeepWhatWasSelectedBeforeEsc)
+TEST_F(PickerTest, AuxiliaryObjectsSkipGridsSymbolsAndComponentsAndKeepWhatWasPickedBeforeEsc)
 {
     const AcDbObjectId raised = plainLine(L"0", AcGePoint3d(0, 0, 5), AcGePoint3d(10, 0, 7));
     const AcDbObjectId symbol = plainLine(L"AmLayer", AcGePoint3d(0, 9, 0), AcGePoint3d(1, 9, 0));
@@ -344,17 +342,14 @@ TEST_F(PickerTest, AuxiliaryObjectsSkipGridsSymbolsAndComponentsAndKeepWhatWasSe
     OneEntityOp op(component);
     CRegisterForCmd::RegistForDeletCmd(&op);
     const AcDbObjectId later = plainLine(L"0", AcGePoint3d(0, 7, 0), AcGePoint3d(1, 7, 0));
-    for (AcDbObjectId id : {line2, byNumber(0x300, L"2"), symbol, component, raised})
+    for (AcDbObjectId id : {line2, byNumber(0x300, L"2"), symbol, component, raised, later})
         pick(id);
-    InputQueue::QueueEnter();
-    pick(later); // in the selection that Esc ends
     InputQueue::QueueCancel();
     AcDbObjectIdArray objects;
     EXPECT_EQ(RTNORM, pickers.AskAuxiliaryAxisObjects(objects));
     CRegisterForCmd::UnRegistForDeleteCmd(&op);
-    ASSERT_EQ(1, objects.length());
-    EXPECT_EQ(raised, objects[0]);
-    EXPECT_EQ(1, highlighted(objects));
+    EXPECT_EQ(objects, idArray({raised, later}));
+    EXPECT_EQ(2, highlighted(objects));
     withEntity<AcDbLine>(raised, [](const AcDbLine& l) {
         expectPoint(AcGePoint3d(0, 0, 0), l.startPoint());
         expectPoint(AcGePoint3d(10, 0, 0), l.endPoint());

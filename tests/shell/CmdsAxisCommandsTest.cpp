@@ -256,9 +256,11 @@ TEST_F(CmdsAxisCommandsTest, AmEraseErasesThePickedManagersAndSkipsEverythingEls
     ASSERT_EQ(1, CGUtilDb::append(db, line, plain));
     line->close();
 
+    // One entity per command: a plain line is skipped, the manager erased.
     InputQueue::QueuePick(plain, AcGePoint3d(5, 0, 0));
     InputQueue::QueuePick(manager, AcGePoint3d(0, 0, 0));
-    InputQueue::QueueEnter();
+    commands().AmErase();
+    EXPECT_NE(QvFun::ent::IsObjectValid(manager), 0);
     commands().AmErase();
     EXPECT_EQ(QvFun::ent::IsObjectValid(manager), 0);
     EXPECT_NE(QvFun::ent::IsObjectValid(plain), 0);

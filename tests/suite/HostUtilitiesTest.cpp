@@ -12,6 +12,7 @@
 #include "vemo/HighLightManager.h"
 
 #include "arx/db/AcDbLine.h"
+#include "hooks/CommandLine.h"
 #include "hooks/InputQueue.h"
 
 #include <cmath>
@@ -66,15 +67,27 @@ TEST_F(HostUtilities, OneSelAndLayerListSelections)
     const AcDbObjectId numbered = Line(L"A#1");
     Line(L"0");
 
+    // One entity per call; a pick on empty space asks again and starts no
+    // window, so the answer after it is a pick again.
     AcDbObjectIdArray ids;
     InputQueue::QueuePick(axis, AcGePoint3d(5, 0, 0));
-    InputQueue::QueueEnter();
+    InputQueue::QueuePick(numbered, AcGePoint3d(5, 0, 0));
     EXPECT_EQ(QvFun::cad::OneSel(ids, L"\n选择:"), RTNORM);
     EXPECT_EQ(ids, idArray({axis}));
+    EXPECT_EQ(QvFun::cad::OneSel(ids, L"\n选择:"), RTNORM);
+    EXPECT_EQ(ids, idArray({axis, numbered}));
+    CommandLine::Clear();
+    InputQueue::QueueText(L"500,500");
+    InputQueue::QueueText(L"5,0");
+    EXPECT_EQ(QvFun::cad::OneSel(ids, L"\n选择:"), RTNORM);
+    EXPECT_EQ(ids.length(), 3);
+    EXPECT_EQ(CommandLine::Transcript(), L"\n选择:500,500\n选择:5,0");
+    InputQueue::QueueText(L"500,500");
     InputQueue::QueueEnter();
     EXPECT_EQ(QvFun::cad::OneSel(ids, L"\n选择:"), RTNONE);
     InputQueue::QueueCancel();
     EXPECT_EQ(QvFun::cad::OneSel(ids, L"\n选择:"), RTCAN);
+    EXPECT_EQ(ids.length(), 3);
 
     AcDbObjectIdArray found;
     EXPECT_EQ(QvFun::cad::SelectOnLayers(L"QV_轴网|A#1", found), RTNORM);

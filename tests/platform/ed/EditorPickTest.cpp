@@ -3,6 +3,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 #include "arx/db/AcDbLine.h"
+#include "arx/db/ResBuf.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/ed/AcEdInput.h"
 #include "hooks/InputQueue.h"
@@ -75,6 +76,25 @@ TEST_F(EditorPick, APointPicksTheNewestEntityUnderIt)
         AcDbObjectId id;
         EXPECT_EQ(Pick(id), c.status) << c.typed;
         EXPECT_EQ(id, c.id) << c.typed;
+    }
+}
+
+TEST_F(EditorPick, ErrnoTellsAMissFromABareEnter)
+{
+    Line(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+    struct Case {
+        const wchar_t* typed;
+        short errorNumber;
+    };
+    const Case cases[] = {{L"10,30", 7}, {L"", 52}, {L"10,0", 52}, {L"200,0", 7}}; // a hit keeps the last one
+    for (const Case& c : cases) {
+        InputQueue::QueueText(c.typed);
+        AcDbObjectId id;
+        Pick(id);
+        resbuf value;
+        ASSERT_EQ(acedGetVar(L"ERRNO", &value), RTNORM);
+        EXPECT_EQ(value.restype, RTSHORT);
+        EXPECT_EQ(value.resval.rint, c.errorNumber) << c.typed;
     }
 }
 

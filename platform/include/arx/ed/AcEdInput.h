@@ -61,8 +61,9 @@ int acedGetInput(ACHAR* str);
 
 // An entity picked at a point: a queued pick names its entity (or misses),
 // a point answer hits what lies there (PickTest.h). RTERROR for a pick that
-// hits nothing and for a bare Enter, as on the platform; a pick that hits
-// nothing still writes its point to ptres.
+// hits nothing and for a bare Enter, as on the platform, with ERRNO 7 for
+// the first and 52 for the second; a pick that hits nothing still writes its
+// point to ptres.
 int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
 
 // The destination point of a drag of the selection set. scnf, when given,
@@ -74,7 +75,8 @@ int acedDragGen(const ads_name ss, const ACHAR* pmt, int cursor, int (*scnf)(ads
 // System variables. "LASTPOINT", the base of "@" answers, is kept: set
 // and read as RT3DPOINT (RTPOINT is taken too). The view's "VIEWSIZE"
 // (RTREAL), "VIEWCTR" (RT3DPOINT), "SCREENSIZE" (RTPOINT, pixels) and
-// "CVPORT" (RTSHORT) are read only (ViewState.h). RTERROR for any other
+// "CVPORT" (RTSHORT) are read only (ViewState.h), as is "ERRNO" (RTSHORT,
+// set by a failed acedEntSel). RTERROR for any other
 // name or a value of the wrong type.
 int acedSetVar(const ACHAR* sym, const resbuf* val);
 int acedGetVar(const ACHAR* sym, resbuf* result);

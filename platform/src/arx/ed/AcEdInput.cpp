@@ -34,7 +34,12 @@ struct State {
     InitGet next;
     CString input; // what acedGetInput answers
     bool inputValid = false;
+    short errorNumber = 0; // ERRNO
 };
+
+// ERRNO after a failed acedEntSel.
+constexpr short kEntSelPick = 7;  // the pick hit nothing
+constexpr short kEntSelNull = 52; // a bare Enter
 
 State& state()
 {
@@ -390,7 +395,8 @@ int acedGetInput(ACHAR* str) { return acedGetInput(str, kAcEdInputMax); }
 int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
 {
     Session session(str != nullptr ? str : L"\nSelect object: ", false, RTERROR);
-    return session.Run(
+    bool missed = false;
+    const int status = session.Run(
         [&](const Answer& answer) -> std::optional<Reading> {
             std::optional<AcGePoint3d> point = session.PointOf(answer);
             if (!point)
@@ -400,16 +406,21 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres)
             setPoint(ptres, *point); // a miss tells where it was, too
             if (answer.kind != Answer::kPick) {
                 id = PickTest::EntityAt(*point);
-                if (id.isNull() || acdbGetAdsName(picked, id) != Acad::eOk)
-                    return done(RTERROR);
-            } else if (acdbGetObjectId(id, picked) != Acad::eOk || id.isNull() || id.isErased()) {
-                return done(RTERROR); // a pick that hit nothing, or nothing that still exists
+                missed = id.isNull() || acdbGetAdsName(picked, id) != Acad::eOk;
+            } else {
+                // a pick that hit nothing, or nothing that still exists
+                missed = acdbGetObjectId(id, picked) != Acad::eOk || id.isNull() || id.isErased();
             }
+            if (missed)
+                return done(RTERROR);
             entres[0] = picked[0];
             entres[1] = picked[1];
             return done(RTNORM);
         },
         L"Invalid point.");
+    if (status == RTERROR)
+        state().errorNumber = missed ? kEntSelPick : kEntSelNull;
+    return status;
 }
 
 namespace {
@@ -508,6 +519,11 @@ int acedGetVar(const ACHAR* sym, resbuf* result)
 {
     if (result != nullptr && getViewVar(sym, result))
         return RTNORM;
+    if (result != nullptr && isVar(sym, L"ERRNO")) {
+        result->restype = RTSHORT;
+        result->resval.rint = state().errorNumber;
+        return RTNORM;
+    }
     if (!isLastPoint(sym) || result == nullptr)
         return RTERROR;
     const AcGePoint3d& point = InputQueue::LastPoint();
