@@ -1,5 +1,7 @@
 #include "HostRun.h"
 
+#include "support/EzdxfReport.h"
+
 #include "shell/AxisCommandTable.h"
 
 #include "arx/ed/AcEdCommandStack.h"
@@ -114,6 +116,35 @@ TEST_F(CadHostScript, AxisFileInsertsTheGridThroughTheModuleAndTheDrawingReopens
     const HostRun again = Run("ERASE\n\nSAVE\n", "--open grid.dxf");
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_NE(again.out.find("Saved \"grid.dxf\"."), std::string::npos) << again.out;
+}
+
+TEST_F(CadHostScript, AxisFileLeavesTheAxisLayersLockedInTheAxisColourAsAnEditDoes)
+{
+    const std::string insert = "AXISFILE\n" QV_EXAMPLES_DIR "/straight.axis\n0,0\n";
+    const HostRun run = Run(insert + "SAVEAS\ninserted.dxf\nLOCKAXIS\nSAVEAS\nswitched.dxf\n");
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const HostRun edit = Run(insert + "DELAXISLINE\n^C\nSAVEAS\nedited.dxf\n"); // relocks as every edit does
+    ASSERT_EQ(edit.status, 0) << edit.err << edit.out;
+    // "name flags colour" of each axis layer.
+    const auto axisLayers = [&](const std::string& name) {
+        std::set<std::string> out;
+        const EzdxfReport report = EzdxfReport::Read(CString::FromUtf8(File(name)));
+        const JsonValue& layers = report.json()["layers"];
+        for (int i = 0; i < layers.size(); ++i) {
+            const std::string layer = layers[i]["name"].utf8();
+            if (layer.rfind("QV_轴网", 0) == 0)
+                out.insert(layer + " " + std::to_string(layers[i]["flags"].integer() & 4) + " " +
+                           std::to_string(layers[i]["color"].integer()));
+        }
+        return out;
+    };
+    const std::set<std::string> inserted = axisLayers("inserted.dxf");
+    EXPECT_EQ(inserted.size(), 3u);
+    EXPECT_EQ(inserted, axisLayers("edited.dxf"));
+    for (const std::string& layer : inserted)
+        EXPECT_NE(layer.find(" 4 "), std::string::npos) << layer;
+    for (const std::string& layer : axisLayers("switched.dxf"))
+        EXPECT_NE(layer.find(" 0 "), std::string::npos) << "the first LOCKAXIS unlocks: " << layer;
 }
 
 TEST_F(CadHostScript, TheCommandLineIsCheckedAndHelpShowsTheScriptForm)

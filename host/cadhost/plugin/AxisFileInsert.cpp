@@ -9,7 +9,8 @@
 #include <memory>
 
 // 1 when the grid of the ".axis" file was inserted at the point, 0 when the
-// facade drew nothing, -1 when the file cannot be read.
+// facade drew nothing, -1 when the file cannot be read. After an insert the
+// axis layers are locked in the project's axis colour, as after any edit.
 extern "C" int cadhostInsertAxisFile(const wchar_t* path, const double insertion[3])
 {
     if (path == nullptr)
@@ -18,5 +19,8 @@ extern "C" int cadhostInsertAxisFile(const wchar_t* path, const double insertion
     if (definition == nullptr)
         return -1;
     CAxisExport facade;
-    return facade.CreateAxis(definition.get(), AcGePoint3d(insertion[0], insertion[1], insertion[2]));
+    const int inserted = facade.CreateAxis(definition.get(), AcGePoint3d(insertion[0], insertion[1], insertion[2]));
+    if (inserted == 1)
+        CAxisExport::LockAxis(1);
+    return inserted;
 }
