@@ -1,4 +1,5 @@
 #include "ui/AxisView.h"
+#include "ui/AxisViewBox.h"
 
 #include "grid/GeAxis_Arc.h"
 #include "grid/GeAxis_Line.h"
@@ -17,6 +18,12 @@ const Gdiplus::Color kInsertMarkColor(0xFFFF0000u);
 const Gdiplus::Color kAxisCrossColor(0xFFFFFFFFu);
 constexpr double kPi = std::numbers::pi;
 constexpr int kDrawClock = 11;
+// Pixels kept free inside the control's border.
+constexpr double kMargin = 4.0;
+// Doublings or halvings tried to bracket the fitting scale, then halvings of
+// the bracket.
+constexpr int kSearchSteps = 60;
+constexpr int kBisections = 40;
 
 double toRadians(double degrees) { return degrees / 180.0 * kPi; }
 
@@ -43,7 +50,13 @@ AcGeVector3d sideDirection(int kind, const AcGeVector3d& along, const AcGeVector
 
 } // namespace
 
-CAxisView::CAxisView(CVectorView* view) : m_normalColor(0x0000FF00u), m_highlightColor(0xFFFFFF00u), m_pView(view) {}
+CAxisView::CAxisView(CVectorView* view)
+    : m_normalColor(0x0000FF00u),
+      m_highlightColor(0xFFFFFF00u),
+      m_pView(view),
+      m_pTarget(view)
+{
+}
 
 CAxisView::~CAxisView() = default;
 
@@ -58,7 +71,7 @@ void CAxisView::ControlSize(double& width, double& height) const
 
 void CAxisView::SetOrigin(double originX, double originY)
 {
-    CVectorViewCoordTran* tran = m_pView->GetVectorViewCoordTran();
+    CVectorViewCoordTran* tran = m_pTarget->GetVectorViewCoordTran();
     tran->SetOriginX(originX);
     tran->SetOriginY(originY);
     tran->SetScale(1.0);
@@ -66,15 +79,15 @@ void CAxisView::SetOrigin(double originX, double originY)
 
 void CAxisView::AddLine(const AcGePoint3d& start, const AcGePoint3d& end, Gdiplus::Color color)
 {
-    m_pView->AddLine(AcGePoint2d(start.x * m_dScale, start.y * m_dScale),
-                     AcGePoint2d(end.x * m_dScale, end.y * m_dScale), color, CString(), CString(), 0, 1);
+    m_pTarget->AddLine(AcGePoint2d(start.x * m_dScale, start.y * m_dScale),
+                       AcGePoint2d(end.x * m_dScale, end.y * m_dScale), color, CString(), CString(), 0, 1);
 }
 
 void CAxisView::AddArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle,
                        Gdiplus::Color color)
 {
-    m_pView->AddArc(AcGePoint2d(centre.x * m_dScale, centre.y * m_dScale), static_cast<float>(radius * m_dScale),
-                    static_cast<float>(startAngle), static_cast<float>(endAngle), color, CString(), CString(), 0, 1);
+    m_pTarget->AddArc(AcGePoint2d(centre.x * m_dScale, centre.y * m_dScale), static_cast<float>(radius * m_dScale),
+                      static_cast<float>(startAngle), static_cast<float>(endAngle), color, CString(), CString(), 0, 1);
 }
 
 void CAxisView::DrawNumberCircle(const AcGePoint3d& centre, double radius, Gdiplus::Color color)
@@ -84,14 +97,21 @@ void CAxisView::DrawNumberCircle(const AcGePoint3d& centre, double radius, Gdipl
 
 void CAxisView::AddCenteredText(const AcGePoint3d& point, const CString& text, Gdiplus::Color color)
 {
+    const CSize size = TextSize(text);
+    const double x = point.x * m_dScale - size.cx / 2;
+    const double y = point.y * m_dScale + size.cy / 2;
+    m_pTarget->AddText(AcGePoint2d(x, y), text, 0.0, color, 1);
+}
+
+// Measured with the device context of the control's window.
+CSize CAxisView::TextSize(const CString& text) const
+{
     CSize size(0, 0);
     if (CDC* dc = m_pView->GetDC()) {
         size = dc->GetTextExtent(text);
         m_pView->ReleaseDC(dc);
     }
-    const double x = point.x * m_dScale - size.cx / 2;
-    const double y = point.y * m_dScale + size.cy / 2;
-    m_pView->AddText(AcGePoint2d(x, y), text, 0.0, color, 1);
+    return size;
 }
 
 AcGePoint3d CAxisView::OffsetPoint(const AcGePoint3d& point, const AcGeVector3d& direction, double pixels) const
@@ -158,6 +178,40 @@ void CAxisView::DrawDimensionMarks(const AcGePoint3d& first, const AcGePoint3d& 
     AddCenteredText(midpoint(first, second), length, color);
 }
 
+// The largest scale at which what the paint draws lies inside the control
+// less the margin, the centre rule kept; the guess when even the smallest
+// does not fit (a control smaller than the pixel-sized marks). Each tried
+// scale is drawn into a drawing that is never shown.
+double CAxisView::FitScale(double guess, double width, double height, const std::function<void()>& paint)
+{
+    CVectorView measured;
+    CVectorView* const control = m_pTarget;
+    m_pTarget = &measured;
+    const auto fits = [&](double scale) {
+        measured.GetDocument()->Reset();
+        m_dScale = scale;
+        paint();
+        CAxisViewBox box;
+        box.AddDrawing(measured, [this](const CString& text) { return TextSize(text); });
+        return box.IsWithin(width, height, kMargin);
+    };
+    double low = guess;
+    bool fitting = fits(low);
+    for (int i = 0; !fitting && i < kSearchSteps; ++i)
+        fitting = fits(low /= 2.0);
+    double high = 2.0 * low;
+    for (int i = 0; fitting && i < kSearchSteps && fits(high); ++i) {
+        low = high;
+        high *= 2.0;
+    }
+    for (int i = 0; fitting && i < kBisections; ++i) {
+        const double middle = (low + high) / 2.0;
+        (fits(middle) ? low : high) = middle;
+    }
+    m_pTarget = control;
+    return fitting ? low : guess;
+}
+
 void CAxisView::FinishDraw(bool drawn)
 {
     if (drawn)
@@ -184,12 +238,19 @@ void CAxisView::DrawLineGridPreview(CAxisXML_Line* definition)
         FinishDraw(false);
         return;
     }
-    const double scale = 0.5 * std::min(width / bays, height / depths);
-    if (!(scale > 0.0) || !std::isfinite(scale)) {
+    const double guess = 0.5 * std::min(width / bays, height / depths);
+    if (!(guess > 0.0) || !std::isfinite(guess)) {
         FinishDraw(false);
         return;
     }
-    m_dScale = scale;
+    const auto paint = [&] { PaintLineGrid(grid, generator, width, height); };
+    m_dScale = FitScale(guess, width, height, paint);
+    paint();
+    FinishDraw(true);
+}
+
+void CAxisView::PaintLineGrid(const CAxisXML_Line& grid, CGeAxis_Line& generator, double width, double height)
+{
     const int dimensionOffset = static_cast<int>((-4.0 * m_dTextSize * m_dScale) * 2.0 / 3.0 + 50.0);
     const AcGePoint3d centre = generator.GetCenterPoint();
     const AcGePoint2d c(centre.x * m_dScale, centre.y * m_dScale);
@@ -221,8 +282,7 @@ void CAxisView::DrawLineGridPreview(CAxisXML_Line* definition)
         const AcGeVector3d tick = turned((second - first).normal(), kPi / 2.0) * (5.0 / m_dScale);
         DrawDimensionMarks(first, second, tick, LineHighlight(dimension.m_nKind));
     }
-    m_pView->transformBy(toRadians(grid.GetRotateAngle()), c);
-    FinishDraw(true);
+    m_pTarget->transformBy(toRadians(grid.GetRotateAngle()), c);
 }
 
 void CAxisView::DrawArcGridPreview(CAxisXML_Arc* definition)
@@ -241,12 +301,20 @@ void CAxisView::DrawArcGridPreview(CAxisXML_Arc* definition)
         FinishDraw(false);
         return;
     }
-    const double scale = 0.6 * width / (2.0 * outer);
-    if (!(scale > 0.0) || !std::isfinite(scale)) {
+    const double guess = 0.6 * width / (2.0 * outer);
+    if (!(guess > 0.0) || !std::isfinite(guess)) {
         FinishDraw(false);
         return;
     }
-    m_dScale = scale;
+    const auto paint = [&] { PaintArcGrid(grid, generator, width, height); };
+    m_dScale = FitScale(guess, width, height, paint);
+    paint();
+    DrawAxisCross(width, height);
+    FinishDraw(true);
+}
+
+void CAxisView::PaintArcGrid(CAxisXML_Arc& grid, CGeAxis_Arc& generator, double width, double height)
+{
     SetOrigin(-width * 0.5, height * 0.5);
     DrawNumberCircle(generator.GetInsertPoint(), 10.0 / m_dScale, kInsertMarkColor);
 
@@ -298,15 +366,19 @@ void CAxisView::DrawArcGridPreview(CAxisXML_Arc* definition)
         turn = -grid.GetMaxLengthOfYXJ();
     else if (grid.GetAlignStyle() == 2)
         turn = 90.0 - grid.GetMaxLengthOfYXJ();
-    m_pView->transformBy(toRadians(turn), AcGePoint2d(0.0, 0.0));
+    m_pTarget->transformBy(toRadians(turn), AcGePoint2d(0.0, 0.0));
+}
 
-    const AcGePoint3d xEnd(width * 0.5 / m_dScale, 0.0, 0.0);
-    const AcGePoint3d yEnd(0.0, height * 0.5 / m_dScale, 0.0);
+// The axis cross, not turned, from the grid's centre to the margin.
+void CAxisView::DrawAxisCross(double width, double height)
+{
+    const AcGePoint3d origin(0.0, 0.0, 0.0);
+    const AcGePoint3d xEnd((width * 0.5 - kMargin) / m_dScale, 0.0, 0.0);
+    const AcGePoint3d yEnd(0.0, (height * 0.5 - kMargin) / m_dScale, 0.0);
     AddLine(origin, xEnd, kAxisCrossColor);
     AddLine(origin, yEnd, kAxisCrossColor);
     const AcGeVector3d labelSide(-1.0, -1.0, 0.0);
     AddCenteredText(OffsetPoint(origin, labelSide, 10.0), L"o", kAxisCrossColor);
     AddCenteredText(OffsetPoint(xEnd, labelSide, 10.0), L"x", kAxisCrossColor);
     AddCenteredText(OffsetPoint(yEnd, labelSide, 10.0), L"y", kAxisCrossColor);
-    FinishDraw(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The grid preview: draws one grid definition as a schematic picture into a
-// vector view control, fitted and centred, the table on show highlighted,
+// vector view control, centred and at the largest scale at which the whole
+// picture fits the control less a 4-pixel margin, the table on show highlighted,
 // numbers and dimension chains only on the sides whose dimensions are on,
 // the insertion point marked and the picture turned as the grid will be.
 // Offsets and mark sizes are in pixels whatever the grid's size. The caller
@@ -12,6 +13,11 @@
 
 #include "arx/ge/AcGePoint3d.h"
 #include "arx/ge/AcGeVector3d.h"
+
+#include <functional>
+
+class CGeAxis_Arc;
+class CGeAxis_Line;
 
 class CAxisView {
 public:
@@ -41,6 +47,11 @@ public:
     void DrawCrossLines(const AcGePoint3d& point, Gdiplus::Color color);
 
 private:
+    void PaintLineGrid(const CAxisXML_Line& grid, CGeAxis_Line& generator, double width, double height);
+    void PaintArcGrid(CAxisXML_Arc& grid, CGeAxis_Arc& generator, double width, double height);
+    void DrawAxisCross(double width, double height);
+    double FitScale(double guess, double width, double height, const std::function<void()>& paint);
+    CSize TextSize(const CString& text) const;
     Gdiplus::Color LineHighlight(int kind) const;
     Gdiplus::Color Highlighted(bool on) const { return on ? m_highlightColor : m_normalColor; }
     // Width and height of the control's window in pixels.
@@ -55,6 +66,8 @@ private:
     Gdiplus::Color m_normalColor;
     Gdiplus::Color m_highlightColor;
     CVectorView* m_pView;
+    // Where the drawing goes: the control, or a drawing measured for the fit.
+    CVectorView* m_pTarget;
     double m_dScale = 1.0;
     int m_nCurrentTable = 0;
     double m_dTextSize = 100.0;

@@ -1,3 +1,4 @@
+#include "PreviewBox.h"
 #include "UiTestPage.h"
 #include "support/AxisXMLTestRows.h"
 #include "support/ScratchDir.h"
@@ -72,13 +73,23 @@ protected:
     CVectorViewParm view;
 };
 
-TEST_F(AxisViewTest, StraightGridIsFittedCentredAndItsDimensionsSetOff45Pixels)
+// The picture, its pixel-sized marks included, fills the control to its
+// 4-pixel margin on at least one side and crosses it on none.
+void expectFitted(CVectorView& view, double width, double height)
+{
+    std::string outside;
+    const previewtest::Box box = previewtest::drawingBox(view, width, height, 4.0, &outside);
+    EXPECT_EQ(outside, "");
+    EXPECT_LT(box.slack(width, height, 4.0), 1.5) << "a larger scale would fit";
+}
+
+TEST_F(AxisViewTest, StraightGridIsFittedCentredAndItsDimensionsSetOffByTheScale)
 {
     CAxisXML_Line grid = gridOf30000By15000();
     CAxisView drawer(&view);
     drawer.DrawLineGridPreview(&grid);
-    EXPECT_DOUBLE_EQ(drawer.GetScale(), 1.0 / 150.0);
     EXPECT_DOUBLE_EQ(drawer.GetTextSize(), 250.0);
+    expectFitted(view, 400.0, 300.0);
 
     CAxisXML_Line copy(grid);
     CGeAxis_Line generator(copy);
@@ -90,13 +101,15 @@ TEST_F(AxisViewTest, StraightGridIsFittedCentredAndItsDimensionsSetOff45Pixels)
     EXPECT_NEAR(tran.ToWindowX(centre.x * s), 200.0, 1e-9);
     EXPECT_NEAR(tran.ToWindowY(centre.y * s), 150.0, 1e-9);
 
+    const int offset = static_cast<int>((-4.0 * 250.0 * s) * 2.0 / 3.0 + 50.0);
     int totals = 0;
     for (const CGeAxis::CGeAxisDimension& d : generator.GetDimensions()) {
         if ((d.m_nKind & CGeAxis::kTotalDimension) == 0 || (d.m_nKind & CGeAxis::kLowerBay) == 0)
             continue;
         ++totals;
-        EXPECT_TRUE(HasLine(d.m_ptFirst.x * s, d.m_ptFirst.y * s - 45.0, d.m_ptSecond.x * s, d.m_ptSecond.y * s - 45.0))
-            << "the lower overall dimension moves 45 px down";
+        EXPECT_TRUE(
+            HasLine(d.m_ptFirst.x * s, d.m_ptFirst.y * s - offset, d.m_ptSecond.x * s, d.m_ptSecond.y * s - offset))
+            << "the lower overall dimension moves " << offset << " px down";
     }
     EXPECT_EQ(totals, 1);
     const CVectorDrawable& mark = Drawn().GetAt(0);
@@ -153,10 +166,9 @@ TEST_F(AxisViewTest, ArcGridTurnsByItsAlignmentAndTheAxisCrossStays)
         const CVectorDrawable* drawnArc = Of(CVectorDrawable::kArc)[1];
         EXPECT_NEAR(drawnArc->startAngle, static_cast<float>(first.m_dStartAngle) + c.turn / 180.0 * kPi, 1e-5)
             << "style " << c.style;
-        EXPECT_NEAR(drawer.GetScale(), 0.6 * 400.0 / (2.0 * (6000.0 + 10500.0)), 1e-12);
         const auto lines = Of(CVectorDrawable::kLine);
-        EXPECT_TRUE(HasLine(0.0, 0.0, 200.0, 0.0)) << "the X axis of the cross is not turned";
-        EXPECT_TRUE(HasLine(0.0, 0.0, 0.0, 150.0));
+        EXPECT_TRUE(HasLine(0.0, 0.0, 196.0, 0.0)) << "the X axis of the cross is not turned and ends at the margin";
+        EXPECT_TRUE(HasLine(0.0, 0.0, 0.0, 146.0));
         EXPECT_EQ(lines.back()->color.GetValue(), 0xFFFFFFFFu);
         const auto texts = Of(CVectorDrawable::kText);
         EXPECT_EQ(texts.back()->text, L"y");
@@ -258,6 +270,38 @@ TEST_F(PreviewPictures, StraightAndArcExamplesAsSvgAndPng)
     ASSERT_GT(Drawn().GetCount(), 10);
     Check("arc");
     EXPECT_EQ(CVectorViewImage::Save(nullptr, scratch.file(L"none.svg")), 0);
+}
+
+// The first previews a user sees, in the pages' 384 x 303 control: every
+// drawn primitive inside it, the grid's within the margin.
+TEST_F(PreviewPictures, TheExamplesFitTheControlOfThePages)
+{
+    view.MoveWindow(0, 0, 384, 303);
+    CAxisView drawer(&view);
+    CAxisXML_Line straight = Example<CAxisXML_Line>(L"straight.axis");
+    for (int table : {0, 1, 2, 3}) {
+        SCOPED_TRACE(table);
+        Drawn().Reset();
+        drawer.SetCurrentTable(table);
+        drawer.DrawLineGridPreview(&straight);
+        expectFitted(view, 384.0, 303.0);
+    }
+    CAxisXML_Arc arc = Example<CAxisXML_Arc>(L"arc.axis");
+    for (int style : {0, 1, 2}) {
+        SCOPED_TRACE(style);
+        Drawn().Reset();
+        arc.SetAlignStyle(style);
+        drawer.DrawArcGridPreview(&arc);
+        std::string outside;
+        previewtest::drawingBox(view, 384.0, 303.0, 0.0, &outside);
+        EXPECT_EQ(outside, "") << "the axis cross and its labels too";
+        // The grid without the cross, its two lines and three labels drawn last.
+        outside.clear();
+        const previewtest::Box grid =
+            previewtest::drawingBox(view, 384.0, 303.0, 4.0, &outside, Drawn().GetCount() - 5);
+        EXPECT_EQ(outside, "");
+        EXPECT_LT(grid.slack(384.0, 303.0, 4.0), 1.5);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The straight-grid page inside the design frame: its validation messages,
 // the automatic numbering, the row rules and the ".axis" files.
 
+#include "PreviewBox.h"
 #include "support/AxisXMLTestRows.h"
 #include "support/QVAxisTestFixture.h"
 #include "support/ScratchDir.h"
@@ -14,6 +15,7 @@
 #include "logicdata/UIFunction.h"
 #include "project/AccessProject_AxisTable.h"
 #include "project/Project_AxisTable.h"
+#include "vectorview/VectorView.h"
 
 #include "hooks/DialogDriver.h"
 #include "hooks/InputQueue.h"
@@ -120,6 +122,23 @@ TEST_F(DesignPage, ANewPageIsValidAndShowsTheDefaultGrid)
     EXPECT_EQ(rowNumbers(page().GetSideText(1)), std::vector<CString>{L"A-B"});
     EXPECT_TRUE(rowNumbers(page().GetSideText(2)).empty());
     EXPECT_EQ(DialogDriver::GetCheck(DialogDriver::FindControl(frame->m_hWnd, 250)), 1);
+}
+
+TEST_F(DesignPage, TheFirstPreviewFitsItsControl)
+{
+    auto* view = dynamic_cast<CVectorView*>(CWnd::FromHandlePermanent(DialogDriver::FindControl(page().m_hWnd, 228)));
+    ASSERT_NE(view, nullptr);
+    RECT rect{};
+    view->GetWindowRect(&rect);
+    const double width = rect.right - rect.left;
+    const double height = rect.bottom - rect.top;
+    EXPECT_EQ(width, 384.0);
+    EXPECT_EQ(height, 303.0);
+    ASSERT_GT(view->GetDocument()->GetCount(), 10);
+    std::string outside;
+    const previewtest::Box box = previewtest::drawingBox(*view, width, height, 4.0, &outside);
+    EXPECT_EQ(outside, "") << "both bay dimension chains included";
+    EXPECT_LT(box.slack(width, height, 4.0), 1.5);
 }
 
 TEST_F(DesignPage, ValidationMessagesInTheirOrder)
