@@ -1,5 +1,6 @@
 #include "marks/QVWatchWinMsg.h"
 
+#include "marks/AmLineChanges.h"
 #include "marks/DocData.h"
 #include "marks/QvDbActivityMark.h"
 #include "marks/QvDbAmManager.h"
@@ -54,6 +55,7 @@ void CQVWatchWinMsg::DeleteInstance()
 {
     delete s_instance;
     s_instance = nullptr;
+    CAmLineChanges::DetachAll();
 }
 
 CQVWatchWinMsg::CQVWatchWinMsg()

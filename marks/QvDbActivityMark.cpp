@@ -43,8 +43,25 @@ CString CQvDbActivityMark::GetMarkText() const { return m_strText.Left(1) == L"$
 
 void CQvDbActivityMark::SetMarkText(const CString& number) { m_strText = L"$" + number; }
 
+void CQvDbActivityMark::SetManager(CQvDbAmManager* manager)
+{
+    const AcDbDatabase* before = m_pManager != nullptr ? m_pManager->database() : nullptr;
+    if (manager == nullptr || manager->database() != before)
+        ForgetOwner();
+    m_pManager = manager;
+}
+
+void CQvDbActivityMark::ForgetOwner()
+{
+    m_ownerId.setNull();
+    m_ownerText.Empty();
+    m_numberStamp = CAmLineChanges::Stamp();
+    m_hasOwnerNumber = false;
+}
+
 void CQvDbActivityMark::CopyFromRecord(const CQvActivityMarkData& record)
 {
+    ForgetOwner();
     m_dRadius = record.m_dSize;
     m_strText = record.m_strAm;
     m_ptPosition = record.m_ptAm;
@@ -125,6 +142,7 @@ Acad::ErrorStatus CQvDbActivityMark::dwgInFields(AcDbDwgFiler* filer)
     const Acad::ErrorStatus status = ReadEntityFields(filer, L"error dwginfields a1");
     if (status != Acad::eOk)
         return status;
+    ForgetOwner();
     bool visible = false, kind = false, suppressed = false;
     filer->readBool(&visible);
     filer->readBool(&kind);
@@ -152,8 +170,15 @@ Acad::ErrorStatus CQvDbActivityMark::dwgInFields(AcDbDwgFiler* filer)
 void CQvDbActivityMark::GetOwnerId(AcDbObjectId& id) const
 {
     id.setNull();
-    if (m_pManager != nullptr)
-        QvFun::cad::Handle2Id(m_pManager->database(), m_hOwner, id);
+    if (m_pManager == nullptr)
+        return;
+    AcDbDatabase* db = m_pManager->database();
+    if (m_ownerId.isNull() || m_ownerId.database() != db || m_ownerId.handle() != m_hOwner) {
+        QvFun::cad::Handle2Id(db, m_hOwner, m_ownerId);
+        if (m_ownerId.isNull())
+            return;
+    }
+    id = m_ownerId;
 }
 
 int CQvDbActivityMark::IsOwnerCurve() const
@@ -171,10 +196,19 @@ int CQvDbActivityMark::RefreshLetter()
 {
     AcDbObjectId id;
     GetOwnerId(id);
-    CQVEntBase tag;
-    if (id.isNull() || tag.ReadAll(id) == 0)
+    if (id.isNull())
         return 0;
-    SetMarkText(tag.GetAxisNum());
+    CAmLineChanges& changes = CAmLineChanges::Of(id.database());
+    if (!m_hasOwnerNumber || !changes.IsCurrent(m_numberStamp)) {
+        m_numberStamp = changes.Watch(id);
+        CQVEntBase tag;
+        m_hasOwnerNumber = tag.ReadAll(id) != 0;
+        if (!m_hasOwnerNumber)
+            return 0;
+        m_ownerText = L"$" + tag.GetAxisNum();
+    }
+    if (m_strText != m_ownerText)
+        m_strText = m_ownerText;
     return 1;
 }
 

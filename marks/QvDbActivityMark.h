@@ -5,6 +5,7 @@
 // the database themselves.
 
 #include "arx/db/AcDbHandle.h"
+#include "marks/AmLineChanges.h"
 #include "marks/FixedAmEntity.h"
 #include "mfc/String.h"
 
@@ -35,7 +36,8 @@ public:
     int GetVersion() const { return m_nVersion; }
     int GetEraseAllowed() const { return m_bEraseAllowed; }
     void SetEraseAllowed(int allowed) { m_bEraseAllowed = allowed; }
-    void SetManager(CQvDbAmManager* manager) { m_pManager = manager; }
+    // A manager of another database makes the symbol resolve its line anew.
+    void SetManager(CQvDbAmManager* manager);
 
     void CopyFromRecord(const CQvActivityMarkData& record);
     void CopyToRecord(CQvActivityMarkData& record) const;
@@ -43,10 +45,12 @@ public:
     static CQvDbActivityMark* CreateFromRecord(const CQvActivityMarkData& record);
 
     // Placement on the view border (AmPlacement.h).
-    // The owner resolved in the manager's database; null without a manager.
+    // The owner resolved in the manager's database (once, then kept); null
+    // without a manager.
     void GetOwnerId(AcDbObjectId& id) const;
     int IsOwnerCurve() const;
     // The text from the owner's axis tag: 1, or 0 when the tag does not read.
+    // The number read is kept until the line changes.
     int RefreshLetter();
     // Refits to the view: radius, text, position and visibility. 0, hidden,
     // when the owner's tag does not read.
@@ -70,6 +74,8 @@ protected:
 
 private:
     void DrawMark(AcGiWorldDraw* mode) const;
+    // Forgets the resolved line and the number read from it.
+    void ForgetOwner();
     int PlaceBy(double x0, double x1, double y0, double y1);
 
     double m_dRadius = 0.0;
@@ -82,4 +88,8 @@ private:
     Adesk::UInt16 m_nVersion = 1;
     int m_bEraseAllowed = 0;
     CQvDbAmManager* m_pManager = nullptr;
+    mutable AcDbObjectId m_ownerId; // m_hOwner resolved, kept while it names the same handle
+    CString m_ownerText;            // the stored text of the number read at m_numberStamp
+    CAmLineChanges::Stamp m_numberStamp;
+    bool m_hasOwnerNumber = false;
 };

@@ -7,11 +7,14 @@
 #include "marks/QvActivityMarkData.h"
 
 #include "acentdata/QvDwgFilter.h"
+#include "arxbase/QvFunEnt.h"
 #include "logicdata/UIFunction.h"
 
+#include "arx/db/AcDbDictionary.h"
 #include "arx/db/AcDbIdMapping.h"
 #include "arx/db/AcDbMemoryDwgFiler.h"
 #include "arx/db/AcDbProxyEntity.h"
+#include "arx/db/AcDbXrecord.h"
 #include "arx/ed/AcEdInput.h"
 #include "arx/ed/AcEdSelection.h"
 #include "hooks/DragRecord.h"
@@ -113,6 +116,72 @@ TEST_F(AmManagerTest, SymbolsOfErasedOrUntaggedLinesAreDropped)
     const std::vector<Shown> shown = symbols();
     ASSERT_EQ(2u, shown.size()) << "a curve without a tag stays";
     EXPECT_EQ(0, shown[1].visible) << "but shows nothing";
+}
+
+// A refit keeps the number it read from a line until the line, its tag or
+// the records it owns change; then it reads the line again.
+TEST_F(AmManagerTest, ARefitReadsALineAgainOnceItChanges)
+{
+    const auto renumber = [](AcDbObjectId line) {
+        CQVEntBase tagger;
+        tagger.SetAxisInfo(0x601, L"B", L"B");
+        EXPECT_EQ(1, tagger.WriteAxisNum(line));
+    };
+    const auto rewriteRecord = [](AcDbObjectId line) {
+        AcDbObjectId dictionaryId;
+        qvaxistest::withEntity<AcDbEntity>(line, [&](const AcDbEntity& e) { dictionaryId = e.extensionDictionary(); });
+        TQvAcDbOpenAcTion<AcDbDictionary> dictionary;
+        AcDbDictionary* opened = nullptr;
+        ASSERT_EQ(Acad::eOk, dictionary.OpenObject(opened, dictionaryId, AcDb::kForRead));
+        AcDbXrecord* record = nullptr;
+        ASSERT_EQ(Acad::eOk, opened->getAt(L"AXISNUM", record, AcDb::kForWrite));
+        dictionary.CloseAction();
+        resbuf* chain =
+            acutBuildList(AcDb::kDxfInt32, 0x601, AcDb::kDxfXdAsciiString, L"B", AcDb::kDxfXdAsciiString, L"B", 0);
+        EXPECT_EQ(Acad::eOk, record->setFromRbChain(chain));
+        acutRelRb(chain);
+        record->close();
+    };
+    const auto untag = [](AcDbObjectId line) {
+        TQvAcDbOpenAcTion<AcDbLine> open;
+        AcDbLine* opened = nullptr;
+        ASSERT_EQ(Acad::eOk, open.OpenObject(opened, line, AcDb::kForWrite));
+        resbuf* chain = acutBuildList(AcDb::kDxfRegAppName, L"GridA", 0);
+        EXPECT_EQ(Acad::eOk, opened->setXData(chain));
+        acutRelRb(chain);
+    };
+    const struct {
+        const char* change;
+        std::function<void(AcDbObjectId)> apply;
+        std::vector<CString> numbers;
+        int visible;
+    } cases[] = {
+        {"renumbered through its tag", renumber, {L"B"}, 1},
+        {"its number record rewritten in place", rewriteRecord, {L"B"}, 1},
+        {"its tag removed", untag, {L"A"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        watcher().ClearAllAmFromManager();
+        const AcDbObjectId line = axisLine(AcGePoint3d(-3000, 3000, 0), AcGePoint3d(20000, 3000, 0), L"A");
+        add(line);
+        refit();
+        ASSERT_EQ(std::vector<CString>{L"A"}, numbers());
+        c.apply(line);
+        refit();
+        EXPECT_EQ(c.numbers, numbers());
+        EXPECT_EQ(c.visible, symbols()[0].visible);
+    }
+}
+
+TEST_F(AmManagerTest, ALineErasedAfterARefitLosesItsSymbolAtTheNext)
+{
+    add(m_first);
+    add(m_second);
+    refit();
+    QvFun::ent::Erase(m_second, true);
+    refit();
+    EXPECT_EQ(std::vector<CString>{L"A"}, numbers());
 }
 
 TEST_F(AmManagerTest, AHiddenManagerDrawsAndRefitsNothing)
