@@ -1,6 +1,7 @@
 #include "marks/QvDbAmManager.h"
 
 #include "marks/DocData.h"
+#include "marks/OwnerTable.h"
 #include "marks/QvActivityMarkData.h"
 #include "marks/QvDbActivityMark.h"
 
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
-#include <unordered_set>
 
 ACRX_DXF_DEFINE_MEMBERS(CQvDbAmManager, AcDbEntity, 29, 63, 1, QVDBAMMANAGER, Kestrum)
 
@@ -103,14 +103,14 @@ int CQvDbAmManager::RefreshByScreen()
     return 1;
 }
 
-// Keeps the first symbol of each owner, in order; one pass over a set of
+// Keeps the first symbol of each owner, in order; one pass over a table of
 // the owners met.
 void CQvDbAmManager::DropDuplicates(const std::vector<AcDbObjectId>& owners)
 {
-    std::unordered_set<Adesk::IntPtr> seen;
+    COwnerTable seen(owners.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_arrMarks.size(); ++i) {
-        if (seen.insert(owners[i].asOldId()).second)
+        if (seen.Insert(owners[i].asOldId()))
             m_arrMarks[kept++] = m_arrMarks[i];
         else
             delete m_arrMarks[i];
