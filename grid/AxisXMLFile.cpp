@@ -20,6 +20,11 @@ std::unique_ptr<CAxisXML> CAxisXMLFile::ReadDefinition(const CString& path, CStr
     CString text;
     if (Read(path, text, error) == 0)
         return nullptr;
+    return LoadDefinition(text);
+}
+
+std::unique_ptr<CAxisXML> CAxisXMLFile::LoadDefinition(const CString& text)
+{
     std::unique_ptr<CAxisXML> definition;
     if (CAxisXML().GetTypeOf(text) == CAxisXML::AXISTYPE_ARC)
         definition = std::make_unique<CAxisXML_Arc>();

@@ -21,6 +21,8 @@ public:
     // The file's definition loaded as the kind its text names (an arc grid,
     // else a straight grid), or null (the reason in error) as Read fails.
     static std::unique_ptr<CAxisXML> ReadDefinition(const CString& path, CString* error = nullptr);
+    // A definition text loaded as the kind it names, as ReadDefinition does.
+    static std::unique_ptr<CAxisXML> LoadDefinition(const CString& text);
     // Answers 1 when the whole text was written.
     static int Write(const CString& path, const CString& text);
     // The path with ".axis" appended when its file-name part holds no "."

@@ -8,10 +8,14 @@
 #include "grid/DataSet_Axis.h"
 
 #include "dataservice/ConnectManager.h"
+#include "logicdata/UIFunction.h"
 #include "mfc/Exception.h"
 #include "mfc/FileDialog.h"
 #include "mfc/Resource.h"
 #include "regex/QvRegex.h"
+#include "win/Crt.h"
+
+#include <cmath>
 
 namespace {
 
@@ -70,6 +74,17 @@ int IsAxisCellValueValid(int column, const CString& text)
         return column != 2 || CDlgAxisProperty_Line::SpanCount(text) != 0 ? 1 : 0;
     }
     return CAxisNum().GetKind(text) != CAxisNum::kNoKind ? 1 : 0;
+}
+
+int CheckAxisLengthCell(const CString& caption, const CString& text, UINT flags)
+{
+    if (text.IsEmpty() || (caption.CompareNoCase(L"axisjj") != 0 && caption.CompareNoCase(L"radiusjs") != 0))
+        return 1;
+    const double length = _wtof(text);
+    if (std::isfinite(length) && std::fabs(length) <= kMaxAxisLength)
+        return 1;
+    UIFunction::QVMessageBox(kAxisLengthRefusal, L"", flags);
+    return 0;
 }
 
 void StepRowForward(CDataSet_Axis& rows, int row)

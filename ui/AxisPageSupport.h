@@ -4,6 +4,7 @@
 // ".axis" file the user chooses.
 
 #include "mfc/String.h"
+#include "win/WinTypes.h"
 
 class CAxisXML;
 class CDataSet_Axis;
@@ -22,6 +23,15 @@ void SaveAxisDefinitionAs(CAxisXML& definition, CWnd* owner);
 // 1 when a table cell's text may be entered: empty, or a count, spacing or
 // span count (columns 0-2) of its form, or an axis number of a known kind.
 int IsAxisCellValueValid(int column, const CString& text);
+
+// The spacing ("axisjj") and radial depth ("radiusjs") columns take no
+// length larger in size than kMaxAxisLength: 1 when the text of the column
+// with this caption may be entered (an empty text, or any other column),
+// else 0 after showing kAxisLengthRefusal.
+int CheckAxisLengthCell(const CString& caption, const CString& text, UINT flags);
+
+constexpr double kMaxAxisLength = 10000000.0;
+constexpr const wchar_t* kAxisLengthRefusal = L"\r\n 轴距或进深必须是绝对值不超过10000000的数值";
 
 // A row appended after another starts at the number the one above ended on
 // and ends that many spans further on.

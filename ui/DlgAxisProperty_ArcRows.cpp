@@ -68,6 +68,10 @@ void CDlgAxisProperty_Arc::OnBeforeSetText(NMHDR* header, LRESULT* result)
         return;
     }
     const CGridColumn* column = m_table.GetColumn(c);
+    if (CheckAxisLengthCell(column != nullptr ? column->GetCaption() : CString(), record->text, MB_ICONWARNING) == 0) {
+        *result = kRefuseCellText;
+        return;
+    }
     if (r + 1 >= m_table.GetRowCount() || column == nullptr || m_pBoundRows == nullptr ||
         r + 1 > m_pBoundRows->GetRowCount())
         return;

@@ -83,11 +83,15 @@ void CDlgAxisProperty_Line::OnBeforeSetText(NMHDR* header, LRESULT* result)
         *result = kRefuseCellText;
         return;
     }
+    CGridColumn* column = m_table.GetColumn(cell->column);
+    const CString caption = column != nullptr ? column->GetCaption() : CString();
+    if (CheckAxisLengthCell(caption, text, kExclamation) == 0) {
+        *result = kRefuseCellText;
+        return;
+    }
     *result = 0;
     if (row == m_table.GetRowCount() || row > m_pRows->GetRowCount())
         return;
-    CGridColumn* column = m_table.GetColumn(cell->column);
-    const CString caption = column != nullptr ? column->GetCaption() : CString();
     if (LinkRowNumber(*m_pRows, row, caption, text)) {
         if (m_bAutoNumber != 0)
             RenumberAxisIds();

@@ -1,5 +1,6 @@
 #include "AxisFileCommand.h"
 
+#include "FileNamePrompt.h"
 #include "HostSession.h"
 
 #include "arx/AcUt.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using InsertAxisFile = int (*)(const wchar_t* path, const double insertion[3]);
+using InsertAxisFile = int (*)(const wchar_t* path, const double insertion[3], CString* reason);
 
 std::string& pluginPath()
 {
@@ -53,22 +54,22 @@ void AxisFileCommand::SetPluginPath(const std::string& path) { pluginPath() = pa
 void AxisFileCommand::Run()
 {
     HostSession& session = HostSession::Instance();
-    wchar_t path[kAcEdInputMax] = L"";
+    CString path;
+    if (!FileNamePrompt::Ask(L"\nAxis file: ", path))
+        return;
     ads_point insertion;
-    if (acedGetString(1, L"\nAxis file: ", path) != RTNORM ||
-        acedGetPoint(nullptr, L"\nInsertion point: ", insertion) != RTNORM) {
+    if (acedGetPoint(nullptr, L"\nInsertion point: ", insertion) != RTNORM) {
         session.MarkCancelled();
         return;
     }
     const InsertAxisFile insert = insertFunction();
     if (insert == nullptr)
         return;
-    const int inserted = insert(path, insertion);
-    if (inserted == 1) {
-        acutPrintf(L"\nInserted the grid of \"%s\".", path);
+    CString reason;
+    if (insert(path, insertion, &reason) == 1) {
+        acutPrintf(L"\nInserted the grid of \"%s\".", path.GetString());
         return;
     }
-    const CString reason = inserted < 0 ? L"cannot be read" : L"could not be drawn";
-    acutPrintf(L"\nThe grid of \"%s\" %s.", path, reason.GetString());
-    session.Fail(CString(L"the grid of ") + path + L" " + reason);
+    acutPrintf(L"\nThe grid of \"%s\" %s.", path.GetString(), reason.GetString());
+    session.Fail(L"the grid of " + path + L" " + reason);
 }

@@ -10,6 +10,12 @@
 #include "hooks/EditorEvents.h"
 #include "hooks/ExecuteQueue.h"
 #include "hooks/InputQueue.h"
+#include "mfc/Exception.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <typeinfo>
 
 namespace {
 
@@ -28,6 +34,34 @@ void queueSentText()
             start = end + 1;
         }
     }
+}
+
+// The exception's class, as its type names it.
+CString typeName(const std::type_info& type)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const CString text = CString::FromUtf8(status == 0 && name != nullptr ? name : type.name());
+    std::free(name);
+    return text;
+}
+
+// Runs a command's function; false, with what was thrown, when an
+// exception escaped it.
+bool runGuarded(AcRxFunctionPtr function, CString& failure)
+{
+    try {
+        function();
+        return true;
+    } catch (CException* e) {
+        failure = typeName(typeid(*e));
+        e->Delete();
+    } catch (const std::exception& e) {
+        failure = typeName(typeid(e)) + L": " + CString::FromUtf8(e.what());
+    } catch (...) {
+        failure = L"an exception of unknown type";
+    }
+    return false;
 }
 
 AcEdCommand* lookUp(const wchar_t* name)
@@ -64,19 +98,27 @@ void queueItem(const CommandRecord::Item& item)
     }
 }
 
-// Runs the command and tells the editor's reactors; whether it was cancelled.
+// Runs the command and tells the editor's reactors; whether it was
+// cancelled. An exception that escapes the command fails the script.
 bool runWithEvents(AcEdCommand* command)
 {
+    HostSession& session = HostSession::Instance();
     const CString global = command->globalName();
     const AcRxFunctionPtr function = command->functionAddr();
     EditorEvents::CommandWillStart(global);
-    function();
-    const bool cancelled = HostSession::Instance().TakeCancelled();
-    if (cancelled)
+    CString failure;
+    const bool ran = runGuarded(function, failure);
+    const bool cancelled = session.TakeCancelled();
+    if (!ran) {
+        acutPrintf(L"\nThe command %s failed: %s.", global.GetString(), failure.GetString());
+        session.Fail(global + L" failed: " + failure);
+        EditorEvents::CommandFailed(global);
+    } else if (cancelled) {
         EditorEvents::CommandCancelled(global);
-    else
+    } else {
         EditorEvents::CommandEnded(global);
-    return cancelled;
+    }
+    return ran && cancelled;
 }
 
 } // namespace

@@ -1,31 +1,20 @@
 #include "FileCommands.h"
 
 #include "DrawnOverlay.h"
+#include "FileNamePrompt.h"
 #include "HostSession.h"
 
 #include "arx/AcUt.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/ed/AcEdCommandStack.h"
-#include "arx/ed/AcEdInput.h"
 
 #include <memory>
 
 namespace {
 
-// A file name typed in full, spaces included; false on Esc.
-bool askFileName(const wchar_t* prompt, CString& path)
-{
-    wchar_t text[kAcEdInputMax] = L"";
-    const int status = acedGetString(1, prompt, text);
-    if (status != RTNORM) {
-        HostSession::Instance().MarkCancelled();
-        return false;
-    }
-    path = text;
-    path.Trim();
-    return !path.IsEmpty();
-}
+// A file name typed in full, spaces included; false on Esc or a bare Enter.
+bool askFileName(const wchar_t* prompt, CString& path) { return FileNamePrompt::Ask(prompt, path) && !path.IsEmpty(); }
 
 void cannotSave(const CString& path)
 {

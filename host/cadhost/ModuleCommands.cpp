@@ -1,25 +1,27 @@
 #include "ModuleCommands.h"
 
+#include "FileNamePrompt.h"
 #include "HostSession.h"
 
 #include "arx/AcUt.h"
 #include "arx/ed/AcEdCommandStack.h"
-#include "arx/ed/AcEdInput.h"
 
 #include <filesystem>
 
 namespace {
 
-// The typed file name; false on Esc.
-bool askName(const wchar_t* prompt, std::filesystem::path& name)
+// The typed file name; false on Esc and, with the reason reported, for none.
+bool askName(const wchar_t* prompt, const wchar_t* command, std::filesystem::path& name)
 {
-    wchar_t typed[kAcEdInputMax] = L"";
-    if (acedGetString(1, prompt, typed) != RTNORM) {
-        HostSession::Instance().MarkCancelled();
+    CString text;
+    if (!FileNamePrompt::Ask(prompt, text))
+        return false;
+    if (text.IsEmpty()) {
+        acutPrintf(L"\n%s needs a file name.", command);
+        HostSession::Instance().Fail(CString(command) + L" without a file name");
         return false;
     }
-    CString text = typed;
-    name = std::filesystem::path(text.Trim().ToUtf8());
+    name = std::filesystem::path(text.ToUtf8());
     return true;
 }
 
@@ -47,7 +49,7 @@ void ModuleCommands::Register(const wchar_t* group)
 void ModuleCommands::Load()
 {
     std::filesystem::path name;
-    if (!askName(L"\nEnter ARX file name to load: ", name))
+    if (!askName(L"\nEnter ARX file name to load: ", L"ARXLOAD", name))
         return;
     ModuleLoader& module = HostSession::Instance().Module();
     const std::string path = namesLoadedModule(name) ? module.Path() : std::filesystem::absolute(name).string();
@@ -61,7 +63,7 @@ void ModuleCommands::Load()
 void ModuleCommands::Unload()
 {
     std::filesystem::path name;
-    if (!askName(L"\nEnter ARX file name to unload: ", name))
+    if (!askName(L"\nEnter ARX file name to unload: ", L"ARXUNLOAD", name))
         return;
     ModuleLoader& module = HostSession::Instance().Module();
     std::string error;

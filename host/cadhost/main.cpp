@@ -2,16 +2,11 @@
 // line and the form of its scripts.
 
 #include "AxisFileCommand.h"
-#include "BoundaryCommand.h"
 #include "CommandRunner.h"
-#include "DialogCommands.h"
-#include "DrawCommands.h"
 #include "FileCommands.h"
-#include "HelpCommand.h"
+#include "HostCommands.h"
 #include "HostOptions.h"
 #include "HostSession.h"
-#include "LayerCommand.h"
-#include "ModuleCommands.h"
 #include "ScriptSupplier.h"
 #include "ViewCommands.h"
 
@@ -30,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const wchar_t kHostGroup[] = L"CADHOST";
-
 fs::path hostFolder()
 {
     std::error_code error;
@@ -43,20 +36,6 @@ int fail(const std::string& message)
 {
     CommandLine::WriteError(CString::FromUtf8("cadhost: " + message));
     return 1;
-}
-
-void registerHostCommands()
-{
-    FileCommands::Register(kHostGroup);
-    ViewCommands::Register(kHostGroup);
-    DrawCommands::Register(kHostGroup);
-    LayerCommand::Register(kHostGroup);
-    ModuleCommands::Register(kHostGroup);
-    AxisFileCommand::Register(kHostGroup);
-    DialogCommands::Register(kHostGroup);
-    HelpCommand::Register(kHostGroup);
-    BoundaryCommand::Register(kHostGroup);
-    CommandRecord::SetResponder(CommandRunner::RunSent);
 }
 
 int runScript(std::istream& in, bool terminal)
@@ -96,7 +75,7 @@ int run(const HostOptions& options)
     if (options.aperture > 0)
         PickTest::SetAperture(options.aperture);
     acDocManager->appContextNewDocument(nullptr);
-    registerHostCommands();
+    HostCommands::Register();
     ViewCommands::StartUp();
     AxisFileCommand::SetPluginPath((hostFolder() / "cadhost-axisfile.so").string());
 

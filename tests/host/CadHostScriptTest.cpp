@@ -105,8 +105,10 @@ TEST_F(CadHostScript, AnAxisFileThatCannotBeReadFailsTheScript)
 {
     const HostRun run = Run("AXISFILE\nmissing.axis\n0,0\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("\nThe grid of \"missing.axis\" cannot be read."), std::string::npos) << run.out;
-    EXPECT_EQ(run.err, "cadhost: line 3: the grid of missing.axis cannot be read\n");
+    EXPECT_NE(run.out.find("\nThe grid of \"missing.axis\" cannot be read (No such file or directory)."),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.err, "cadhost: line 3: the grid of missing.axis cannot be read (No such file or directory)\n");
 }
 
 TEST_F(CadHostScript, AxisFileInsertsTheGridThroughTheModuleAndTheDrawingReopens)

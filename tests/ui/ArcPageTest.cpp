@@ -261,6 +261,25 @@ TEST_F(ArcPage, CellTextsAreCheckedByColumn)
     EXPECT_EQ(shownRows(), (Texts{L"1|30|1|A|B"}));
 }
 
+TEST_F(ArcPage, ARadialDepthLargerThanAGridCanDrawIsRefusedAndAnAngleKeepsItsOwnCheck)
+{
+    edit(1, 0, L"20000000");
+    EXPECT_EQ(boxTexts(), Texts{L"圆弧的圆心角度已经超过360度\r\n该数据修改失败!"});
+    MessageBoxLog::Clear();
+    chooseTab(1);
+    for (const wchar_t* refused : {L"10000000.001", L"99999999999999999999"}) {
+        MessageBoxLog::Clear();
+        edit(1, 0, refused);
+        EXPECT_EQ(boxTexts(), Texts{L"\r\n 轴距或进深必须是绝对值不超过10000000的数值"}) << CString(refused).ToUtf8();
+        EXPECT_EQ(MessageBoxLog::Boxes()[0].flags, 48u);
+        EXPECT_EQ(shownRows(), (Texts{L"1|3000|1|1|2"}));
+    }
+    MessageBoxLog::Clear();
+    edit(1, 0, L"10000000");
+    EXPECT_TRUE(MessageBoxLog::Boxes().empty());
+    EXPECT_EQ(shownRows(), (Texts{L"1|10000000|1|1|2"}));
+}
+
 TEST_F(ArcPage, NumbersFollowTheFirstRowWhileAutoNumberingIsOn)
 {
     edit(2, 0, L"2");

@@ -208,6 +208,38 @@ TEST_F(DesignPage, ACellIsCheckedBeforeTheTableTakesIt)
     EXPECT_EQ(rowNumbers(page().GetSideText(0)), std::vector<CString>{L"1-2"});
 }
 
+TEST_F(DesignPage, ASpacingLargerThanAGridCanDrawIsRefusedByTheCellCheck)
+{
+    CGridCtrlForAxis& table = page().Table();
+    const struct {
+        const wchar_t* text;
+        int row; // 1: the blank row
+        bool taken;
+    } cases[] = {
+        {L"10000000", 0, true},          {L"10000000.5", 0, false},
+        {L"10000001", 0, false},         {L"100000000000000000000000000000", 0, false},
+        {L"1000000000000000", 1, false}, {L"2500", 0, true},
+    };
+    for (const auto& c : cases) {
+        MessageBoxLog::Clear();
+        CString text = c.text;
+        table.SetEditText(CGridCell(1, c.row), text);
+        CDataSet_Axis rows;
+        rows.InitFieldStr();
+        rows.LoadDataSetXMLBuf(page().GetSideText(0), 0);
+        if (c.taken) {
+            EXPECT_TRUE(MessageBoxLog::Boxes().empty()) << CString(c.text).ToUtf8();
+            EXPECT_EQ(rows.GetAsString(L"axisjj", 1), c.text);
+            continue;
+        }
+        ASSERT_EQ(MessageBoxLog::Boxes().size(), 1u) << CString(c.text).ToUtf8();
+        EXPECT_EQ(MessageBoxLog::Boxes()[0].text, L"\r\n 轴距或进深必须是绝对值不超过10000000的数值");
+        EXPECT_EQ(MessageBoxLog::Boxes()[0].flags, 48u);
+        EXPECT_EQ(rows.GetRowCount(), 1) << CString(c.text).ToUtf8();
+        EXPECT_EQ(rows.GetAsString(L"axisjj", 1), L"10000000") << CString(c.text).ToUtf8();
+    }
+}
+
 TEST_F(DesignPage, EnterAppendsARowThatContinuesTheNumbersAndAPlainMoveKeepsThem)
 {
     frame->LoadAxisText(

@@ -11,6 +11,7 @@ public:
     static void CommandWillStart(const ACHAR* command);
     static void CommandEnded(const ACHAR* command);
     static void CommandCancelled(const ACHAR* command);
+    static void CommandFailed(const ACHAR* command);
     static int ReactorCount();
     static int WinMsgFilterCount();
 

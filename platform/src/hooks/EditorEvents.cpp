@@ -16,6 +16,8 @@ void EditorEvents::CommandEnded(const ACHAR* command) { Notify(&AcEditorReactor:
 
 void EditorEvents::CommandCancelled(const ACHAR* command) { Notify(&AcEditorReactor::commandCancelled, command); }
 
+void EditorEvents::CommandFailed(const ACHAR* command) { Notify(&AcEditorReactor::commandFailed, command); }
+
 int EditorEvents::ReactorCount() { return static_cast<int>(acedEditor->m_reactors.size()); }
 
 int EditorEvents::WinMsgFilterCount() { return static_cast<int>(WinMsgFilters::Installed().size()); }

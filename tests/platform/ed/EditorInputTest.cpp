@@ -269,6 +269,46 @@ TEST_F(EditorInput, DistancesAreTypedOrMeasured)
     EXPECT_EQ(acedGetDist(nullptr, L"", &d), RTCAN);
 }
 
+TEST_F(EditorInput, PointsAndDistancesThatOverflowAreRefusedAsABeyondRangeNumberIs)
+{
+    // Each is refused and the next answer, 1,1, taken.
+    const struct {
+        const wchar_t* typed;
+        AcGePoint3d last;
+    } points[] = {
+        {L"1e309,0", AcGePoint3d::kOrigin},
+        {L"@1e308,1e308", AcGePoint3d(1e308, 1e308, 0)},
+        {L"@0,0,-1e308", AcGePoint3d(0, 0, -1e308)},
+        {L"@1e308<45", AcGePoint3d(1.5e308, 1.5e308, 0)},
+    };
+    for (const auto& c : points) {
+        CommandLine::Clear();
+        InputQueue::SetLastPoint(c.last);
+        Queue({c.typed, L"1,1"});
+        ads_point p;
+        ASSERT_EQ(acedGetPoint(nullptr, L"", p), RTNORM) << CString(c.typed).ToUtf8();
+        expectPoint(p, 1, 1, 0);
+        EXPECT_EQ(Refusals(L"Point or option keyword required."), 1) << CString(c.typed).ToUtf8();
+    }
+
+    // A radius given as a point, or two points, too far apart for a distance.
+    const ads_point origin = {0, 0, 0};
+    const ads_point far = {-1e308, 0, 0};
+    double d = 0.0;
+    for (const ads_point* base : {&origin, &far}) {
+        CommandLine::Clear();
+        Queue({L"1e308,1e308", L"5"});
+        ASSERT_EQ(acedGetDist(*base, L"", &d), RTNORM);
+        EXPECT_DOUBLE_EQ(d, 5.0);
+        EXPECT_EQ(Refusals(L"Requires numeric distance or two points."), 1);
+    }
+    CommandLine::Clear();
+    Queue({L"-1e308,0", L"1e308,0", L"7"});
+    ASSERT_EQ(acedGetDist(nullptr, L"", &d), RTNORM);
+    EXPECT_DOUBLE_EQ(d, 7.0);
+    EXPECT_EQ(Refusals(L"Requires numeric distance or two points."), 1);
+}
+
 TEST_F(EditorInput, AnglesAreTypedInDegreesAndAnsweredInRadians)
 {
     struct Case {

@@ -234,7 +234,11 @@ int measured(const ads_point base, const ACHAR* prompt, ads_real* result, const 
                 from.set(base[0], base[1], base[2]);
             else if (const int status = secondPoint(*to); status != RTNORM)
                 return done(status);
-            *result = how.fromPoints(from, *to);
+            const double value = how.fromPoints(from, *to);
+            // Two points too far apart for their distance to be a number.
+            if (!std::isfinite(value))
+                return refuse(how.wrongKind);
+            *result = value;
             return done(RTNORM);
         },
         how.wrongKind);

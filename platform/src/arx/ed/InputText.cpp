@@ -102,7 +102,11 @@ bool InputText::ReadPoint(const CString& typed, const AcGePoint3d& last, AcGePoi
     AcGePoint3d read;
     if (!readCoordinates(text, read) && !readPolar(text, read))
         return false;
-    point = relative ? last + read.asVector() : read;
+    const AcGePoint3d result = relative ? last + read.asVector() : read;
+    // An offset that overflows is no point, as a coordinate beyond range is none.
+    if (!std::isfinite(result.x) || !std::isfinite(result.y) || !std::isfinite(result.z))
+        return false;
+    point = result;
     return true;
 }
 
