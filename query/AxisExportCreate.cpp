@@ -5,6 +5,7 @@
 
 #include "drawing/QVAxis.h"
 #include "drawing/QVDimension.h"
+#include "grid/GeAxis.h"
 #include "marks/QVWatchWinMsg.h"
 #include "shell/CompLogicAxis.h"
 
@@ -69,7 +70,7 @@ int CAxisExport::AppendAxisObj(AcDbEntity* entity, AcDbObjectId& id, const CStri
             id = AcDbObjectId();
         }
     }
-    if (appended != 0 && (kind & 0x1) != 0 && number.Find(L"QVA") < 0)
+    if (appended != 0 && (kind & CGeAxis::kAxisLine) != 0 && number.Find(L"QVA") < 0)
         CCompLogicAxis::Instance()->AddAmForAxisObj(id, number);
     return appended;
 }

@@ -1,6 +1,7 @@
 #include "query/AxisMap_Arc.h"
 
 #include "drawing/QvAcDbOpenAcTion.h"
+#include "grid/GeAxis.h"
 
 #include "base/QvCommon.h"
 
@@ -62,7 +63,7 @@ int CAxisMap_Arc::BuildByIds(CString name, const AcDbObjectIdArray& ids)
     m_name = name;
     Clear();
     m_center = AcGePoint2d(0, 0);
-    const Families families = SelectFamilies(ids, 0x2001, 0x4001);
+    const Families families = SelectFamilies(ids, CGeAxis::kArcAxisLine, CGeAxis::kRadialAxisLine);
     const Family& radials = families.second;
     const Keyed arcs = KeyArcs(families.first);
     if (arcs.ids.isEmpty() || radials.ids.isEmpty())

@@ -1,6 +1,7 @@
 #include "query/AxisMap_Line.h"
 
 #include "drawing/QvAcDbOpenAcTion.h"
+#include "grid/GeAxis.h"
 
 #include "arx/db/AcDbLine.h"
 #include "arx/ge/AcGe.h"
@@ -51,7 +52,7 @@ int CAxisMap_Line::BuildByIds(CString name, const AcDbObjectIdArray& ids)
 {
     m_name = name;
     Clear();
-    const Families families = SelectFamilies(ids, 0x601, 0x1801);
+    const Families families = SelectFamilies(ids, CGeAxis::kBayAxisLine, CGeAxis::kDepthAxisLine);
     const Lines bays = OpenLines(families.first);
     const Lines depths = OpenLines(families.second);
     const int bayRef = ReferenceIndex(bays.geometry);

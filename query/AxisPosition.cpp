@@ -2,6 +2,7 @@
 
 #include "drawing/QVAxis.h"
 #include "drawing/QVEntBase.h"
+#include "grid/GeAxis.h"
 #include "query/AxisMap_Line.h"
 
 #include "base/QvCommon.h"
@@ -172,13 +173,13 @@ int CAxisPosition::GetAxisLineType(AcDbObjectId id)
     if (!tag.ReadAll(id))
         return -1;
     const int kind = tag.kindFlags;
-    if (kind & 0x600)
+    if (kind & CGeAxis::kBaySides)
         return 1;
-    if (kind & 0x2000)
+    if (kind & CGeAxis::kArcGroup)
         return 1;
-    if (kind & 0x1800)
+    if (kind & CGeAxis::kDepthSides)
         return 0;
-    if (kind & 0x4000)
+    if (kind & CGeAxis::kRadialGroup)
         return 0;
     return -1;
 }

@@ -5,6 +5,7 @@
 #include "drawing/QVAxis.h"
 #include "drawing/QVEntBase.h"
 #include "drawing/QVLine_Aid.h"
+#include "grid/GeAxis.h"
 
 #include "arxbase/QVSystemVar.h"
 #include "arxbase/QvAcDbOpenAction.h"
@@ -171,18 +172,18 @@ int CCADInterCmnAxis::AskReferenceLine(AcDbObjectId& line, double& offset)
     if (status != RTNORM)
         return status;
     const int kind = kindOf(picked);
-    if (kind < 0 || (kind & 0x1) == 0) {
+    if (kind < 0 || (kind & CGeAxis::kAxisLine) == 0) {
         acutPrintf(kNotAxisLine);
         return RTERROR;
     }
     QvFun::ent::HighLight(picked);
     double value = 0.0;
-    const int side = kind & ~0x1;
-    if (side == 0x600 || side == 0x1800 || side == 0x2000) {
+    const int side = kind & ~CGeAxis::kAxisLine;
+    if (side == CGeAxis::kBaySides || side == CGeAxis::kDepthSides || side == CGeAxis::kArcGroup) {
         const int answer = acedGetReal(L"\n请输入要偏移的距离:", &value);
         if (answer != RTNORM)
             return answer;
-    } else if (side == 0x4000) {
+    } else if (side == CGeAxis::kRadialGroup) {
         const int answer = AskOffsetAngle(value);
         if (answer != RTNORM)
             return answer;
@@ -210,7 +211,7 @@ int CCADInterCmnAxis::AskOffsetAngle(double& offset)
 bool CCADInterCmnAxis::IsAxisLine(AcDbObjectId id)
 {
     const int kind = kindOf(id);
-    return kind >= 0 && (kind & 0x1) != 0;
+    return kind >= 0 && (kind & CGeAxis::kAxisLine) != 0;
 }
 
 int CCADInterCmnAxis::AskDeleteAxisLine(AcDbObjectId& line)

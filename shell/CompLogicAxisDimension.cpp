@@ -6,6 +6,7 @@
 #include "drawing/QVDimension.h"
 #include "drawing/QVEntBase.h"
 #include "drawing/QvAcDbOpenAcTion.h"
+#include "grid/GeAxis.h"
 
 #include "arxbase/QvFunEnt.h"
 #include "arxbase/QvFunGeo.h"
@@ -294,7 +295,7 @@ int CCompLogicAxis::RenumberEntities(AcDbObjectIdArray ids, const CString& oldNu
         if (tag.GetAxisText() == oldNumber)
             tag.SetAxisText(newNumber);
         tag.RewriteExtData(id);
-        if ((tag.kindFlags & 0x80) == 0)
+        if ((tag.kindFlags & CGeAxis::kBubbleText) == 0)
             continue;
         TQvAcDbOpenAcTion<AcDbEntity> open;
         AcDbEntity* entity = nullptr;

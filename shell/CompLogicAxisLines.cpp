@@ -6,6 +6,7 @@
 #include "drawing/QVAxis.h"
 #include "drawing/QVEntBase.h"
 #include "drawing/QvAcDbOpenAcTion.h"
+#include "grid/GeAxis.h"
 #include "query/AxisMap_Arc.h"
 #include "query/AxisMap_Line.h"
 
@@ -31,18 +32,21 @@ struct Family {
 Family familyOf(int kind)
 {
     Family family;
-    family.word = kind & ~0x1;
-    if (family.word == 0x1800)
-        family.first = 0x800, family.second = 0x1000;
-    else if (family.word == 0x600)
-        family.first = 0x400, family.second = 0x200;
+    family.word = kind & ~CGeAxis::kAxisLine;
+    if (family.word == CGeAxis::kDepthSides)
+        family.first = CGeAxis::kLeftDepth, family.second = CGeAxis::kRightDepth;
+    else if (family.word == CGeAxis::kBaySides)
+        family.first = CGeAxis::kUpperBay, family.second = CGeAxis::kLowerBay;
     else
         family.first = family.word;
     return family;
 }
 
-bool isStraight(const Family& family) { return family.word == 0x600 || family.word == 0x1800; }
-bool isArc(const Family& family) { return family.word == 0x2000 || family.word == 0x4000; }
+bool isStraight(const Family& family)
+{
+    return family.word == CGeAxis::kBaySides || family.word == CGeAxis::kDepthSides;
+}
+bool isArc(const Family& family) { return family.word == CGeAxis::kArcGroup || family.word == CGeAxis::kRadialGroup; }
 
 AcGeVector3d asVector(const AcGePoint3d& point) { return point - AcGePoint3d(0, 0, 0); }
 
@@ -50,7 +54,7 @@ AcGeVector3d asVector(const AcGePoint3d& point) { return point - AcGePoint3d(0, 
 // in degrees again; "" when the map does not hold the number.
 CString walkArc(const CAxisMap_Arc& map, const Family& family, const CString& number, double offset, double& rest)
 {
-    const bool radial = family.word == 0x4000;
+    const bool radial = family.word == CGeAxis::kRadialGroup;
     const CString landing = map.WalkByOffset(number, radial ? offset / 180.0 * kPi : offset, rest);
     if (radial)
         rest = rest / kPi * 180.0;
@@ -162,7 +166,7 @@ void CCompLogicAxis::AddAxisLine(AcDbObjectId reference, double offset, AcDbObje
     AcDbObjectIdArray axisEntities, carriers;
     CQVAxis().CollectGridEntities(axisEntities);
     FilterByNumber(axisEntities, number, carriers);
-    FilterByFlags(carriers, L"&", 0x1, added);
+    FilterByFlags(carriers, L"&", CGeAxis::kAxisLine, added);
 }
 
 void CCompLogicAxis::DeleteAxisLine(AcDbObjectId line)

@@ -4,6 +4,7 @@
 #include "shell/CompLogicAxis.h"
 
 #include "drawing/QVEntBase.h"
+#include "grid/GeAxis.h"
 #include "query/AxisMap_Arc.h"
 #include "query/AxisMap_Line.h"
 
@@ -72,7 +73,7 @@ void CCompLogicAxis::RenumberAxisLine(AcDbObjectId picked)
     CHighLightManager highlight(shown);
     CQVEntBase tag;
     tag.ReadAll(picked);
-    const int arcGrid = (tag.kindFlags & 0x6000) != 0 ? 1 : 0;
+    const int arcGrid = (tag.kindFlags & (CGeAxis::kArcGroup | CGeAxis::kRadialGroup)) != 0 ? 1 : 0;
     CString number;
     if (AskNewNumberInGrid(tag.GetAppName(), arcGrid, tag.GetAxisNum(), number) != 1)
         return;

@@ -5,6 +5,7 @@
 #include "shell/CompLogicAxis.h"
 
 #include "drawing/QvAcDbOpenAcTion.h"
+#include "grid/GeAxis.h"
 
 #include "arxbase/QvFunEnt.h"
 #include "base/QvCommon.h"
@@ -19,12 +20,10 @@
 
 namespace {
 
-constexpr int kArcs = 0x2000;
-constexpr int kRadialLines = 0x4000;
 const wchar_t* const kSource = L"CompLogicAxis";
 
-bool isCombinedKind(int kind) { return kind == 0x600 || kind == 0x1800; }
-bool isArcKind(int kind) { return kind == kArcs || kind == kRadialLines; }
+bool isCombinedKind(int kind) { return kind == CGeAxis::kBaySides || kind == CGeAxis::kDepthSides; }
+bool isArcKind(int kind) { return kind == CGeAxis::kArcGroup || kind == CGeAxis::kRadialGroup; }
 
 // 1 with the centre and radius of the arc.
 bool arcOf(AcDbObjectId id, AcGePoint3d& centre, double& radius)
@@ -63,15 +62,15 @@ CCompLogicAxis::SideSets CCompLogicAxis::MakeSideSets(const AcDbObjectIdArray& i
         FilterByFlags(sets.carriers, L"&", kind, sets.side);
     if (withoutOverall) {
         AcDbObjectIdArray kept;
-        FilterByFlags(sets.side, L"^", 0x60, kept);
+        FilterByFlags(sets.side, L"^", CGeAxis::kTotalDimension | CGeAxis::kTotalArrow, kept);
         sets.side = kept;
     }
-    FilterByFlags(sets.side, L"&", 0x8, sets.chains);
-    FilterByFlags(sets.side, L"&", 0x20, sets.overall);
-    FilterByFlags(sets.side, L"&", 0x1, sets.lines);
+    FilterByFlags(sets.side, L"&", CGeAxis::kSegmentDimension, sets.chains);
+    FilterByFlags(sets.side, L"&", CGeAxis::kTotalDimension, sets.overall);
+    FilterByFlags(sets.side, L"&", CGeAxis::kAxisLine, sets.lines);
     AcDbObjectIdArray undimensioned;
-    FilterByFlags(sets.side, L"^", 0x28, undimensioned);
-    FilterByFlags(undimensioned, L"^", 0x1, sets.bubbles);
+    FilterByFlags(sets.side, L"^", CGeAxis::kSegmentDimension | CGeAxis::kTotalDimension, undimensioned);
+    FilterByFlags(undimensioned, L"^", CGeAxis::kAxisLine, sets.bubbles);
     return sets;
 }
 
@@ -80,10 +79,10 @@ double CCompLogicAxis::OffsetAlongDimension(AcDbObjectId dim, int kind, const CS
 {
     AcGePoint3d first, second, centre;
     int angular = 0;
-    if (kind == kRadialLines || GetDimensionPoints(dim, first, second, centre, angular) == 0 || angular)
+    if (kind == CGeAxis::kRadialGroup || GetDimensionPoints(dim, first, second, centre, angular) == 0 || angular)
         return offset;
     AcGeVector3d positive = vector;
-    if (kind == kArcs) {
+    if (kind == CGeAxis::kArcGroup) {
         const AcGePoint3d at = FindDimensionEnd(dim, number) == 2 ? second : first;
         positive = at - AcGePoint3d(vector.x, vector.y, vector.z);
     }
@@ -113,12 +112,13 @@ int CCompLogicAxis::RelayAfterAdd(AcDbObjectIdArray ids, int kind, const CString
 {
     if (isCombinedKind(kind))
         return 0;
-    if (kind == kRadialLines)
+    if (kind == CGeAxis::kRadialGroup)
         offset = offset / 180.0 * kPi;
     const SideSets sets = MakeSideSets(ids, kind, reference, true);
     if (sets.lines.isEmpty())
         return 0;
-    const AcGeVector3d arcShift = kind == kArcs ? ArcBubbleShift(sets, reference, offset, vector) : AcGeVector3d();
+    const AcGeVector3d arcShift =
+        kind == CGeAxis::kArcGroup ? ArcBubbleShift(sets, reference, offset, vector) : AcGeVector3d();
     SplitChainAtNewLine(sets.chains, kind, reference, offset, vector, number);
 
     const LineStep step{kind, offset, vector};
@@ -126,7 +126,7 @@ int CCompLogicAxis::RelayAfterAdd(AcDbObjectIdArray ids, int kind, const CString
         AcDbObjectIdArray copies;
         AcGePoint3d centre;
         double radius = 0.0;
-        if (kind == kArcs && !arcOf(sets.lines[0], centre, radius))
+        if (kind == CGeAxis::kArcGroup && !arcOf(sets.lines[0], centre, radius))
             return 0;
         CloneAxisEntities(sets.lines, copies);
         MoveLines(copies, step);
@@ -164,10 +164,11 @@ int CCompLogicAxis::RelayAfterMove(AcDbObjectIdArray ids, int kind, const CStrin
 {
     if (isCombinedKind(kind))
         return 0;
-    if (kind == kRadialLines)
+    if (kind == CGeAxis::kRadialGroup)
         offset = offset / 180.0 * kPi;
     const SideSets sets = MakeSideSets(ids, kind, number, false);
-    const AcGeVector3d arcShift = kind == kArcs ? ArcBubbleShift(sets, number, offset, vector) : AcGeVector3d();
+    const AcGeVector3d arcShift =
+        kind == CGeAxis::kArcGroup ? ArcBubbleShift(sets, number, offset, vector) : AcGeVector3d();
     AcDbObjectIdArray shifted;
     if (sets.chains.length() == 2 || sets.chains.length() == 1)
         shifted = sets.chains;
@@ -192,11 +193,11 @@ int CCompLogicAxis::RelayAfterMove(AcDbObjectIdArray ids, int kind, const CStrin
 void CCompLogicAxis::MoveLines(const AcDbObjectIdArray& lines, const LineStep& step)
 {
     const AcGePoint3d centre(step.vector.x, step.vector.y, step.vector.z);
-    if (step.kind == kRadialLines) {
+    if (step.kind == CGeAxis::kRadialGroup) {
         QvFun::ent::Rotate(lines, centre, step.offset);
         return;
     }
-    if (step.kind == kArcs) {
+    if (step.kind == CGeAxis::kArcGroup) {
         AcGePoint3d arcCentre;
         double radius = 0.0;
         if (!lines.isEmpty() && arcOf(lines[0], arcCentre, radius))
@@ -211,7 +212,7 @@ void CCompLogicAxis::MoveBubbles(const AcDbObjectIdArray& bubbles, const LineSte
 {
     if (bubbles.isEmpty())
         return;
-    if (step.kind == kArcs)
+    if (step.kind == CGeAxis::kArcGroup)
         QvFun::ent::Move(bubbles, arcShift);
     else
         MoveLines(bubbles, step);
@@ -223,7 +224,7 @@ AcGeVector3d CCompLogicAxis::ArcBubbleShift(const SideSets& sets, const CString&
     if (!sets.chains.isEmpty()) {
         AcGeVector3d along(0, 0, 0);
         if (GetDimensionDirection(sets.chains[0], along) == 1)
-            return along * OffsetAlongDimension(sets.chains[0], kArcs, number, offset, centre);
+            return along * OffsetAlongDimension(sets.chains[0], CGeAxis::kArcGroup, number, offset, centre);
     }
     if (sets.lines.isEmpty())
         return AcGeVector3d(0, 0, 0);
@@ -242,7 +243,7 @@ int CCompLogicAxis::LineOffsetDirectionOfDimension(AcDbObjectIdArray ids, const 
     direction = AcGeVector3d(0, 0, 0);
     AcDbObjectIdArray carriers, dims;
     FilterByNumber(ids, number, carriers);
-    FilterByFlags(carriers, L"&", 0x28, dims);
+    FilterByFlags(carriers, L"&", CGeAxis::kSegmentDimension | CGeAxis::kTotalDimension, dims);
     if (!dims.isEmpty() && GetDimensionDirection(dims[0], direction) == 1)
         return 1;
     const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(line);
