@@ -62,5 +62,5 @@ int CQVArc::CreateArcEntity(AcDbObjectId& id)
     auto* arc = new AcDbArc(m_ptCenter, AcGeVector3d::kZAxis, m_dRadius, m_dStartAngle, m_dEndAngle);
     if (const int status = AppendNew(arc, id); status != 0)
         return status;
-    return PlaceAndTag(arc, id, m_strLayer);
+    return PlaceAndTag(id, m_strLayer);
 }

@@ -1,15 +1,18 @@
 #include "drawing/QVAxis.h"
 
+#include "drawing/NewObject.h"
 #include "drawing/QVArc.h"
 #include "drawing/QVAxisLine.h"
 #include "drawing/QVDimension.h"
 #include "drawing/QVDimensionLine.h"
 #include "drawing/QVEntBase.h"
 #include "drawing/QVLine.h"
+#include "drawing/QvAcDbOpenAcTion.h"
 #include "grid/AxisXML_Arc.h"
 #include "grid/AxisXML_Line.h"
 #include "grid/GeAxis_Arc.h"
 #include "grid/GeAxis_Line.h"
+#include "grid/ResbufHolder.h"
 
 #include "arxbase/GUtilDb.h"
 #include "arxbase/QvFunCad.h"
@@ -83,14 +86,16 @@ int collectInModelSpace(AcDbDatabase* db, const std::function<bool(const AcDbEnt
         return RTERROR;
     int found = 0;
     for (; !it->done(); it->step()) {
+        AcDbObjectId id;
+        CQvAcDbOpenAction open;
         AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+        if (it->getEntityId(id) != Acad::eOk ||
+            open.OpenEntity(entity, id, AcDb::kForRead, false, L"" __FILE__, __LINE__) != Acad::eOk)
             continue;
         if (accepts(*entity)) {
-            ids.append(entity->objectId());
+            ids.append(id);
             ++found;
         }
-        entity->close();
     }
     return found > 0 ? RTNORM : RTERROR;
 }
@@ -98,9 +103,8 @@ int collectInModelSpace(AcDbDatabase* db, const std::function<bool(const AcDbEnt
 // Application and layer names compare without regard to case, as the host's do.
 bool hasXDataOf(const AcDbEntity& entity, const CString& app)
 {
-    resbuf* xdata = entity.xData(app.GetString());
-    acutRelRb(xdata);
-    return xdata != nullptr;
+    const CResbufHolder xdata(entity.xData(app.GetString()));
+    return xdata.get() != nullptr;
 }
 
 bool isOnLayer(const AcDbEntity& entity, const CString& layer) { return entity.layer().CompareNoCase(layer) == 0; }
@@ -108,11 +112,10 @@ bool isOnLayer(const AcDbEntity& entity, const CString& layer) { return entity.l
 void eraseAll(const AcDbObjectIdArray& ids)
 {
     for (const AcDbObjectId& id : ids) {
+        CQvAcDbOpenAction open;
         AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk)
-            continue;
-        entity->erase();
-        entity->close();
+        if (open.OpenEntity(entity, id, AcDb::kForWrite, false, L"" __FILE__, __LINE__) == Acad::eOk)
+            entity->erase();
     }
 }
 
@@ -178,12 +181,13 @@ int CQVAxis::MakeLayer(AcDbDatabase* db, const CString& name, int colour, int fl
 AcDbObjectId CQVAxis::FindLinetype(AcDbDatabase* db) const
 {
     AcDbObjectId id;
+    TQvAcDbOpenAcTion<AcDbLinetypeTable> open;
     AcDbLinetypeTable* table = nullptr;
-    if (m_strLinetype.IsEmpty() || db->getLinetypeTable(table, AcDb::kForRead) != Acad::eOk)
+    if (m_strLinetype.IsEmpty() ||
+        open.OpenObject(table, db->linetypeTableId(), AcDb::kForRead, false, L"" __FILE__, __LINE__) != Acad::eOk)
         return id;
     if (table->getAt(m_strLinetype, id) != Acad::eOk)
         id.setNull();
-    table->close();
     return id;
 }
 
@@ -446,11 +450,10 @@ int CQVAxis::AppendGridEntity(AcDbEntity* entity, AcDbObjectId& id, const CStrin
         return 0;
     if (db == nullptr)
         db = workingDatabase();
-    if (!PutOnGridLayer(entity, number, text, dimension, db) || !CGUtilDb::append(db, entity, id)) {
-        delete entity;
+    TNewObject<AcDbEntity> held(entity);
+    if (!PutOnGridLayer(entity, number, text, dimension, db) || !CGUtilDb::append(db, entity, id))
         return 0;
-    }
-    entity->close();
+    held.Finish();
 
     CQVEntBase tagger;
     tagger.SetAxisInfo(kind, number, text);

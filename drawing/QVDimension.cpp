@@ -1,5 +1,6 @@
 #include "drawing/QVDimension.h"
 
+#include "drawing/NewObject.h"
 #include "drawing/QvAcDbOpenAcTion.h"
 
 #include "arx/db/AcDb3PointAngularDimension.h"
@@ -40,16 +41,12 @@ void SetColoursByBlock(AcDbDimStyleTableRecord* style)
 void AppendSegment(AcDbBlockTableRecord* block, const AcGePoint2d& from, const AcGePoint2d& to, double width,
                    double constantWidth)
 {
-    auto* polyline = new AcDbPolyline();
+    TNewObject<AcDbPolyline> polyline(new AcDbPolyline());
     polyline->addVertexAt(0, from, 0.0, width, width);
     polyline->addVertexAt(1, to, 0.0, width, width);
     if (constantWidth >= 0.0)
         polyline->setConstantWidth(constantWidth);
-    if (block->appendAcDbEntity(polyline) != Acad::eOk) {
-        delete polyline;
-        return;
-    }
-    polyline->close();
+    block->appendAcDbEntity(polyline.get());
 }
 
 void FillArrowBlock(AcDbBlockTableRecord* block)
@@ -69,26 +66,36 @@ BlockState EnsureBlock(AcDbDatabase* db, const wchar_t* name, void (*fill)(AcDbB
                        AcDbObjectId& blockId)
 {
     blockId.setNull();
+    TQvAcDbOpenAcTion<AcDbBlockTable> open;
     AcDbBlockTable* table = nullptr;
-    if (db == nullptr || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk)
+    if (db == nullptr ||
+        open.OpenObject(table, db->blockTableId(), AcDb::kForRead, false, L"" __FILE__, __LINE__) != Acad::eOk)
         return BlockState::kNoTable;
     BlockState state = BlockState::kNotMade;
     if (table->getAt(name, blockId) == Acad::eOk) {
         state = BlockState::kFound;
     } else if (fill != nullptr && table->upgradeOpen() == Acad::eOk) {
-        auto* block = new AcDbBlockTableRecord();
+        TNewObject<AcDbBlockTableRecord> block(new AcDbBlockTableRecord());
         block->setName(name);
-        if (table->add(blockId, block) == Acad::eOk) {
-            fill(block);
-            block->close();
+        if (table->add(blockId, block.get()) == Acad::eOk) {
+            fill(block.get());
             state = BlockState::kMade;
         } else {
-            delete block;
             blockId.setNull();
         }
     }
-    table->close();
     return state;
+}
+
+// The name of the block; "" when it cannot be read.
+CString BlockName(AcDbObjectId block)
+{
+    CString name;
+    TQvAcDbOpenAcTion<AcDbBlockTableRecord> open;
+    AcDbBlockTableRecord* record = nullptr;
+    if (open.OpenObject(record, block, AcDb::kForRead, false, L"" __FILE__, __LINE__) == Acad::eOk)
+        record->getName(name);
+    return name;
 }
 
 // The block of the same name in the database for a block of another
@@ -96,12 +103,7 @@ BlockState EnsureBlock(AcDbDatabase* db, const wchar_t* name, void (*fill)(AcDbB
 // missing there gives a null id (the default arrow).
 AcDbObjectId SameBlockIn(AcDbDatabase* db, AcDbObjectId foreignBlock)
 {
-    CString name;
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, foreignBlock, AcDb::kForRead) == Acad::eOk) {
-        block->getName(name);
-        block->close();
-    }
+    const CString name = BlockName(foreignBlock);
     AcDbObjectId id;
     if (name.IsEmpty())
         return id;
@@ -169,7 +171,7 @@ int CQVDimension::Create()
     AcDbObjectId id;
     if (const int status = AppendNew(dimension, id); status != 0)
         return status;
-    return PlaceAndTag(dimension, id, m_strLayer);
+    return PlaceAndTag(id, m_strLayer);
 }
 
 // Without a style the dimension still carries its overrides.
@@ -210,8 +212,10 @@ int CQVDimension::GetOrCreateDimStyle(const CString& name, AcDbObjectId& styleId
                                       AcDbObjectId sourceId)
 {
     styleId.setNull();
+    TQvAcDbOpenAcTion<AcDbDimStyleTable> open;
     AcDbDimStyleTable* table = nullptr;
-    if (db == nullptr || db->getDimStyleTable(table, AcDb::kForWrite) != Acad::eOk)
+    if (db == nullptr ||
+        open.OpenObject(table, db->dimStyleTableId(), AcDb::kForWrite, false, L"" __FILE__, __LINE__) != Acad::eOk)
         return 0;
     int result = 0;
     if (table->getAt(name.GetString(), styleId) == Acad::eOk) {
@@ -226,7 +230,6 @@ int CQVDimension::GetOrCreateDimStyle(const CString& name, AcDbObjectId& styleId
             RepointArrowBlocks(style, db);
         result = AddStyle(table, style, styleId);
     }
-    table->close();
     return result;
 }
 
@@ -253,14 +256,13 @@ AcDbDimStyleTableRecord* CQVDimension::CloneDimStyle(AcDbObjectId sourceId, cons
 int CQVDimension::AddStyle(AcDbDimStyleTable* table, AcDbDimStyleTableRecord* style, AcDbObjectId& styleId)
 {
     styleId.setNull();
+    const TNewObject<AcDbDimStyleTableRecord> held(style);
     if (style == nullptr)
         return 0;
     if (table->add(styleId, style) != Acad::eOk) {
-        delete style;
         styleId.setNull();
         return 0;
     }
-    style->close();
     return 1;
 }
 
@@ -276,12 +278,14 @@ int CQVDimension::GetLineDimStyle(AcDbObjectId& styleId, AcDbDatabase* db, AcDbO
 
 int CQVDimension::FindDimStyle(AcDbDatabase* db, const CString& name, AcDbObjectId& styleId)
 {
+    TQvAcDbOpenAcTion<AcDbDimStyleTable> open;
     AcDbDimStyleTable* table = nullptr;
-    if (db == nullptr || db->getDimStyleTable(table, AcDb::kForRead) != Acad::eOk)
+    if (db == nullptr ||
+        open.OpenObject(table, db->dimStyleTableId(), AcDb::kForRead, false, L"" __FILE__, __LINE__) != Acad::eOk)
         return 0;
     AcDbObjectId found;
     const bool has = table->getAt(name.GetString(), found) == Acad::eOk;
-    table->close();
+    open.CloseAction();
     if (has)
         styleId = found;
     return has ? 1 : 0;

@@ -48,21 +48,21 @@ int CQVDimensionLine::CreateBubble()
     auto* tick = new AcDbLine(m_ptEnd + dir * kTickStart, m_ptEnd + dir * kTickEnd);
     if (const int status = AppendNew(tick, tickId); status != 0)
         return status;
-    if (const int status = PlaceAndTag(tick, tickId, m_strLayer); status != 0)
+    if (const int status = PlaceAndTag(tickId, m_strLayer); status != 0)
         return status;
 
     AcDbObjectId circleId;
     auto* circle = new AcDbCircle(centre, AcGeVector3d::kZAxis, kBubbleRadius);
     if (const int status = AppendNew(circle, circleId); status != 0)
         return status;
-    if (const int status = PlaceAndTag(circle, circleId, m_strLayer, kindFlags + kCircleKind); status != 0)
+    if (const int status = PlaceAndTag(circleId, m_strLayer, kindFlags + kCircleKind); status != 0)
         return status;
 
     AcDbObjectId textId;
     auto* text = new AcDbText(centre, axisNum.GetString(), AcDbObjectId::kNull, kNumberHeight, 0.0);
     if (const int status = AppendNew(text, textId); status != 0)
         return status;
-    if (const int status = PlaceAndTag(text, textId, m_strLayer, kindFlags + kTextKind); status != 0)
+    if (const int status = PlaceAndTag(textId, m_strLayer, kindFlags + kTextKind); status != 0)
         return status;
 
     TQvAcDbOpenAcTion<AcDbText> open;

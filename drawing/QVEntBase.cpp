@@ -1,7 +1,9 @@
 #include "drawing/QVEntBase.h"
 
+#include "drawing/NewObject.h"
 #include "drawing/QvAcDbOpenAcTion.h"
 #include "drawing/ReadOpen.h"
+#include "grid/ResbufHolder.h"
 
 #include "arx/AcUt.h"
 #include "arx/db/AcDbDictionary.h"
@@ -22,19 +24,6 @@ const wchar_t* const kAxisAppType = L"APPTYPE_AXIS";
 const wchar_t* const kVersionKey = L"VERSION";
 const wchar_t* const kAxisNumKey = L"AXISNUM";
 const int kNotAppended = 1001;
-
-// Releases a resbuf chain at the end of the scope.
-class ChainHolder {
-public:
-    explicit ChainHolder(resbuf* chain) : m_chain(chain) {}
-    ~ChainHolder() { acutRelRb(m_chain); }
-    ChainHolder(const ChainHolder&) = delete;
-    ChainHolder& operator=(const ChainHolder&) = delete;
-    resbuf* get() const { return m_chain; }
-
-private:
-    resbuf* m_chain;
-};
 
 bool IsStringGroup(const resbuf* rb, int code)
 {
@@ -124,9 +113,9 @@ int CQVEntBase::WriteXData(AcDbObjectId id)
     AcDbObject* object = nullptr;
     if (open.OpenObject(object, id, AcDb::kForWrite, false, L"" __FILE__, __LINE__) != Acad::eOk)
         return 0;
-    ChainHolder chain(acutBuildList(AcDb::kDxfRegAppName, appName.GetString(), AcDb::kDxfXdInteger16, 1,
-                                    AcDb::kDxfXdAsciiString, kAxisAppType, AcDb::kDxfXdAsciiString,
-                                    xdataText.GetString(), AcDb::kDxfXdLayerName, xdataLayer.GetString(), 0));
+    CResbufHolder chain(acutBuildList(AcDb::kDxfRegAppName, appName.GetString(), AcDb::kDxfXdInteger16, 1,
+                                      AcDb::kDxfXdAsciiString, kAxisAppType, AcDb::kDxfXdAsciiString,
+                                      xdataText.GetString(), AcDb::kDxfXdLayerName, xdataLayer.GetString(), 0));
     const Acad::ErrorStatus status = chain.get() != nullptr ? object->setXData(chain.get()) : Acad::eInvalidResBuf;
     open.CloseAction();
     if (status != Acad::eOk) {
@@ -148,7 +137,7 @@ int CQVEntBase::ReadXData(AcDbObject* object)
 {
     if (object == nullptr)
         return 0;
-    ChainHolder chain(object->xData());
+    CResbufHolder chain(object->xData());
     const resbuf* tag = FindTagChain(chain.get());
     return tag != nullptr ? ReadTagChain(tag) : 0;
 }
@@ -232,21 +221,17 @@ int CQVEntBase::WriteAxisNum(AcDbObjectId id, int kind)
 // it; takes the chain.
 int CQVEntBase::AddXrecord(AcDbObjectId dictionaryId, const wchar_t* key, resbuf* contents)
 {
-    ChainHolder chain(contents);
+    CResbufHolder chain(contents);
     TQvAcDbOpenAcTion<AcDbDictionary> open;
     AcDbDictionary* dictionary = nullptr;
     if (open.OpenObject(dictionary, dictionaryId, AcDb::kForWrite, false, L"" __FILE__, __LINE__) != Acad::eOk)
         return 0;
-    auto* record = new AcDbXrecord();
+    TNewObject<AcDbXrecord> record(new AcDbXrecord());
     AcDbObjectId recordId;
-    if (dictionary->setAt(key, record, recordId) != Acad::eOk) {
-        delete record;
+    if (dictionary->setAt(key, record.get(), recordId) != Acad::eOk)
         return 0;
-    }
     open.CloseAction();
-    const Acad::ErrorStatus status = record->setFromRbChain(chain.get());
-    record->close();
-    return status == Acad::eOk ? 1 : 0;
+    return record->setFromRbChain(chain.get()) == Acad::eOk ? 1 : 0;
 }
 
 int CQVEntBase::ReadAll(AcDbObject* object)
@@ -285,7 +270,7 @@ int CQVEntBase::ReadAxisNumRecord(AcDbObjectId dictionaryId)
         return 1;
     resbuf* contents = nullptr;
     record.get()->rbChain(&contents);
-    ChainHolder chain(contents);
+    CResbufHolder chain(contents);
     if (IsAxisNumChain(contents)) {
         kindFlags = contents->resval.rlong;
         axisNum = contents->rbnext->resval.rstring;
@@ -344,24 +329,20 @@ int CQVEntBase::RewriteExtData(AcDbObjectId id)
 
 int CQVEntBase::AppendNew(AcDbEntity* entity, AcDbObjectId& id)
 {
-    if (CGUtilDb::append(entity, id) != 0)
-        return 0;
-    delete entity;
-    return kNotAppended;
+    const TNewObject<AcDbEntity> held(entity);
+    return CGUtilDb::append(entity, id) != 0 ? 0 : kNotAppended;
 }
 
-int CQVEntBase::PlaceAndTag(AcDbEntity* entity, AcDbObjectId id, const CString& layer)
+int CQVEntBase::PlaceAndTag(AcDbObjectId id, const CString& layer)
 {
-    entity->close();
     QvLayer::SetLayer(id, layer);
     if (WriteXData(id) != 1 || WriteAxisNum(id) != 1)
         return DiscardUntagged(id);
     return 0;
 }
 
-int CQVEntBase::PlaceAndTag(AcDbEntity* entity, AcDbObjectId id, const CString& layer, int kind)
+int CQVEntBase::PlaceAndTag(AcDbObjectId id, const CString& layer, int kind)
 {
-    entity->close();
     QvLayer::SetLayer(id, layer);
     if (WriteXData(id) != 1 || WriteAxisNum(id, kind) != 1)
         return DiscardUntagged(id);

@@ -77,14 +77,14 @@ public:
     CString axisText;
 
 protected:
-    // Appends a new entity to the working database; when that fails the
-    // entity is deleted and the answer is 1001.
+    // Appends a new entity to the working database and closes it; when that
+    // fails the entity is deleted and the answer is 1001.
     static int AppendNew(AcDbEntity* entity, AcDbObjectId& id);
-    // Closes a freshly appended entity, puts it on the layer and tags it
-    // (the kind form writes the given kind into "AXISNUM"). An entity whose
-    // tag cannot be written is erased again: 1001.
-    int PlaceAndTag(AcDbEntity* entity, AcDbObjectId id, const CString& layer);
-    int PlaceAndTag(AcDbEntity* entity, AcDbObjectId id, const CString& layer, int kind);
+    // Puts a freshly appended entity on the layer and tags it (the kind form
+    // writes the given kind into "AXISNUM"). An entity whose tag cannot be
+    // written is erased again: 1001.
+    int PlaceAndTag(AcDbObjectId id, const CString& layer);
+    int PlaceAndTag(AcDbObjectId id, const CString& layer, int kind);
 
 private:
     int ReadTagChain(const resbuf* tag);

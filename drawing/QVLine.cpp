@@ -40,5 +40,5 @@ int CQVLine::CreateLineEntity(AcDbObjectId& id)
     auto* line = new AcDbLine(m_ptStart, m_ptEnd);
     if (const int status = AppendNew(line, id); status != 0)
         return status;
-    return PlaceAndTag(line, id, m_strLayer);
+    return PlaceAndTag(id, m_strLayer);
 }

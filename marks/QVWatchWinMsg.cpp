@@ -5,6 +5,7 @@
 #include "marks/QvDbActivityMark.h"
 #include "marks/QvDbAmManager.h"
 
+#include "drawing/NewObject.h"
 #include "drawing/QVEntBase.h"
 #include "drawing/QvAcDbOpenAcTion.h"
 
@@ -234,7 +235,7 @@ int CQVWatchWinMsg::EnsureAmManager()
         return found == 1 ? 1 : 0;
     AcAxDocLock lock;
     CDisableUndo noUndo;
-    auto manager = std::make_unique<CQvDbAmManager>();
+    TNewObject<CQvDbAmManager> manager(new CQvDbAmManager());
     AcCmColor white;
     white.setColorIndex(7);
     AcDbObjectId layerId;
@@ -243,7 +244,6 @@ int CQVWatchWinMsg::EnsureAmManager()
     AcDbObjectId id;
     if (CGUtilDb::append(working(), manager.get(), id) == 0)
         return 0; // the manager is deleted here
-    manager.release()->close();
     SetManagerId(id);
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "acentbase/QvAcLiangDerocate.h"
 #include "acentbase/QvAcWall.h"
 #include "arxbase/GUtilDb.h"
+#include "arxbase/QvAcDbOpenAction.h"
 #include "base/ErrLog.h"
 #include "base/QvCommon.h"
 #include "kernel/QvEntJig.h"
@@ -194,18 +195,18 @@ void CQVWatchWinMsg::Refresh3DComponents()
     std::unique_ptr<AcDbBlockTableRecordIterator> it(
         CGUtilDb::GetModelSpaceRecordIterator(acdbHostApplicationServices()->workingDatabase()));
     for (; it && !it->done(); it->step()) {
+        AcDbObjectId id;
+        CQvAcDbOpenAction open;
         AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+        if (it->getEntityId(id) != Acad::eOk ||
+            open.OpenEntity(entity, id, AcDb::kForRead, false, L".\\QVWatchWinMsg", __LINE__) != Acad::eOk)
             continue;
-        if (isRedrawnComponent(entity)) {
-            const Acad::ErrorStatus status = entity->upgradeOpen();
-            if (static_cast<int>(status) == kUpgradeRefused) {
-                entity->close();
-                return;
-            }
-            if (status == Acad::eOk)
-                entity->recordGraphicsModified();
-        }
-        entity->close();
+        if (!isRedrawnComponent(entity))
+            continue;
+        const Acad::ErrorStatus status = entity->upgradeOpen();
+        if (static_cast<int>(status) == kUpgradeRefused)
+            return;
+        if (status == Acad::eOk)
+            entity->recordGraphicsModified();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "drawing/QVAxis.h"
 #include "drawing/QVEntBase.h"
+#include "grid/ResbufHolder.h"
 #include "query/AxisExportLayers.h"
 #include "query/AxisPosition.h"
 #include "query/GuardedCall.h"
@@ -44,12 +45,13 @@ bool CAxisExport::GetAllAxisInfo(AcDbDatabase* db, AcDbObjectIdArray& axisIds, A
         return false;
     for (; !it->done(); it->step()) {
         AcDbObjectId id;
+        CQvAcDbOpenAction open;
         AcDbEntity* entity = nullptr;
         if (it->getEntityId(id) != Acad::eOk || !id.isValid() || id.isErased() ||
-            acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+            open.OpenEntity(entity, id, AcDb::kForRead, false, L"AxisExport", __LINE__) != Acad::eOk)
             continue;
         const CString layer = entity->layer();
-        entity->close();
+        open.CloseAction();
         if (layer == kAxisLayer || layer == kAidLayer)
             axisIds.append(id);
         else if (layer == kDimLayer)
@@ -61,11 +63,10 @@ bool CAxisExport::GetAllAxisInfo(AcDbDatabase* db, AcDbObjectIdArray& axisIds, A
 void CAxisExport::GetAllAxisLine(AcDbObjectIdArray& ids)
 {
     ids.removeAll();
-    resbuf* filter = lineArcFilter(AxisLayerFilter());
+    const CResbufHolder filter(lineArcFilter(AxisLayerFilter()));
     QvFun::cad::ArxDbgSelSet set;
-    if (set.allSelect(filter) == QvFun::cad::ArxDbgSelSet::kSelected)
+    if (set.allSelect(filter.get()) == QvFun::cad::ArxDbgSelSet::kSelected)
         set.asArray(ids);
-    acutRelRb(filter);
 }
 
 void CAxisExport::GetAllAxisLine(AcDbDatabase* db, AcDbObjectIdArray& ids)
@@ -73,13 +74,15 @@ void CAxisExport::GetAllAxisLine(AcDbDatabase* db, AcDbObjectIdArray& ids)
     ids.removeAll();
     std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
     for (; it && !it->done(); it->step()) {
+        AcDbObjectId id;
+        CQvAcDbOpenAction open;
         AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+        if (it->getEntityId(id) != Acad::eOk ||
+            open.OpenEntity(entity, id, AcDb::kForRead, false, L"AxisExport", __LINE__) != Acad::eOk)
             continue;
         const CString layer = entity->layer();
         if ((layer.CompareNoCase(kAxisLayer) == 0 || layer.CompareNoCase(kAidLayer) == 0) && isLineOrArc(entity))
-            ids.append(entity->objectId());
-        entity->close();
+            ids.append(id);
     }
 }
 
@@ -118,11 +121,9 @@ int CAxisExport::GetPoint_All(AcGePoint3dArray& points, CString prompt)
 
 int CAxisExport::GetAxisByPolygen(const AcGePoint3dArray& polygon, AcDbObjectIdArray& result)
 {
-    resbuf* filter = acutBuildList(8, QvFun::cad::EscapeFilterName(CQVAxis().GetAxisLayer()).GetString(), 0);
+    const CResbufHolder filter(acutBuildList(8, QvFun::cad::EscapeFilterName(CQVAxis().GetAxisLayer()).GetString(), 0));
     QvFun::cad::ArxDbgSelSet set;
-    const bool selected = set.crossingPolygonSelect(polygon, filter) == QvFun::cad::ArxDbgSelSet::kSelected;
-    acutRelRb(filter);
-    if (!selected)
+    if (set.crossingPolygonSelect(polygon, filter.get()) != QvFun::cad::ArxDbgSelSet::kSelected)
         return RTERROR;
     set.asArray(result);
     return RTNORM;
@@ -176,8 +177,7 @@ int CAxisExport::AskSelectObjsOnLayer(CString prompt, CString layers, AcDbObject
     return GuardedCall(
         [&] {
             result.removeAll();
-            // Released also when the selection raises.
-            const std::unique_ptr<resbuf, decltype(&acutRelRb)> filter(lineArcFilter(layers), &acutRelRb);
+            const CResbufHolder filter(lineArcFilter(layers));
             QvFun::cad::ArxDbgSelSet set;
             const QvFun::cad::ArxDbgSelSet::SelSetStatus status =
                 set.userSelect(prompt.IsEmpty() ? CString(L"选择对象") : prompt, L"选择对象", filter.get());

@@ -100,12 +100,11 @@ AcDbObjectIdArray entitiesAfter(bool hasLast, const ads_name last)
 
 bool isPolyline(AcDbObjectId id)
 {
+    CQvAcDbOpenAction open;
     AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+    if (open.OpenEntity(entity, id, AcDb::kForRead, false, L"AxisExport", __LINE__) != Acad::eOk)
         return false;
-    const bool polyline = AcDbPolyline::cast(entity) != nullptr;
-    entity->close();
-    return polyline;
+    return AcDbPolyline::cast(entity) != nullptr;
 }
 
 } // namespace

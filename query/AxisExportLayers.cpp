@@ -1,5 +1,7 @@
 #include "query/AxisExportLayers.h"
 
+#include "drawing/NewObject.h"
+
 #include "arxbase/GUtilDb.h"
 #include "arxbase/QvFunCad.h"
 #include "vemo/QvFunEnt.h"
@@ -34,15 +36,13 @@ void SortAlongCurve(AcGePoint3dArray& points, const AcDbCurve* curve)
 AcDbObjectId AppendPiece(AcDbCurve* curve)
 {
     AcDbObjectId id;
+    const TNewObject<AcDbCurve> held(curve);
     if (curve == nullptr)
         return id;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     curve->setDatabaseDefaults(db);
-    if (CGUtilDb::append(db, curve, id) == 0) {
-        delete curve;
+    if (CGUtilDb::append(db, curve, id) == 0)
         return AcDbObjectId();
-    }
-    curve->close();
     return id;
 }
 

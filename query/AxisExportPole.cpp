@@ -4,6 +4,7 @@
 #include "query/AxisExport.h"
 
 #include "drawing/QVEntBase.h"
+#include "grid/ResbufHolder.h"
 #include "query/AxisMap_Line.h"
 #include "query/GuardedCall.h"
 
@@ -47,11 +48,10 @@ AcDbObjectIdArray axisThenAid(Select select)
     AcDbObjectIdArray ids;
     const CString axis = projectAxisLayer();
     for (const CString& layer : {axis, axis + L"Aid"}) {
-        resbuf* filter = layerFilter(layer);
+        const CResbufHolder filter(layerFilter(layer));
         QvFun::cad::ArxDbgSelSet set;
-        if (select(set, filter) == QvFun::cad::ArxDbgSelSet::kSelected)
+        if (select(set, filter.get()) == QvFun::cad::ArxDbgSelSet::kSelected)
             set.asArray(ids);
-        acutRelRb(filter);
     }
     return ids;
 }

@@ -6,6 +6,7 @@
 #include "ui/AxisResources.h"
 #include "ui/DlgAxisProperty.h"
 
+#include "drawing/NewObject.h"
 #include "drawing/QVAxis.h"
 #include "drawing/QVEntBase.h"
 #include "drawing/QvAcDbOpenAcTion.h"
@@ -374,23 +375,17 @@ CString CCmdsAxisCommands::BoundaryText(AcDbObjectId component)
     CGjOp* op = WQPubFun::GetGJOpSuitable(component);
     if (op == nullptr)
         return CString();
-    auto* outline = new AcDbPolyline();
+    TNewObject<AcDbPolyline> outline(new AcDbPolyline());
     AcGePoint3dArray points;
     AcGeDoubleArray bulges;
-    if (op->GetBoundary(component, points, bulges) == 0) {
-        delete outline;
+    if (op->GetBoundary(component, points, bulges) == 0)
         return CString();
-    }
     for (int i = 0; i < points.length(); ++i)
         outline->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y), bulges[i]);
     outline->setClosed(true);
-    const CString text = QvFormat::ToCStr(*outline);
+    const CString text = QvFormat::ToCStr(*outline.get());
     AcDbObjectId id;
-    if (CGUtilDb::append(outline, id) == 0) {
-        delete outline;
-        return text;
-    }
-    outline->close();
+    CGUtilDb::append(outline.get(), id);
     return text;
 }
 void CCmdsAxisCommands::AmShow()

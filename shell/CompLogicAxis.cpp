@@ -1,6 +1,7 @@
 #include "shell/CompLogicAxis.h"
 
 #include "drawing/QVEntBase.h"
+#include "grid/ResbufHolder.h"
 
 #include "arxbase/QvFunCad.h"
 
@@ -27,19 +28,15 @@ CCompLogicAxis::~CCompLogicAxis() = default;
 
 int CCompLogicAxis::CollectGridEntities(CString gridId, AcDbObjectIdArray& ids)
 {
-    resbuf* filter = acutBuildList(1001, QvFun::cad::EscapeFilterName(gridId).GetString(), 0);
-    const int status = SelectAllInto(filter, ids);
-    acutRelRb(filter);
-    return status;
+    const CResbufHolder filter(acutBuildList(1001, QvFun::cad::EscapeFilterName(gridId).GetString(), 0));
+    return SelectAllInto(filter.get(), ids);
 }
 
 int CCompLogicAxis::CollectGridEntitiesOnLayer(CString gridId, CString layer, AcDbObjectIdArray& ids)
 {
-    resbuf* filter = acutBuildList(1001, QvFun::cad::EscapeFilterName(gridId).GetString(), 8,
-                                   QvFun::cad::EscapeFilterName(layer).GetString(), 0);
-    const int status = SelectAllInto(filter, ids);
-    acutRelRb(filter);
-    return status;
+    const CResbufHolder filter(acutBuildList(1001, QvFun::cad::EscapeFilterName(gridId).GetString(), 8,
+                                             QvFun::cad::EscapeFilterName(layer).GetString(), 0));
+    return SelectAllInto(filter.get(), ids);
 }
 
 int CCompLogicAxis::SelectAllInto(resbuf* filter, AcDbObjectIdArray& ids)

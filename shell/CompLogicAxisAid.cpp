@@ -6,6 +6,7 @@
 
 #include "drawing/QVEntBase.h"
 
+#include "arxbase/QvAcDbOpenAction.h"
 #include "arxbase/QvFunEnt.h"
 #include "arxbase/QvLayer.h"
 
@@ -79,11 +80,11 @@ int CCompLogicAxis::FindGridOfObject(AcDbObjectId id, CString& gridId)
 
 int CCompLogicAxis::GetEntityExtents(AcDbObjectId id, AcDbExtents& extents)
 {
+    CQvAcDbOpenAction open;
     AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+    if (open.OpenEntity(entity, id, AcDb::kForRead, false, L"CompLogicAxis", __LINE__) != Acad::eOk)
         return 0;
     entity->getGeomExtents(extents);
-    entity->close();
     return 1;
 }
 

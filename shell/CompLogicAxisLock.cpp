@@ -2,6 +2,9 @@
 
 #include "shell/CompLogicAxis.h"
 
+#include "drawing/QvAcDbOpenAcTion.h"
+#include "grid/ResbufHolder.h"
+
 #include "arxbase/ArxDbgSelSet.h"
 #include "arxbase/QvAcDbOpenAction.h"
 #include "arxbase/QvFunCad.h"
@@ -144,20 +147,20 @@ int CCompLogicAxis::SetLayerLockAndColor(AcDbDatabase* db, const CString& layer,
         acedAlert(L"No database!");
         return 0;
     }
+    TQvAcDbOpenAcTion<AcDbLayerTable> openTable;
     AcDbLayerTable* table = nullptr;
-    if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+    if (openTable.OpenObject(table, db->layerTableId(), AcDb::kForRead, false, L"CompLogicAxis", __LINE__) != Acad::eOk)
         return 0;
-    int set = 0;
+    AcDbObjectId recordId;
+    TQvAcDbOpenAcTion<AcDbLayerTableRecord> openRecord;
     AcDbLayerTableRecord* record = nullptr;
-    if (table->getAt(layer, record, AcDb::kForWrite) == Acad::eOk) {
-        record->setIsLocked(lock);
-        if (isColorIndex(color))
-            record->setColor(colorOf(color));
-        record->close();
-        set = 1;
-    }
-    table->close();
-    return set;
+    if (table->getAt(layer, recordId) != Acad::eOk ||
+        openRecord.OpenObject(record, recordId, AcDb::kForWrite, false, L"CompLogicAxis", __LINE__) != Acad::eOk)
+        return 0;
+    record->setIsLocked(lock);
+    if (isColorIndex(color))
+        record->setColor(colorOf(color));
+    return 1;
 }
 
 void CCompLogicAxis::ToggleAxisLock()
@@ -184,10 +187,9 @@ void CCompLogicAxis::RedrawDimensionsOnLayer(const CString& layer)
 {
     if (QvLayer::IsLayerLocked(layer) == 1)
         return;
-    resbuf* filter = acutBuildList(8, QvFun::cad::EscapeFilterName(layer).GetString(), 0);
+    const CResbufHolder filter(acutBuildList(8, QvFun::cad::EscapeFilterName(layer).GetString(), 0));
     QvFun::cad::ArxDbgSelSet set;
-    set.allSelect(filter);
-    acutRelRb(filter);
+    set.allSelect(filter.get());
     AcDbObjectIdArray ids;
     set.asArray(ids);
     for (const AcDbObjectId& id : ids) {

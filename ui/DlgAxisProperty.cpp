@@ -9,6 +9,7 @@
 #include "shell/CmdsAxisCommands.h"
 
 #include "grid/AxisXMLFile.h"
+#include "grid/ResbufHolder.h"
 
 #include "arxbase/QvFunCad.h"
 #include "cadbase/GeBorder.h"
@@ -366,16 +367,15 @@ int CDlgAxisProperty::MeasureDistanceOfPoints(double* value)
 
 int CDlgAxisProperty::MeasureAngleOfLines(double* value)
 {
-    resbuf* filter = acutBuildList(RTDXF0, L"line,arc,circle,lwPolyline", 0);
+    const CResbufHolder filter(acutBuildList(RTDXF0, L"line,arc,circle,lwPolyline", 0));
     CGeBorder first;
     CGeBorder second;
     CHighLightManager highlight;
-    bool measured = AskStraightOutline(filter, L"\n 起始直线:", first);
+    bool measured = AskStraightOutline(filter.get(), L"\n 起始直线:", first);
     if (measured) {
         highlight.Add(OneId(first.GetAttachObj()));
-        measured = AskStraightOutline(filter, L"\n 终止直线:", second);
+        measured = AskStraightOutline(filter.get(), L"\n 终止直线:", second);
     }
-    acutRelRb(filter);
     if (!measured)
         return 0;
     highlight.Add(OneId(second.GetAttachObj()));
