@@ -5,6 +5,8 @@
 #include "drawing/QVEntBase.h"
 #include "query/AxisExport.h"
 
+#include "arxbase/QvAcDbOpenAction.h"
+
 #include "arx/db/AcDbEntity.h"
 
 #include <utility>
@@ -15,12 +17,11 @@ const wchar_t* const kAxisLayer = L"QV_轴网";
 
 bool isOnAxisLayer(AcDbObjectId id)
 {
+    CQvAcDbOpenAction open;
     AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+    if (open.OpenEntity(entity, id, AcDb::kForRead, false, L"CompLogicAxis", __LINE__) != Acad::eOk)
         return false;
-    const bool onLayer = entity->layer().CompareNoCase(kAxisLayer) == 0;
-    entity->close();
-    return onLayer;
+    return entity->layer().CompareNoCase(kAxisLayer) == 0;
 }
 
 } // namespace

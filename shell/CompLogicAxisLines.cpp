@@ -128,7 +128,7 @@ CCompLogicAxis::LineWalk CCompLogicAxis::WalkFromLine(const AcDbObjectIdArray& i
 
 bool CCompLogicAxis::KeepsPositiveRadius(int kind, AcDbObjectId arc, double change)
 {
-    if (familyOf(kind).word != 0x2000)
+    if (familyOf(kind).word != CGeAxis::kArcGroup)
         return true;
     TQvAcDbOpenAcTion<AcDbArc> open;
     AcDbArc* opened = nullptr;
