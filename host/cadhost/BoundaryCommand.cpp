@@ -14,6 +14,7 @@
 #include "arx/ed/AcEdInput.h"
 #include "arx/ed/AcEdSelection.h"
 #include "arxbase/GUtilDb.h"
+#include "arxbase/QvFunCad.h"
 
 namespace {
 
@@ -40,14 +41,7 @@ bool selectSet(AcDbObjectIdArray& set)
         return false;
     if (status != RTNORM)
         return true; // nothing selected
-    Adesk::Int32 length = 0;
-    acedSSLength(ss, &length);
-    for (Adesk::Int32 i = 0; i < length; ++i) {
-        ads_name member;
-        AcDbObjectId id;
-        if (acedSSName(ss, i, member) == RTNORM && acdbGetObjectId(id, member) == Acad::eOk)
-            set.append(id);
-    }
+    QvFun::cad::ChangeSS2ID(ss, set);
     acedSSFree(ss);
     return true;
 }

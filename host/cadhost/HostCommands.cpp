@@ -3,6 +3,7 @@
 #include "AxisFileCommand.h"
 #include "BoundaryCommand.h"
 #include "CommandRunner.h"
+#include "ComponentCommand.h"
 #include "DialogCommands.h"
 #include "DrawCommands.h"
 #include "FileCommands.h"
@@ -24,5 +25,6 @@ void HostCommands::Register()
     DialogCommands::Register(kGroup);
     HelpCommand::Register(kGroup);
     BoundaryCommand::Register(kGroup);
+    ComponentCommand::Register(kGroup);
     CommandRecord::SetResponder(CommandRunner::RunSent);
 }

@@ -108,8 +108,10 @@ ERASE, LINE, PLINE, ARC, CIRCLE, ELLIPSE, -LAYER (Lock/Unlock/Color/Set), AREA,
 UNDO (nothing is undone), ARXLOAD, ARXUNLOAD, HELP, -BOUNDARY (internal
 points, each giving the closed polyline of the smallest region of lines and
 arcs around it; Advanced options, Boundary set, New: the lines and arcs to
-use), and AXISFILE: the path of an ".axis" file, then an insertion point; it
-inserts the file's grid there. A command that a module runs with acedCommand
+use), COMPONENT (a type code, then the entities: each becomes a building
+component of that type for the session, for TESTGJPOS and the position
+service), and AXISFILE: the path of an ".axis" file, then an insertion
+point; it inserts the file's grid there. A command that a module runs with acedCommand
 takes its items as input in order.
 A command word followed by a space takes the rest of the line as its input.
 HELP (or ?) lists every command of the session, the host's and those the
