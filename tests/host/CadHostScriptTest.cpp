@@ -212,7 +212,7 @@ TEST_F(CadHostScript, TheDemoScriptDesignsBothGridsAndSavesTheDrawing)
     EXPECT_TRUE(fs::exists(File("demo.qvp")));
     EXPECT_NE(readText(File("demo.marks")).find("circle "), std::string::npos) << "the symbols of the last view";
     // The column, beam and slab placed in the designed straight grid.
-    for (const char* position : {"位置：(3,B)\r\n", "位置：(1~3,A)\r\n", "位置：(4~5,A~B)\r\n"})
+    for (const char* position : {"位置：(3,B)\r\n", "位置：(1~3,A)\r\n", "位置：((1/3)~4,A~B)\r\n"})
         EXPECT_NE(run.out.find(position), std::string::npos) << position;
 }
 
