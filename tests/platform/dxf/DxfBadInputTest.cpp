@@ -6,9 +6,11 @@
 #include "support/SampleDrawing.h"
 #include "support/ScratchDir.h"
 
+#include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/dxf/DxfFile.h"
+#include "arx/dxf/DxfOpenForRead.h"
 #include "hooks/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,10 @@ struct Damage {
     const char* what;
     std::function<int(DxfLines&)> apply; // answers the expected line
     const wchar_t* message;
+    DxfError::Kind kind;
 };
+
+using Kind = DxfError::Kind;
 
 int at(DxfLines& lines, int code, const std::string& value, int from = 0)
 {
@@ -47,9 +52,13 @@ protected:
     }
 
     // Reads damaged text into the target: the status and the message.
-    Acad::ErrorStatus read(const std::string& text, CString& message)
+    Acad::ErrorStatus read(const std::string& text, CString& message, Kind* kind = nullptr)
     {
-        return DxfFile::ReadText(&target, text, L"bad.dxf", &message);
+        DxfFile::ReadReport report;
+        const Acad::ErrorStatus status = DxfFile::ReadText(&target, text, L"bad.dxf", &message, &report);
+        if (kind != nullptr)
+            *kind = report.kind;
+        return status;
     }
 
     std::string handleOf(AcDbObjectId id) const { return id.handle().asText().ToUtf8(); }
@@ -74,42 +83,42 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
              l.setCode(i, " 85");
              return DxfLines::lineOf(i);
          },
-         L"unknown group code 85"},
+         L"unknown group code 85", Kind::kStructure},
         {"non-number",
          [&](DxfLines& l) {
              const int i = at(l, 10, "0.0", at(l, 5, line));
              l.setValue(i, "0.0.1");
              return DxfLines::lineOf(i + 1);
          },
-         L"group 10: \"0.0.1\" is not a number"},
+         L"group 10: \"0.0.1\" is not a number", Kind::kValue},
         {"integer out of range",
          [&](DxfLines& l) {
              const int i = at(l, 70, "1", at(l, 2, "LTYPE"));
              l.setValue(i, "99999");
              return DxfLines::lineOf(i + 1);
          },
-         L"\"99999\" is out of range"},
+         L"\"99999\" is out of range", Kind::kValue},
         {"huge vertex count",
          [&](DxfLines& l) {
              const int i = at(l, 90, "3", at(l, 5, pline));
              l.setValue(i, "2147483647");
              return 0;
          },
-         L"3 vertices where group 90 gives 2147483647"},
+         L"3 vertices where group 90 gives 2147483647", Kind::kValue},
         {"group in a table head",
          [&](DxfLines& l) {
              const int i = at(l, 2, "LAYER");
              l.insertPair(i + 2, 10, "1.0");
              return DxfLines::lineOf(i + 2);
          },
-         L"group 10 is misplaced in a TABLE record"},
+         L"group 10 is misplaced in a TABLE record", Kind::kStructure},
         {"group before the first header variable",
          [&](DxfLines& l) {
              const int i = at(l, 2, "HEADER");
              l.insertPair(i + 2, 1, "x");
              return DxfLines::lineOf(i + 2);
          },
-         L"group 1 is misplaced where a header variable (group 9) belongs"},
+         L"group 1 is misplaced where a header variable (group 9) belongs", Kind::kStructure},
         {"entity in the tables",
          [&](DxfLines& l) {
              const int i = at(l, 0, "ENDTAB");
@@ -117,89 +126,84 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
              l.insertPair(i, 0, "LINE");
              return DxfLines::lineOf(i);
          },
-         L"the record does not belong in the VPORT table"},
+         L"the record does not belong in the VPORT table", Kind::kStructure},
         {"no EOF",
          [&](DxfLines& l) {
              l.erasePairs(l.size() - 2);
              return 0;
          },
-         L"the file ends before its EOF record"},
+         L"the file ends before its EOF record", Kind::kStructure},
         {"truncated in a value",
          [&](DxfLines& l) {
              const int i = at(l, 10, "0.0", at(l, 5, line));
              l.eraseRange(i + 1, l.size());
              return DxfLines::lineOf(i);
          },
-         L"group 10: the file ends before the value"},
+         L"group 10: the file ends before the value", Kind::kStructure},
         {"truncated between records",
          [&](DxfLines& l) {
              const int i = at(l, 0, "LINE", at(l, 2, "ENTITIES"));
              l.eraseRange(i, l.size());
              return 0;
          },
-         L"the file ends inside section ENTITIES"},
-        {"no LAYER table",
-         [&](DxfLines& l) {
-             const int i = at(l, 2, "LAYER") - 2;
-             l.eraseRange(i, at(l, 0, "ENDTAB", i) + 2);
-             return DxfLines::lineOf(i);
-         },
-         L"the LAYER table was expected here"},
+         L"the file ends inside section ENTITIES", Kind::kStructure},
         {"handle used twice",
          [&](DxfLines& l) {
              const int i = at(l, 5, handleOf(ids.arc));
              l.setValue(i, line);
              return DxfLines::lineOf(i - 2);
          },
-         L"the handle is already used at line"},
+         L"the handle is already used at line", Kind::kReference},
         {"owner that is no block",
          [&](DxfLines& l) {
              const int i = at(l, 330, handleOf(sample.modelSpaceId()), at(l, 5, line));
              l.setValue(i, handleOf(sample.clayer()));
              return 0;
          },
-         L"its owner (group 330) is no block table record"},
+         L"its owner (group 330) is no block table record", Kind::kReference},
         {"older format",
          [&](DxfLines& l) {
              const int i = at(l, 1, "AC1021");
-             l.setValue(i, "AC1014");
-             return 0;
+             l.setValue(i, "AC1006");
+             return DxfLines::lineOf(i + 1);
          },
-         L"drawing format AC1014 is not supported"},
+         L"drawing format AC1006 is not read (R12, AC1009, or later is needed)", Kind::kVersion},
         {"text that is not UTF-8",
          [&](DxfLines& l) {
              const int i = at(l, 1000, "二");
              l.setValue(i, "\xB6\xFE");
              return DxfLines::lineOf(i + 1);
          },
-         L"the text is not valid UTF-8"},
+         L"the text is not valid UTF-8", Kind::kEncoding},
         {"groups after EOF",
          [&](DxfLines& l) {
              l.insertPair(l.size(), 0, "LINE");
              return DxfLines::lineOf(l.size() - 2);
          },
-         L"groups after the EOF record"},
+         L"groups after the EOF record", Kind::kStructure},
         {"sections out of order",
          [&](DxfLines& l) {
              const int i = at(l, 2, "CLASSES");
              l.setValue(i, "ENTITIES");
              return DxfLines::lineOf(at(l, 2, "TABLES"));
          },
-         L"section TABLES comes after section ENTITIES"},
+         L"section TABLES comes after section ENTITIES", Kind::kStructure},
         {"a section twice",
          [&](DxfLines& l) {
              const int i = at(l, 2, "CLASSES");
              l.setValue(i, "HEADER");
              return DxfLines::lineOf(i);
          },
-         L"a second HEADER section"},
+         L"a second HEADER section", Kind::kStructure},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
         DxfLines lines(good);
         const int line = d.apply(lines);
         CString message;
-        EXPECT_NE(read(lines.text(), message), Acad::eOk);
+        Kind kind = Kind::kStructure;
+        EXPECT_NE(read(lines.text(), message, &kind), Acad::eOk);
+        EXPECT_EQ(kind, d.kind) << message.ToUtf8();
         EXPECT_EQ(message.Find(L"bad.dxf, line "), 0) << message.ToUtf8();
         EXPECT_GE(message.Find(d.message), 0) << message.ToUtf8();
         if (line > 0) {
@@ -211,23 +215,30 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
     }
 }
 
-TEST_F(DxfBadInput, EveryMissingSectionIsNamed)
+TEST_F(DxfBadInput, AMissingSectionReadsAsEmpty)
 {
+    AcDbDatabase whole(false, true);
+    CString message;
+    ASSERT_EQ(DxfFile::ReadText(&whole, good, L"good.dxf", &message), Acad::eOk) << message.ToUtf8();
+    const std::size_t entities = DxfOpenForRead<AcDbBlockTableRecord>(whole.modelSpaceId())->entityIds().size();
     for (const char* section : {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+        SCOPED_TRACE(section);
         DxfLines lines(good);
         const int name = lines.find(2, section);
         lines.eraseRange(name - 2, lines.find(0, "ENDSEC", name) + 2);
-        CString message;
-        EXPECT_NE(read(lines.text(), message), Acad::eOk);
-        EXPECT_GE(message.Find(CString(L"the file has no ") + CString::FromUtf8(section) + L" section"), 0)
-            << message.ToUtf8();
-        EXPECT_TRUE(dxf_test::dxfText(target) == before) << section;
+        ASSERT_EQ(read(lines.text(), message), Acad::eOk) << message.ToUtf8();
+        DxfOpenForRead<AcDbBlockTableRecord> model(target.modelSpaceId());
+        EXPECT_EQ(model->entityIds().size(), std::string(section) == "ENTITIES" ? 0u : entities);
+        const std::string once = dxf_test::dxfText(target);
+        AcDbDatabase again(false, true);
+        ASSERT_EQ(DxfFile::ReadText(&again, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
+        EXPECT_TRUE(dxf_test::dxfText(again) == once);
     }
 }
 
 TEST_F(DxfBadInput, EmptyAndForeignTextFailCleanly)
 {
-    const std::string texts[] = {"", "\n\n", "hello\nworld\n", "  0\nSECTION\n", "  0\nEOF\n", "\xEF\xBB\xBF"};
+    const std::string texts[] = {"", "\n\n", "hello\nworld\n", "  0\nSECTION\n", "\xEF\xBB\xBF"};
     for (const std::string& text : texts) {
         CString message;
         EXPECT_NE(read(text, message), Acad::eOk) << text;
@@ -243,16 +254,19 @@ TEST_F(DxfBadInput, AGoodFileReplacesTheTargetsContents)
     EXPECT_TRUE(dxf_test::dxfText(target) == good);
 }
 
-TEST_F(DxfBadInput, OpeningReportsOnTheCommandLineOrInTheLogFile)
+TEST_F(DxfBadInput, OpeningReportsOnStandardErrorOrInTheLogFile)
 {
     ScratchDir dir;
     const CString missing = dir.file(L"无.dxf");
     CommandLine::Clear();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(target.dxfIn(missing), Acad::eFilerError);
-    EXPECT_GE(CommandLine::Transcript().Find(missing + L": the file cannot be read"), 0);
+    const std::string refusal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(refusal, (missing + L": the file cannot be read\n").ToUtf8());
+    EXPECT_TRUE(CommandLine::Transcript().IsEmpty());
 
     DxfLines lines(good);
-    lines.setValue(lines.find(1, "AC1021"), "AC1009");
+    lines.setValue(lines.find(1, "AC1021"), "AC1006");
     const CString bad = dir.file(L"old.dxf");
     std::ofstream(bad.ToUtf8(), std::ios::binary) << lines.text();
     const CString log = dir.file(L"open.log");

@@ -50,7 +50,9 @@ TEST(DxfCodePage, PagesMapToTheirIconvNames)
                  {"ansi_1258", "CP1258"},
                  {"ANSI_1251", "CP1251"},
                  {"ANSI_12345", ""},
-                 {"DOS437", ""},
+                 {"DOS437", "CP437"},
+                 {"DOS123", ""},
+                 {"ascii", "CP1252"},
                  {"", ""},
                  {"CP936", ""}};
     for (const auto& p : pages)
@@ -62,12 +64,12 @@ TEST(DxfCodePage, OlderFilesAreConvertedAndNewerOnesLeftAlone)
     const std::string older =
         "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
         "  0\nENDSEC\n  1\n\xD6\xE1\xCD\xF8 \\U+2603 \\U+D800\n";
-    const std::string converted = DxfCodePage::Prepare(older, L"old.dxf");
+    const std::string converted = DxfCodePage::Prepare(older, L"old.dxf", 1015);
     EXPECT_NE(converted.find("\n轴网 \xE2\x98\x83 \\U+D800\n"), std::string::npos) << converted;
     const std::string newer =
         "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
         "  0\nENDSEC\n  1\n\\U+2603\n";
-    EXPECT_EQ(DxfCodePage::Prepare(newer, L"new.dxf"), newer);
+    EXPECT_EQ(DxfCodePage::Prepare(newer, L"new.dxf", 1021), newer);
 }
 
 TEST(DxfCodePage, AnUnknownPageOrBytesOutsideThePageFailCleanly)

@@ -193,10 +193,13 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer)
             break;
         case 41:
         case 42:
-        case 43:
             if (item.real == 0.0)
                 in.fail(item, L"zero scale");
-            (item.code == 41 ? m_scale.sx : item.code == 42 ? m_scale.sy : m_scale.sz) = item.real;
+            (item.code == 41 ? m_scale.sx : m_scale.sy) = item.real;
+            break;
+        case 43:
+            // 2D writers put a zero Z scale: it stands for a flat insert.
+            m_scale.sz = item.real == 0.0 ? 1.0 : item.real;
             break;
         case 50:
             m_rotation = DxfFieldReader::radians(item);

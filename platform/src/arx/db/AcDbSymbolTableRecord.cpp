@@ -4,6 +4,7 @@
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbDxfFiler.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/DxfFieldReader.h"
 #include "arx/db/ResBuf.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
@@ -126,7 +127,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer)
         return filer->filerStatus();
     }
     ResItem item;
-    if (filer->readItem(item) != Acad::eOk || item.code != AcDb::kDxfSymbolTableName || !isValidName(item.text, true)) {
+    if (filer->readItem(item) != Acad::eOk || item.code != AcDb::kDxfSymbolTableName ||
+        !DxfFieldReader::IsReadableName(item.text)) {
         filer->setError(Acad::eMissingDxfField, L"\nError: expected a record name (group 2)");
         return filer->filerStatus();
     }

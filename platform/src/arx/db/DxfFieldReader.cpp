@@ -112,3 +112,14 @@ AcDbObjectId DxfFieldReader::recordId(AcDbObjectId tableId, const CString& name)
     table->close();
     return id;
 }
+
+bool DxfFieldReader::IsReadableName(const CString& name)
+{
+    if (name.IsEmpty() || name.GetLength() > 255)
+        return false;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        if (name[i] < 32)
+            return false;
+    }
+    return true;
+}

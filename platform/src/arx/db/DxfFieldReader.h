@@ -46,6 +46,10 @@ public:
     // for a null or unusable id; the record of a name in the table with
     // the id (null when there is none).
     static CString recordName(AcDbObjectId recordId);
+    // Whether a record name read from a file is taken: other programs write
+    // names with characters the platform refuses in new names (only an
+    // empty name, one with a control character or one too long is not).
+    static bool IsReadableName(const CString& name);
     static AcDbObjectId recordId(AcDbObjectId tableId, const CString& name);
 
 private:

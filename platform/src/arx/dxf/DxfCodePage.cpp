@@ -1,6 +1,9 @@
 #include "arx/dxf/DxfCodePage.h"
 
 #include "arx/dxf/DxfError.h"
+#include "arx/dxf/DxfVersion.h"
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,7 +21,7 @@ struct IconvCloser {
 {
     CString message;
     message.Format(L"%s, line %d: %s", fileName.GetString(), line, what.GetString());
-    throw DxfError(message);
+    throw DxfError(message, DxfError::Kind::kEncoding);
 }
 
 bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
@@ -86,10 +89,19 @@ std::string DxfCodePage::IconvName(const std::string& dwgCodePage)
         if (page == std::string("ANSI_") + number)
             return std::string("CP") + number;
     }
+    // The DOS pages and plain ASCII of R12 and R14 files.
+    static const char* const kDosPages[] = {"437", "850", "852", "855", "857", "860", "861", "863",
+                                            "864", "865", "866", "869", "932", "936", "949", "950"};
+    for (const char* number : kDosPages) {
+        if (page == std::string("DOS") + number)
+            return std::string("CP") + number;
+    }
+    if (page == "ASCII")
+        return "CP1252";
     return std::string();
 }
 
-std::string DxfCodePage::HeaderValue(const std::string& text, const char* variable)
+std::string DxfCodePage::HeaderValue(const std::string& text, const char* variable, int* line)
 {
     const std::string name = std::string("\n") + variable;
     std::size_t at = text.find(name);
@@ -103,6 +115,8 @@ std::string DxfCodePage::HeaderValue(const std::string& text, const char* variab
         return std::string();
     const std::size_t stop = text.find('\n', at + 1);
     std::string value = text.substr(at + 1, stop == std::string::npos ? std::string::npos : stop - at - 1);
+    if (line != nullptr)
+        *line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 2;
     while (!value.empty() && (value.back() == '\r' || value.back() == ' '))
         value.pop_back();
     while (!value.empty() && value.front() == ' ')
@@ -110,10 +124,12 @@ std::string DxfCodePage::HeaderValue(const std::string& text, const char* variab
     return value;
 }
 
-std::string DxfCodePage::Prepare(std::string text, const CString& fileName)
+std::string DxfCodePage::Prepare(std::string text, const CString& fileName, int version)
 {
-    const std::string version = HeaderValue(text, "$ACADVER");
-    if (version != "AC1015" && version != "AC1018")
+    if (version >= DxfVersion::kR2007)
+        return text;
+    // A file without a version is taken as UTF-8 when it is valid as such.
+    if (version == 0 && CString::FromUtf8(text).ToUtf8() == text)
         return text;
     std::string page = HeaderValue(text, "$DWGCODEPAGE");
     if (page.empty())

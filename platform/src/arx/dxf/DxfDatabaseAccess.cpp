@@ -7,6 +7,7 @@
 #include "arx/db/AcDbLinetypeTable.h"
 #include "arx/db/AcDbStub.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/DxfFieldReader.h"
 #include "arx/dxf/DxfOpenForRead.h"
 
 #include <utility>
@@ -17,7 +18,7 @@ Acad::ErrorStatus DxfDatabaseAccess::addRecord(AcDbSymbolTable* table, AcDbSymbo
     if (!table->acceptsRecord(record))
         return Acad::eWrongObjectType;
     const CString& name = record->name();
-    if (!AcDbSymbolTableRecord::isValidName(name, true))
+    if (!DxfFieldReader::IsReadableName(name))
         return Acad::eInvalidSymbolTableName;
     if (table->m_index.count(AcDbSymbolTable::folded(name).str()) > 0)
         return Acad::eDuplicateRecordName;

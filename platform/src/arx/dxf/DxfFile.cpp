@@ -76,7 +76,8 @@ Acad::ErrorStatus DxfFile::Write(AcDbDatabase* database, const CString& path, CS
     return Acad::eOk;
 }
 
-Acad::ErrorStatus DxfFile::ReadText(AcDbDatabase* database, std::string text, const CString& name, CString* message)
+Acad::ErrorStatus DxfFile::ReadText(AcDbDatabase* database, std::string text, const CString& name, CString* message,
+                                    ReadReport* report)
 {
     if (database == nullptr)
         return answer(Acad::eNullObjectPointer, name + L": no database to read into", message);
@@ -85,7 +86,13 @@ Acad::ErrorStatus DxfFile::ReadText(AcDbDatabase* database, std::string text, co
         DxfFileReader reader(std::move(text), name);
         reader.read(&scratch);
         DxfDatabaseAccess::swapContents(*database, scratch);
+        if (report != nullptr)
+            report->warnings = reader.warnings();
+        for (const CString& warning : report == nullptr ? reader.warnings() : std::vector<CString>())
+            std::fprintf(stderr, "%s\n", warning.ToUtf8().c_str());
     } catch (const DxfError& e) {
+        if (report != nullptr)
+            report->kind = e.kind();
         return answer(Acad::eBadDxfSequence, e.message(), message);
     } catch (const std::bad_alloc&) {
         return answer(Acad::eOutOfMemory, name + L": out of memory", message);
@@ -96,24 +103,29 @@ Acad::ErrorStatus DxfFile::ReadText(AcDbDatabase* database, std::string text, co
     return answer(Acad::eOk, CString(), message);
 }
 
-Acad::ErrorStatus DxfFile::Read(AcDbDatabase* database, const CString& path, CString* message)
+Acad::ErrorStatus DxfFile::Read(AcDbDatabase* database, const CString& path, CString* message, ReadReport* report)
 {
     std::string text;
     if (!loadFile(path.ToUtf8(), text))
         return answer(Acad::eFilerError, path + L": the file cannot be read", message);
-    return ReadText(database, std::move(text), path, message);
+    return ReadText(database, std::move(text), path, message, report);
 }
 
 namespace {
 
-void report(const CString& message, const wchar_t* logFilename)
+// A refused open goes to the log file when one is given, else as one line
+// to standard error; a failed save to the command line.
+void report(const CString& message, const wchar_t* logFilename, bool opening)
 {
     if (logFilename != nullptr && *logFilename != 0) {
         std::ofstream log(CString(logFilename).ToUtf8(), std::ios::app);
         log << message.ToUtf8() << '\n';
         return;
     }
-    acutPrintf(L"\n%s", message.GetString());
+    if (opening)
+        std::fprintf(stderr, "%s\n", message.ToUtf8().c_str());
+    else
+        acutPrintf(L"\n%s", message.GetString());
 }
 
 } // namespace
@@ -126,7 +138,7 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const wchar_t* fileName, int precision)
     CString message;
     const Acad::ErrorStatus status = DxfFile::Write(this, fileName, &message);
     if (status != Acad::eOk)
-        report(message, nullptr);
+        report(message, nullptr, false);
     return status;
 }
 
@@ -137,6 +149,6 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const wchar_t* dxfFilename, const wchar_t*
     CString message;
     const Acad::ErrorStatus status = DxfFile::Read(this, dxfFilename, &message);
     if (status != Acad::eOk)
-        report(message, logFilename);
+        report(message, logFilename, true);
     return status;
 }

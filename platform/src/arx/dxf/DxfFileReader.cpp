@@ -3,20 +3,25 @@
 #include "arx/db/AcDbBlockTableRecord.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDictionary.h"
+#include "arx/db/AcDbDimStyleTableRecord.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbLayerTableRecord.h"
+#include "arx/db/AcDbLinetypeTableRecord.h"
 #include "arx/db/AcDbProxyEntity.h"
 #include "arx/db/AcDbProxyObject.h"
 #include "arx/db/AcDbRegAppTableRecord.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "arx/db/AcDbTextStyleTableRecord.h"
 #include "arx/db/DxfFieldReader.h"
 #include "arx/db/ResBuf.h"
 #include "arx/dxf/DxfCodePage.h"
 #include "arx/dxf/DxfDatabaseAccess.h"
 #include "arx/dxf/DxfFileWriter.h"
 #include "arx/dxf/DxfInFiler.h"
+#include "arx/dxf/DxfLegacyGroups.h"
 #include "arx/dxf/DxfOpenForRead.h"
 #include "arx/dxf/DxfRecordTypes.h"
+#include "arx/dxf/DxfVersion.h"
 #include "win/Crt.h"
 
 #include <algorithm>
@@ -69,15 +74,31 @@ bool keepsUnknownFields(const CString& type, const AcDbObject* object)
 
 } // namespace
 
+std::string DxfFileReader::prepared(std::string text, const CString& fileName, int& version)
+{
+    version = DxfVersion::Check(text, fileName);
+    return DxfCodePage::Prepare(std::move(text), fileName, version);
+}
+
 DxfFileReader::DxfFileReader(std::string text, const CString& fileName)
-    : m_reader(DxfCodePage::Prepare(std::move(text), fileName), fileName)
+    : m_reader(prepared(std::move(text), fileName, m_version), fileName)
 {
 }
 
-void DxfFileReader::fail(std::size_t index, const CString& what) const
+void DxfFileReader::warn(int line, const CString& what) { m_warnings.push_back(m_reader.warningText(line, what)); }
+
+DxfFileReader::Range DxfFileReader::section(const wchar_t* name) const
+{
+    const auto found = m_sections.find(name);
+    if (found != m_sections.end())
+        return found->second;
+    return Range{m_groups.size(), m_groups.size()};
+}
+
+void DxfFileReader::fail(std::size_t index, const CString& what, Kind kind) const
 {
     const int line = m_groups.empty() ? 1 : m_groups[std::min(index, m_groups.size() - 1)].line;
-    m_reader.fail(line, what);
+    m_reader.fail(line, what, kind);
 }
 
 void DxfFileReader::failMisplaced(std::size_t index, const wchar_t* where) const
@@ -87,23 +108,25 @@ void DxfFileReader::failMisplaced(std::size_t index, const wchar_t* where) const
     fail(index, what);
 }
 
-void DxfFileReader::failRecord(const Record& record, const CString& what) const
+void DxfFileReader::failRecord(const Record& record, const CString& what, Kind kind) const
 {
     CString text = record.type;
     if (record.handle != 0)
         text += L" " + AcDbHandle(record.handle).asText();
-    fail(record.groups.begin, text + L": " + what);
+    fail(record.groups.begin, text + L": " + what, kind);
 }
 
 void DxfFileReader::read(AcDbDatabase* database)
 {
     m_db = database;
     tokenize();
+    DxfLegacyGroups::Normalize(m_groups);
     findSections();
     readHeader();
     prescan();
     readClasses();
     readTables();
+    addMissingRecords();
     addMissingLayers();
     readBlocks();
     readEntities();
@@ -158,10 +181,6 @@ void DxfFileReader::findSections()
         }
         i = j + 1;
     }
-    for (const wchar_t* name : kSectionOrder) {
-        if (m_sections.count(name) == 0)
-            fail(n, CString(L"the file has no ") + name + L" section");
-    }
 }
 
 DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end) const
@@ -169,6 +188,7 @@ DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end
     Record r;
     r.groups = Range{begin, end};
     r.type = m_groups[begin].text();
+    const bool block = r.type == L"BLOCK";
     const int handleCode = r.type == L"DIMSTYLE" ? 105 : 5;
     bool inGroup = false;
     for (std::size_t i = begin + 1; i < end; ++i) {
@@ -182,6 +202,11 @@ DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end
         else if (g.code == 2 && r.name.IsEmpty())
             r.name = g.text();
     }
+    // R12 names model and paper space so.
+    if (block && upper(r.name) == L"$MODEL_SPACE")
+        r.name = L"*Model_Space";
+    else if (block && upper(r.name) == L"$PAPER_SPACE")
+        r.name = L"*Paper_Space";
     return r;
 }
 
@@ -190,7 +215,7 @@ const std::vector<DxfFileReader::Record>& DxfFileReader::recordsOf(const CString
     const auto known = m_records.find(section);
     if (known != m_records.end())
         return known->second;
-    const Range range = m_sections.at(section);
+    const Range range = this->section(section);
     std::vector<Record>& records = m_records[section];
     std::size_t begin = range.begin;
     if (begin < range.end && m_groups[begin].code != 0)
@@ -218,25 +243,82 @@ void DxfFileReader::prescan()
 {
     std::uint64_t highest = 0;
     for (const wchar_t* section : {L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
-        for (const Record& r : recordsOf(section)) {
-            if (r.type == L"ENDTAB")
-                continue;
-            if (r.handle == 0)
-                failRecord(r, L"the record has no handle");
+        for (const Record& r : recordsOf(section))
             highest = std::max(highest, r.handle);
+    }
+    // A seed at or below a handle of the file is raised above them all (and
+    // above what the database holds before the file).
+    m_handseed = std::max({m_handseed, highest + 1, m_db->handseed().value()});
+    assignHandles();
+    resolveStyleNames();
+    markGeometryBlocks();
+    defaultOwners();
+}
+
+// Records without a handle get new handles above the file's, in file
+// order: all of an R12 file's, and a table record's with an empty group 5.
+// A later file needs the handle of every other record.
+void DxfFileReader::assignHandles()
+{
+    const bool handleless = m_version < DxfVersion::kR13;
+    for (const wchar_t* section : {L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
+        for (Record& r : m_records[section]) {
+            if (r.type == L"ENDTAB" || (r.type == L"TABLE" && r.handle == 0))
+                continue;
+            if (r.handle == 0) {
+                const DxfGroup* empty = findGroup(r, r.type == L"DIMSTYLE" ? 105 : 5);
+                if (!handleless && (empty == nullptr || CString(section) != L"TABLES"))
+                    failRecord(r, L"the record has no handle");
+                r.handle = m_handseed++;
+                if (empty != nullptr)
+                    fillHandle(m_groups[static_cast<std::size_t>(empty - m_groups.data())], r.handle);
+            }
             if (!m_handles.emplace(r.handle, r.groups.begin).second) {
                 CString where;
                 where.Format(L"the handle is already used at line %d", m_groups[m_handles[r.handle]].line);
-                failRecord(r, where);
+                failRecord(r, where, Kind::kReference);
             }
             if (r.type == L"BLOCK" || r.type == L"ENDBLK" || r.type == L"LAYOUT")
                 m_dropped.insert(r.handle);
         }
     }
-    // A seed at or below a handle of the file is raised above them all.
-    m_handseed = std::max(m_handseed, highest + 1);
-    markGeometryBlocks();
-    defaultOwners();
+}
+
+// The handle a record was given, in its empty handle group (which the
+// record keeps when no class reads it).
+void DxfFileReader::fillHandle(DxfGroup& group, std::uint64_t handle)
+{
+    group.handle = handle;
+    group.raw = m_madeTexts.emplace_back(AcDbHandle(handle).asText().ToUtf8());
+}
+
+// A text style of a dimension style given by name (group 340) is looked up
+// by name; an unknown name takes Standard. A name anywhere else is refused.
+void DxfFileReader::resolveStyleNames()
+{
+    std::map<CString, std::uint64_t> styles; // upper-case name -> handle
+    for (const Record& r : m_records[L"TABLES"]) {
+        if (r.type == L"STYLE" && !r.name.IsEmpty())
+            styles.emplace(upper(r.name), r.handle);
+    }
+    for (const wchar_t* section : {L"HEADER", L"CLASSES", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
+        const Range range = this->section(section);
+        CString type;
+        for (std::size_t i = range.begin; i < range.end; ++i) {
+            DxfGroup& g = m_groups[i];
+            if (g.code == 0)
+                type = g.text();
+            if (!g.byName)
+                continue;
+            if (type != L"DIMSTYLE")
+                m_reader.fail(g.line + 1, g.code, L"\"" + g.text() + L"\" is not a handle");
+            auto found = styles.find(upper(g.text()));
+            if (found == styles.end())
+                found = styles.find(L"STANDARD");
+            g.handle = found != styles.end() ? found->second : 0;
+            g.byName = false;
+        }
+    }
 }
 
 // A record without its owner (group 330) belongs to what it stands in: a
@@ -250,17 +332,25 @@ void DxfFileReader::defaultOwners()
         if (r.type == L"BLOCK_RECORD")
             blockRecords.emplace(upper(r.name), r.handle);
     }
+    std::set<std::uint64_t> records; // handles of the file's block records
+    for (const auto& entry : blockRecords)
+        records.insert(entry.second);
+    planBlockRecords(blockRecords);
     const auto recordNamed = [&](const CString& name) {
         const auto found = blockRecords.find(upper(name));
         return found != blockRecords.end() ? found->second : 0;
     };
+    // A BLOCK belongs to the block record of its name whatever its group 330
+    // says (some writers give another handle there, and to its entities).
     std::uint64_t block = 0;
+    std::uint64_t written = 0;
     for (Record& r : m_records[L"BLOCKS"]) {
         if (r.type == L"BLOCK") {
-            if (r.owner == 0)
+            written = r.owner;
+            if (records.count(r.owner) == 0)
                 r.owner = recordNamed(r.name);
             block = r.owner;
-        } else if (r.owner == 0) {
+        } else if (r.type == L"ENDBLK" || r.owner == 0 || r.owner == written) {
             r.owner = block;
         }
     }
@@ -280,6 +370,83 @@ void DxfFileReader::defaultOwners()
             if (r.type != L"BLOCK" && r.type != L"ENDBLK")
                 blockOfEntity[r.handle] = r.block;
         }
+    }
+}
+
+// The block records the file lacks (all of them in R12): one for every
+// BLOCK and for model and paper space, with handles above the file's.
+void DxfFileReader::planBlockRecords(std::map<CString, std::uint64_t>& blockRecords)
+{
+    const auto plan = [&](const CString& name, std::uint64_t given) {
+        const std::uint64_t handle = given != 0 ? given : m_handseed;
+        if (name.IsEmpty() || !blockRecords.emplace(upper(name), handle).second)
+            return;
+        m_madeBlocks.emplace_back(name, handle);
+        m_handles.emplace(handle, 0);
+        if (given == 0)
+            ++m_handseed;
+    };
+    // A BLOCK whose owner is no block record of the file takes the record
+    // of its name, made when the file has none; an owner that names no
+    // record of the file becomes the made record's handle.
+    std::set<std::uint64_t> records;
+    for (const auto& entry : blockRecords)
+        records.insert(entry.second);
+    for (const Record& r : recordsOf(L"BLOCKS")) {
+        if (r.type == L"BLOCK" && records.count(r.owner) == 0)
+            plan(r.name, r.owner != 0 && m_handles.count(r.owner) == 0 ? r.owner : 0);
+    }
+    plan(L"*Model_Space", 0);
+    plan(L"*Paper_Space", 0);
+}
+
+// What a new drawing has and the file lacks: its block records, the
+// standard linetypes, layer 0, the Standard text and dimension styles.
+void DxfFileReader::addMissingRecords()
+{
+    AcDbSymbolTable* blocks = AcDbSymbolTable::cast(m_db->objectAt(m_db->blockTableId()));
+    for (const auto& [name, handle] : m_madeBlocks) {
+        auto* record = new AcDbBlockTableRecord();
+        record->setName(name);
+        AcDbObjectId id;
+        if (DxfDatabaseAccess::addRecord(blocks, record, AcDbHandle(handle), id) != Acad::eOk) {
+            delete record;
+            fail(m_groups.size(), L"the block record " + name + L" cannot be made");
+        }
+        record->close();
+        m_remap[handle] = id;
+    }
+    const auto missing = [&](AcDbObjectId tableId, const wchar_t* name) {
+        return DxfFieldReader::recordId(tableId, name).isNull();
+    };
+    for (const wchar_t* name : {L"ByBlock", L"ByLayer", L"Continuous"}) {
+        if (!missing(m_db->linetypeTableId(), name))
+            continue;
+        auto* linetype = new AcDbLinetypeTableRecord();
+        linetype->setName(name);
+        if (CString(name) == L"Continuous")
+            linetype->setComments(L"Solid line");
+        addRecordOf(m_db->linetypeTableId(), linetype);
+    }
+    if (missing(m_db->layerTableId(), L"0")) {
+        auto* layer = new AcDbLayerTableRecord();
+        layer->setName(L"0");
+        AcCmColor white;
+        white.setColorIndex(7);
+        layer->setColor(white);
+        layer->setLinetypeObjectId(DxfFieldReader::recordId(m_db->linetypeTableId(), L"Continuous"));
+        addRecordOf(m_db->layerTableId(), layer);
+    }
+    if (missing(m_db->textStyleTableId(), L"Standard")) {
+        auto* style = new AcDbTextStyleTableRecord();
+        style->setName(L"Standard");
+        addRecordOf(m_db->textStyleTableId(), style);
+    }
+    if (missing(m_db->dimStyleTableId(), L"Standard")) {
+        auto* style = new AcDbDimStyleTableRecord();
+        style->setName(L"Standard");
+        style->setDimtxsty(DxfFieldReader::recordId(m_db->textStyleTableId(), L"Standard"));
+        addRecordOf(m_db->dimStyleTableId(), style);
     }
 }
 
@@ -324,7 +491,7 @@ void DxfFileReader::markGeometryBlocks()
 
 void DxfFileReader::readHeader()
 {
-    const Range range = m_sections.at(L"HEADER");
+    const Range range = section(L"HEADER");
     std::vector<DxfGroup>* values = nullptr;
     for (std::size_t i = range.begin; i < range.end; ++i) {
         const DxfGroup& g = m_groups[i];
@@ -343,17 +510,15 @@ void DxfFileReader::readHeader()
                  {L"$CELTYPE", 6}, {L"$TEXTSTYLE", 7}, {L"$DIMSTYLE", 2}};
     for (const auto& k : known) {
         const auto found = m_header.find(k.name);
-        if (found == m_header.end())
+        // A variable without its value (ENDSEC right after it) is as if absent.
+        if (found == m_header.end() || found->second.empty())
             continue;
         if (found->second.size() != 1 || found->second[0].code != k.code)
             fail(range.begin, CString(L"header variable ") + k.name + L" has a misplaced group");
     }
-    if (m_header.count(L"$ACADVER") == 0 || m_header.count(L"$HANDSEED") == 0)
-        fail(range.begin, L"the header lacks $ACADVER or $HANDSEED");
-    const CString version = m_header[L"$ACADVER"][0].text();
-    if (version.Left(2) != L"AC" || version.GetLength() != 6 || _wtoi(version.Mid(2)) < 1015)
-        fail(range.begin, L"drawing format " + version + L" is not supported (AC1015 or later is needed)");
-    m_handseed = m_header[L"$HANDSEED"][0].handle;
+    const auto seed = m_header.find(L"$HANDSEED");
+    if (seed != m_header.end() && !seed->second.empty())
+        m_handseed = seed->second[0].handle;
 }
 
 void DxfFileReader::readClasses()
@@ -385,19 +550,23 @@ void DxfFileReader::readClasses()
 
 void DxfFileReader::readTables()
 {
+    // The tables in any order; one the file lacks stays empty.
     const std::vector<Record>& records = recordsOf(L"TABLES");
-    std::size_t at = 0;
-    for (const TableRef& t : DxfRecordTypes::Tables()) {
-        const CString name = CString::FromUtf8(t.name);
-        if (at >= records.size())
-            fail(m_sections.at(L"TABLES").end, L"the TABLES section has no " + name + L" table");
-        if (records[at].type != L"TABLE" || records[at].name != name)
-            failRecord(records[at], L"the " + name + L" table was expected here");
-        readTableHead(records[at++], (m_db->*t.id)());
-        readTableRecords(records, at, t.name, (m_db->*t.id)());
+    std::set<CString> seen;
+    for (std::size_t at = 0; at < records.size();) {
+        const Record& head = records[at];
+        if (head.type != L"TABLE")
+            failRecord(head, L"a record outside TABLE and ENDTAB");
+        const auto& tables = DxfRecordTypes::Tables();
+        const auto table = std::find_if(tables.begin(), tables.end(),
+                                        [&](const TableRef& t) { return head.name == CString::FromUtf8(t.name); });
+        if (table == tables.end())
+            failRecord(head, L"unknown table " + head.name);
+        if (!seen.insert(head.name).second)
+            failRecord(head, L"a second " + head.name + L" table");
+        readTableHead(records[at++], (m_db->*table->id)());
+        readTableRecords(records, at, table->name, (m_db->*table->id)());
     }
-    if (at < records.size())
-        failRecord(records[at], L"a record after the last table");
 }
 
 void DxfFileReader::readTableHead(const Record& record, AcDbObjectId tableId)
@@ -406,7 +575,8 @@ void DxfFileReader::readTableHead(const Record& record, AcDbObjectId tableId)
         if (!contains({2, 5, 330, 100, 70, 71, 340}, m_groups[i].code))
             failMisplaced(i, L"in a TABLE record");
     }
-    m_remap[record.handle] = tableId;
+    if (record.handle != 0)
+        m_remap[record.handle] = tableId;
 }
 
 void DxfFileReader::readTableRecords(const std::vector<Record>& records, std::size_t& at, const char* name,
@@ -422,7 +592,7 @@ void DxfFileReader::readTableRecords(const std::vector<Record>& records, std::si
             readRecord(r, table);
     }
     if (at >= records.size())
-        fail(m_sections.at(L"TABLES").end, L"the " + type + L" table has no ENDTAB");
+        fail(section(L"TABLES").end, L"the " + type + L" table has no ENDTAB");
     if (records[at].groups.end != records[at].groups.begin + 1)
         failMisplaced(records[at].groups.begin + 1, L"in an ENDTAB record");
     ++at;
@@ -432,7 +602,7 @@ AcDbBlockTableRecord* DxfFileReader::blockOf(const Record& record, std::uint64_t
 {
     AcDbBlockTableRecord* block = AcDbBlockTableRecord::cast(m_db->objectAt(resolve(owner)));
     if (block == nullptr)
-        failRecord(record, L"its owner (group 330) is no block table record");
+        failRecord(record, L"its owner (group 330) is no block table record", Kind::kReference);
     return block;
 }
 
@@ -507,7 +677,7 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
                 comments = g.text();
         }
         if (upper(begin.name) != upper(block->name()))
-            failRecord(begin, L"the block name differs from its block record's " + block->name());
+            failRecord(begin, L"the block name differs from its block record's " + block->name(), Kind::kReference);
         AcDbBlockTableRecord* open = nullptr;
         if (acdbOpenObject(open, block->objectId(), AcDb::kForWrite) == Acad::eOk) {
             open->setOrigin(origin);
@@ -521,11 +691,11 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
             break;
         if (r.type == L"ENDBLK") {
             if (r.owner != begin.owner)
-                failRecord(r, L"ENDBLK of another block");
+                failRecord(r, L"ENDBLK of another block", Kind::kReference);
             return at + 1;
         }
         if (r.block != begin.owner)
-            failRecord(r, L"its owner (group 330) is not the block it is in");
+            failRecord(r, L"its owner (group 330) is not the block it is in", Kind::kReference);
         if (block != nullptr)
             readEntity(r, block);
     }
@@ -537,7 +707,7 @@ void DxfFileReader::readEntities()
     for (const Record& r : recordsOf(L"ENTITIES")) {
         AcDbBlockTableRecord* block = blockOf(r, r.block);
         if (!block->isLayout())
-            failRecord(r, L"an entity of block " + block->name() + L" in the ENTITIES section");
+            failRecord(r, L"an entity of block " + block->name() + L" in the ENTITIES section", Kind::kReference);
         readEntity(r, block);
     }
 }
@@ -545,8 +715,10 @@ void DxfFileReader::readEntities()
 void DxfFileReader::readObjects()
 {
     const std::vector<Record>& records = recordsOf(L"OBJECTS");
-    if (records.empty() || records[0].type != L"DICTIONARY")
-        fail(m_sections.at(L"OBJECTS").begin, L"the OBJECTS section does not start with the root dictionary");
+    if (records.empty())
+        return;
+    if (records[0].type != L"DICTIONARY")
+        fail(section(L"OBJECTS").begin, L"the OBJECTS section does not start with the root dictionary");
     m_remap[records[0].handle] = m_db->namedObjectsDictionaryId();
     AcDbObject* root = nullptr;
     if (acdbOpenObject(root, m_db->namedObjectsDictionaryId(), AcDb::kForWrite) != Acad::eOk)
@@ -590,7 +762,7 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
     made.release();
     readFields(record, entity);
     if (entity->layerId().isNull())
-        failRecord(record, L"its layer " + entity->layer() + L" is not in the LAYER table");
+        failRecord(record, L"its layer " + entity->layer() + L" is not in the LAYER table", Kind::kReference);
     entity->close();
 }
 
@@ -699,7 +871,7 @@ void DxfFileReader::readOwnFields(const Record& record, AcDbObject* object, DxfI
     filer.setKeeping(true);
     if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line() > 0 ? filer.line() : m_groups[record.groups.begin].line,
-                      record.type + L": " + cause(filer, status));
+                      record.type + L": " + cause(filer, status), Kind::kValue);
 }
 
 bool DxfFileReader::isAddedGroup(const Record& record, int code) const
@@ -727,10 +899,10 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
         xdata.append(item);
     }
     if (filer.filerStatus() != Acad::eOk)
-        m_reader.fail(filer.line(), record.type + L": " + cause(filer, filer.filerStatus()));
+        m_reader.fail(filer.line(), record.type + L": " + cause(filer, filer.filerStatus()), Kind::kValue);
     object->setKeptDxfGroups(filer.takeKept());
     if (xdata.isEmpty()) {
-        checkReferences();
+        checkReferences(record);
         return;
     }
     // Only a dimension among the format's own types reads its extended data
@@ -753,8 +925,9 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
     if (status == Acad::eRegappIdNotFound)
         m_reader.fail(xdataLine, record.type + L": extended data of an application not in the APPID table");
     if (status != Acad::eOk)
-        m_reader.fail(xdataLine, record.type + L": " + statusText(L"the extended data is not valid", status));
-    checkReferences();
+        m_reader.fail(xdataLine, record.type + L": " + statusText(L"the extended data is not valid", status),
+                      Kind::kValue);
+    checkReferences(record);
 }
 
 AcDbObjectId DxfFileReader::resolve(std::uint64_t handle, int line)
@@ -763,10 +936,8 @@ AcDbObjectId DxfFileReader::resolve(std::uint64_t handle, int line)
     if (remapped != m_remap.end())
         return remapped->second;
     const bool inFile = m_handles.count(handle) > 0;
-    if (!inFile && m_dangling == 0) {
-        m_dangling = handle;
-        m_danglingLine = line;
-    }
+    if (!inFile)
+        m_dangling.emplace_back(handle, line);
     if (!inFile || m_dropped.count(handle) > 0)
         return AcDbObjectId();
     AcDbObjectId id;
@@ -774,11 +945,16 @@ AcDbObjectId DxfFileReader::resolve(std::uint64_t handle, int line)
     return id;
 }
 
-void DxfFileReader::checkReferences()
+void DxfFileReader::checkReferences(const Record& record)
 {
-    if (m_dangling == 0)
-        return;
-    m_reader.fail(m_danglingLine, L"handle " + AcDbHandle(m_dangling).asText() + L" names no record of the file");
+    for (const auto& [handle, line] : m_dangling) {
+        CString what = record.type;
+        if (record.handle != 0)
+            what += L" " + AcDbHandle(record.handle).asText();
+        warn(line, what + L": handle " + AcDbHandle(handle).asText() +
+                       L" names no record of the file; the reference is dropped");
+    }
+    m_dangling.clear();
 }
 
 void DxfFileReader::finish()

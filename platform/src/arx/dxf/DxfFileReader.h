@@ -1,9 +1,14 @@
 #pragma once
-// Reads an ASCII DXF file of the AutoCAD 2007 format or later (UTF-8) into
-// a database made without the default drawing. The whole text is checked
-// first (groups, sections, handles), then the objects are made through
-// their own dxfInFields and given their extended data. Any fault throws
-// DxfError naming the file and the line.
+// Reads an ASCII DXF file of R12 (AC1009) or later into a database made
+// without the default drawing. Binary DXF, DWG and older versions are
+// refused before any group is read. The whole text is checked first
+// (groups, sections, handles), then the objects are made through their own
+// dxfInFields and given their extended data. Any fault throws DxfError
+// naming the file and the line; what is taken with a loss (a reference to a
+// record the file does not hold) is a warning.
+//
+// Sections, tables and standard records the file lacks are made as a new
+// drawing has them; records without a handle get one above the file's.
 //
 // What the writer adds for the format is dropped again: the BLOCK and
 // ENDBLK records (their name, origin and comments go to the block table
@@ -14,6 +19,7 @@
 #include "arx/db/AcDbObjectId.h"
 #include "arx/dxf/DxfGroupReader.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -33,6 +39,8 @@ class DxfFileReader {
 public:
     DxfFileReader(std::string text, const CString& fileName);
     void read(AcDbDatabase* database);
+    // One line each, naming the file and the line.
+    const std::vector<CString>& warnings() const { return m_warnings; }
 
 private:
     struct Range {
@@ -55,8 +63,16 @@ private:
         bool entity = false; // group 281
     };
 
+    static std::string prepared(std::string text, const CString& fileName, int& version);
     // The text.
     void tokenize();
+    Range section(const wchar_t* name) const;
+    void assignHandles();
+    void fillHandle(DxfGroup& group, std::uint64_t handle);
+    void resolveStyleNames();
+    void planBlockRecords(std::map<CString, std::uint64_t>& blockRecords);
+    void addMissingRecords();
+    void warn(int line, const CString& what);
     void findSections();
     // The records of a section (split once, then kept).
     const std::vector<Record>& recordsOf(const CString& section);
@@ -73,8 +89,9 @@ private:
     void addMissingLayers();
     void addRegApps(const ResItemList& xdata);
     AcDbObjectId addRecordOf(AcDbObjectId tableId, AcDbSymbolTableRecord* record);
-    [[noreturn]] void fail(std::size_t groupIndex, const CString& what) const;
-    [[noreturn]] void failRecord(const Record& record, const CString& what) const;
+    using Kind = DxfError::Kind;
+    [[noreturn]] void fail(std::size_t groupIndex, const CString& what, Kind kind = Kind::kStructure) const;
+    [[noreturn]] void failRecord(const Record& record, const CString& what, Kind kind = Kind::kStructure) const;
     [[noreturn]] void failMisplaced(std::size_t index, const wchar_t* where) const;
     const DxfGroup* findGroup(const Record& record, int code) const;
 
@@ -107,10 +124,12 @@ private:
     bool isAddedGroup(const Record& record, int code) const;
     std::vector<DxfGroup> filteredGroups(const Record& record) const;
     AcDbObjectId resolve(std::uint64_t handle, int line = 0);
-    // Fails when a reference read since the last check names no record of the file.
-    void checkReferences();
+    // Warns of a reference read in the record since the last check that
+    // names no record of the file (it is dropped).
+    void checkReferences(const Record& record);
     AcDbBlockTableRecord* blockOf(const Record& record, std::uint64_t owner);
 
+    int m_version = 0; // of $ACADVER, as DxfVersion::Check
     DxfGroupReader m_reader;
     std::vector<DxfGroup> m_groups;
     std::map<CString, Range> m_sections;
@@ -123,7 +142,9 @@ private:
     std::map<std::uint64_t, AcDbObjectId> m_remap;                    // file handle -> object made before the file
     std::unordered_map<std::wstring, const AcRxClass*> m_classOfType; // record type -> its class
     std::uint64_t m_handseed = 0;
-    std::uint64_t m_dangling = 0; // a reference to no record of the file, and its line
-    int m_danglingLine = 0;
+    std::vector<std::pair<std::uint64_t, int>> m_dangling;       // references to no record of the file, and their lines
+    std::vector<std::pair<CString, std::uint64_t>> m_madeBlocks; // block records the file lacks, by name
+    std::vector<CString> m_warnings;
+    std::deque<std::string> m_madeTexts; // values of groups the reader filled in
     AcDbDatabase* m_db = nullptr;
 };

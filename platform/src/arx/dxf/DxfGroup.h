@@ -29,7 +29,8 @@ struct DxfGroup {
     std::string_view raw;     // the value line as written, without the line break
     double real = 0.0;        // kReal
     std::int64_t integer = 0; // kInt16, kInt32, kInt64, kBool
-    std::uint64_t handle = 0; // kHandle
+    std::uint64_t handle = 0; // kHandle; 0 for an empty value
+    bool byName = false;      // kHandle: a name where a handle belongs (a writer's quirk the record resolves)
 
     DxfKind kind() const { return DxfKindOf(code); }
     bool is(int c, std::string_view text) const { return code == c && raw == text; }

@@ -96,18 +96,23 @@ DxfGroupReader::DxfGroupReader(std::string text, const CString& fileName)
         m_pos = 3;
 }
 
-void DxfGroupReader::fail(int line, const CString& what) const
+CString DxfGroupReader::warningText(int line, const CString& what) const
 {
     CString message;
     message.Format(L"%s, line %d: %s", m_fileName.GetString(), line, what.GetString());
-    throw DxfError(message);
+    return message;
 }
 
-void DxfGroupReader::fail(int line, int code, const CString& what) const
+void DxfGroupReader::fail(int line, const CString& what, Kind kind) const
+{
+    throw DxfError(warningText(line, what), kind);
+}
+
+void DxfGroupReader::fail(int line, int code, const CString& what, Kind kind) const
 {
     CString text;
     text.Format(L"group %d: %s", code, what.GetString());
-    fail(line, text);
+    fail(line, text, kind);
 }
 
 bool DxfGroupReader::readLine(std::string_view& out)
@@ -156,7 +161,13 @@ void DxfGroupReader::parseValue(DxfGroup& g) const
             fail(valueLine, g.code, quoted(g.raw) + L" is out of range");
         break;
     case DxfKind::kHandle:
-        if (!parseHex(g.raw, g.handle))
+        if (parseHex(g.raw, g.handle))
+            break;
+        if (trimmed(g.raw).empty())
+            g.handle = 0; // no handle, or no reference
+        else if (g.code == 340 && isValidUtf8(g.raw))
+            g.byName = true;
+        else
             fail(valueLine, g.code, quoted(g.raw) + L" is not a handle");
         break;
     case DxfKind::kBinary:
@@ -165,7 +176,7 @@ void DxfGroupReader::parseValue(DxfGroup& g) const
         break;
     default:
         if (!isValidUtf8(g.raw))
-            fail(valueLine, g.code, L"the text is not valid UTF-8");
+            fail(valueLine, g.code, L"the text is not valid UTF-8", Kind::kEncoding);
         break;
     }
 }
@@ -180,7 +191,7 @@ bool DxfGroupReader::readGroup(DxfGroup& g)
         g.line = m_lineNo;
         g.code = parseCode(codeText, g.line);
         if (!readLine(g.raw))
-            fail(g.line, g.code, L"the file ends before the value");
+            fail(g.line, g.code, L"the file ends before the value", Kind::kStructure);
         parseValue(g);
         if (g.code != 999)
             return true;

@@ -2,7 +2,9 @@
 // Reads the groups of an ASCII DXF text one by one. Every group is checked
 // as it is read: a known code, a value of the code's kind (numbers in their
 // range, hexadecimal handles, valid UTF-8). Any fault throws DxfError with
-// the file and the line. Comments (999) are skipped.
+// the file and the line. Comments (999) are skipped. Two quirks of other
+// writers pass: an empty handle or reference reads as handle 0, and a
+// name in group 340 is marked byName for the record to resolve.
 
 #include "arx/dxf/DxfError.h"
 #include "arx/dxf/DxfGroup.h"
@@ -27,9 +29,15 @@ public:
     // The line of the last group read (or of the end of the text).
     int line() const { return m_current.line; }
 
-    [[noreturn]] void fail(int line, const CString& what) const;
-    [[noreturn]] void fail(const DxfGroup& at, const CString& what) const { fail(at.line, at.code, what); }
-    [[noreturn]] void fail(int line, int code, const CString& what) const;
+    using Kind = DxfError::Kind;
+    [[noreturn]] void fail(int line, const CString& what, Kind kind = Kind::kStructure) const;
+    [[noreturn]] void fail(const DxfGroup& at, const CString& what, Kind kind = Kind::kValue) const
+    {
+        fail(at.line, at.code, what, kind);
+    }
+    [[noreturn]] void fail(int line, int code, const CString& what, Kind kind = Kind::kValue) const;
+    // A warning line naming the file and the line, kept for the caller.
+    CString warningText(int line, const CString& what) const;
 
 private:
     bool readGroup(DxfGroup& group);
