@@ -1,6 +1,6 @@
 // The DXF text reader: a text either reads, and then writes, reads back and
 // writes again the same text, or fails with a message that names the file
-// and a line and leaves the target as it was.
+// (and a line, where it applies) and leaves the target as it was.
 
 #include "support/DxfMutator.h"
 #include "support/FuzzCheck.h"
@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CString message;
     AcDbDatabase read(false, true);
     if (DxfFile::ReadText(&read, text, L"fuzz.dxf", &message) != Acad::eOk) {
-        FuzzCheck(message.Find(L"fuzz.dxf, line ") == 0, "a failed read names the file and the line", message);
+        // A file refused as a whole (binary DXF, DWG) has no line to name.
+        FuzzCheck(message.Find(L"fuzz.dxf, line ") == 0 || message.Find(L"fuzz.dxf: ") == 0,
+                  "a failed read names the file and the line", message);
         if (++failures % 16 == 0) {
             FuzzCheck(DxfFile::ReadText(&target.db, text, L"fuzz.dxf") != Acad::eOk, "a failed read fails again");
             FuzzCheck(written(target.db) == target.text, "a failed read leaves the target as it was");
