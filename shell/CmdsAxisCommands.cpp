@@ -41,8 +41,11 @@
 #include "arx/db/AcDbPolyline.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/ui/AcadFrame.h"
+#include "win/FileReplacement.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <optional>
@@ -199,13 +202,16 @@ int CCmdsAxisCommands::CopyGridToFloor(const AcDbObjectIdArray& ids, int floorId
 int CCmdsAxisCommands::SaveWithBackup(AcDbDatabase& db, const CString& path)
 {
     namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path file(path.ToUtf8());
-    if (fs::exists(file, error)) {
-        fs::path backup = file;
+    std::ifstream old(path.ToUtf8(), std::ios::binary);
+    if (old) {
+        const std::string bytes{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+        fs::path backup(path.ToUtf8());
         backup.replace_extension(".bak");
-        if (!fs::copy_file(file, backup, fs::copy_options::overwrite_existing, error))
+        CString error;
+        if (old.bad() || !CFileReplacement::Save(CString::FromUtf8(backup.string()), bytes, &error)) {
+            acutPrintf(L"\n%s.", error.GetString());
             return 0;
+        }
     }
     return db.dxfOut(path.GetString()) == Acad::eOk ? 1 : 0;
 }

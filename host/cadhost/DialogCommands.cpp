@@ -208,8 +208,9 @@ bool DialogCommands::RunWord(const CString& word, const CString& rest)
         const HWND view = findControl(L"228");
         if (view == nullptr)
             return false;
-        if (CVectorViewImage::Save(view, rest) == 0)
-            return fail(L"the preview cannot be written to " + rest);
+        CString error;
+        if (CVectorViewImage::Save(view, rest, &error) == 0)
+            return fail(L"the preview cannot be written: " + error);
         acutPrintf(L"\nPreview written to %s.", rest.GetString());
         return true;
     }

@@ -24,12 +24,12 @@ bool DrawnOverlay::IsHostClass(const AcDbEntity* entity)
     return CString(entity->isA()->appName()) == kHostApplication;
 }
 
-bool DrawnOverlay::Write(AcDbDatabase* db, const CString& path)
+std::string DrawnOverlay::Text(AcDbDatabase* db)
 {
     WorldDrawRecorder drawn;
     ModelSpace::ForEachEntity(db, [&](AcDbEntity& entity) {
         if (!IsHostClass(&entity))
             entity.worldDraw(&drawn);
     });
-    return drawn.writeTo(path);
+    return drawn.text();
 }

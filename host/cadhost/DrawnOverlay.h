@@ -7,6 +7,8 @@
 
 #include "mfc/String.h"
 
+#include <string>
+
 class AcDbDatabase;
 class AcDbEntity;
 
@@ -14,10 +16,9 @@ class DrawnOverlay {
 public:
     // The overlay file of a drawing: its path with the extension ".marks".
     static CString PathFor(const CString& drawing);
-    // Records the model-space entities of application classes into the
-    // file (an empty file when there are none); false when it cannot be
-    // written.
-    static bool Write(AcDbDatabase* db, const CString& path);
+    // What the model-space entities of application classes draw, as the
+    // overlay file's text (empty when there are none).
+    static std::string Text(AcDbDatabase* db);
 
 private:
     static bool IsHostClass(const AcDbEntity* entity);

@@ -8,6 +8,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/doc/AcApDocManager.h"
 #include "arx/ed/AcEdCommandStack.h"
+#include "hooks/DrawingSave.h"
 
 #include <memory>
 
@@ -16,10 +17,11 @@ namespace {
 // A file name typed in full, spaces included; false on Esc or a bare Enter.
 bool askFileName(const wchar_t* prompt, CString& path) { return FileNamePrompt::Ask(prompt, path) && !path.IsEmpty(); }
 
-void cannotSave(const CString& path)
+// why names the file: "a.dxf: the file is read-only".
+void cannotSave(const CString& why)
 {
-    acutPrintf(L"\nCannot save \"%s\".", path.GetString());
-    HostSession::Instance().Fail(L"cannot save " + path);
+    acutPrintf(L"\nCannot save %s.", why.GetString());
+    HostSession::Instance().Fail(L"cannot save " + why);
 }
 
 } // namespace
@@ -59,13 +61,14 @@ void FileCommands::Open()
 void FileCommands::SaveTo(const CString& path)
 {
     AcApDocument* doc = curDoc();
-    if (doc == nullptr || doc->database()->dxfOut(path.GetString()) != Acad::eOk) {
-        cannotSave(path);
+    if (doc == nullptr) {
+        cannotSave(path + L": no drawing is open");
         return;
     }
-    const CString overlay = DrawnOverlay::PathFor(path);
-    if (!DrawnOverlay::Write(doc->database(), overlay)) {
-        cannotSave(overlay);
+    CString error;
+    if (!DrawingSave::Save(doc->database(), path, DrawnOverlay::PathFor(path), DrawnOverlay::Text(doc->database()),
+                           error)) {
+        cannotSave(error);
         return;
     }
     acutPrintf(L"\nSaved \"%s\".", path.GetString());

@@ -14,6 +14,7 @@
 #include "hooks/CommandLine.h"
 #include "hooks/PickTest.h"
 #include "project/ProjectDatabase.h"
+#include "win/FileReplacement.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -91,8 +92,10 @@ int run(const HostOptions& options)
     if (HostSession::Instance().Module().IsLoaded())
         HostSession::Instance().Module().Unload(true, error);
     acDocManager->closeAllDocuments();
-    // The project's failures were reported as they happened.
-    return status == 0 && CProjectDatabase::ReportedFailures() != 0 ? 1 : status;
+    // Failed project writes and reads and failed file writes were reported
+    // as they happened.
+    const bool failed = CProjectDatabase::ReportedFailures() != 0 || CFileReplacement::FailureCount() != 0;
+    return status == 0 && failed ? 1 : status;
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "base/QvFile.h"
 
+#include "arx/AcUt.h"
+#include "win/FileReplacement.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include <fcntl.h>
@@ -11,13 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File open(const CString& path, const char* mode) { return File(std::fopen(path.ToUtf8().c_str(), mode)); }
 
 char32_t unitAt(std::string_view bytes, std::size_t i, bool bigEndian)
 {
@@ -123,14 +117,16 @@ int GetFileContent(const CString& path, CString& text, CString* error)
     return 1;
 }
 
-int SaveFileContent(const CString& path, const CString& text)
+int SaveFileContent(const CString& path, const CString& text, CString* error)
 {
-    File file = open(path, "wb");
-    if (!file)
-        return 0;
-    const std::string bytes = text.ToUtf8();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    return written && std::fclose(file.release()) == 0 ? 1 : 0;
+    CString why;
+    if (CFileReplacement::Save(path, text.ToUtf8(), &why))
+        return 1;
+    if (error != nullptr)
+        *error = why;
+    else
+        acutPrintf(L"\n%s.", why.GetString());
+    return 0;
 }
 
 } // namespace qvcommon

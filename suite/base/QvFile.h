@@ -16,8 +16,11 @@ constexpr long kMaxFileBytes = 64L * 1024 * 1024;
 // kMaxFileBytes. Reads to the end of the file whatever size the file system
 // reports.
 int GetFileContent(const CString& path, CString& text, CString* error = nullptr);
-// Answers 1 when the whole text was written.
-int SaveFileContent(const CString& path, const CString& text);
+// Answers 1 when the whole text replaced the file's content (through a
+// temporary file, see CFileReplacement); 0 with the old file as it was and
+// the file and the system's reason in error, or, when no error is asked
+// for, on the command line.
+int SaveFileContent(const CString& path, const CString& text, CString* error = nullptr);
 // The text of a file's bytes, by its byte-order mark.
 CString DecodeFileText(std::string_view bytes);
 

@@ -1,14 +1,22 @@
 #include "vectorview/VectorViewImage.h"
 
 #include "base/QvFile.h"
+#include "win/FileReplacement.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
+
+cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
 
 // The window's view of a display object.
 struct Placed {
@@ -129,12 +137,16 @@ CString CVectorViewImage::ToSvg(CVectorView& view)
     return svg;
 }
 
-int CVectorViewImage::SaveSvg(CVectorView& view, const CString& path)
+int CVectorViewImage::SaveSvg(CVectorView& view, const CString& path, CString* error)
 {
-    return qvcommon::SaveFileContent(path, ToSvg(view));
+    CString why;
+    const int saved = qvcommon::SaveFileContent(path, ToSvg(view), &why);
+    if (saved == 0 && error != nullptr)
+        *error = why;
+    return saved;
 }
 
-int CVectorViewImage::SavePng(CVectorView& view, const CString& path)
+int CVectorViewImage::SavePng(CVectorView& view, const CString& path, CString* error)
 {
     int width = 0;
     int height = 0;
@@ -169,19 +181,28 @@ int CVectorViewImage::SavePng(CVectorView& view, const CString& path)
         }
     }
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.ToUtf8().c_str());
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendPng, &png);
     cairo_surface_destroy(surface);
     // Fonts are looked up again for the next picture; nothing stays cached.
     cairo_debug_reset_static_data();
     FcFini();
-    return status == CAIRO_STATUS_SUCCESS ? 1 : 0;
+    CString why = path + L": the picture cannot be made: " + CString::FromUtf8(cairo_status_to_string(status));
+    if (status == CAIRO_STATUS_SUCCESS && CFileReplacement::Save(path, png, &why))
+        return 1;
+    if (error != nullptr)
+        *error = why;
+    return 0;
 }
 
-int CVectorViewImage::Save(HWND window, const CString& path)
+int CVectorViewImage::Save(HWND window, const CString& path, CString* error)
 {
     CVectorView* view = dynamic_cast<CVectorView*>(CWnd::FromHandlePermanent(window));
-    if (view == nullptr || path.IsEmpty())
+    if (view == nullptr || path.IsEmpty()) {
+        if (error != nullptr)
+            *error = view == nullptr ? L"the window holds no vector view" : L"no file named";
         return 0;
+    }
     CString extension = path.Right(4);
-    return extension.MakeLower() == L".png" ? SavePng(*view, path) : SaveSvg(*view, path);
+    return extension.MakeLower() == L".png" ? SavePng(*view, path, error) : SaveSvg(*view, path, error);
 }

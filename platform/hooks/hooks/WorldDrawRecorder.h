@@ -7,6 +7,7 @@
 #include "arx/gi/AcGiWorldDraw.h"
 #include "mfc/String.h"
 
+#include <string>
 #include <vector>
 
 class WorldDrawRecorder : public AcGiWorldDraw {
@@ -48,12 +49,14 @@ public:
     const std::vector<Circle>& circles() const { return m_circles; }
     bool isEmpty() const { return m_polylines.empty() && m_texts.empty() && m_circles.empty(); }
     void clear();
-    // Writes the record as lines of text (UTF-8), for a renderer to draw:
+    // The record as lines of text (UTF-8), for a renderer to draw:
     //   circle CX CY RADIUS COLOR
     //   text X Y HEIGHT COLOR STRING
     //   polyline COLOR X1 Y1 X2 Y2 ...   (bulges left out)
-    // false when the file cannot be written.
-    bool writeTo(const CString& path) const;
+    std::string text() const;
+    // Replaces the file with the text (CFileReplacement); false with the
+    // reason in error.
+    bool writeTo(const CString& path, CString* error = nullptr) const;
 
 private:
     class Geometry;

@@ -1,8 +1,9 @@
 #include "hooks/WorldDrawRecorder.h"
 
 #include "arx/db/AcDbPolyline.h"
+#include "win/FileReplacement.h"
 
-#include <fstream>
+#include <sstream>
 
 class WorldDrawRecorder::Traits : public AcGiSubEntityTraits {
 public:
@@ -110,11 +111,9 @@ void WorldDrawRecorder::clear()
     m_circles.clear();
 }
 
-bool WorldDrawRecorder::writeTo(const CString& path) const
+std::string WorldDrawRecorder::text() const
 {
-    std::ofstream out(path.ToUtf8());
-    if (!out)
-        return false;
+    std::ostringstream out;
     out.precision(12);
     for (const Circle& c : m_circles)
         out << "circle " << c.center.x << ' ' << c.center.y << ' ' << c.radius << ' ' << c.color << '\n';
@@ -127,5 +126,10 @@ bool WorldDrawRecorder::writeTo(const CString& path) const
             out << ' ' << point.x << ' ' << point.y;
         out << '\n';
     }
-    return static_cast<bool>(out);
+    return out.str();
+}
+
+bool WorldDrawRecorder::writeTo(const CString& path, CString* error) const
+{
+    return CFileReplacement::Save(path, text(), error);
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -262,7 +263,7 @@ TEST_F(DxfBadInput, OpeningReportsOnStandardErrorOrInTheLogFile)
     testing::internal::CaptureStderr();
     EXPECT_EQ(target.dxfIn(missing), Acad::eFilerError);
     const std::string refusal = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(refusal, (missing + L": the file cannot be read\n").ToUtf8());
+    EXPECT_EQ(refusal, (missing + L": the file cannot be read: No such file or directory\n").ToUtf8());
     EXPECT_TRUE(CommandLine::Transcript().IsEmpty());
 
     DxfLines lines(good);
@@ -295,7 +296,8 @@ TEST(DxfSave, AFailedSaveLeavesTheExistingFileAsItWas)
     std::string kept;
     std::getline(in, kept);
     EXPECT_EQ(kept, "old contents");
-    EXPECT_FALSE(std::filesystem::exists(path.ToUtf8() + ".part"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1)
+        << "a temporary file was left";
     EXPECT_EQ(db.dxfOut(dir.file(L"no/such/dir/x.dxf")), Acad::eFilerError);
     AcDbDatabase empty(false);
     EXPECT_EQ(empty.dxfOut(path), Acad::eFilerError);

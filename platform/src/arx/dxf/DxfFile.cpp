@@ -7,8 +7,10 @@
 #include "arx/dxf/DxfFileReader.h"
 #include "arx/dxf/DxfFileWriter.h"
 #include "mfc/Exception.h"
+#include "win/FileReplacement.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -22,34 +24,20 @@ Acad::ErrorStatus answer(Acad::ErrorStatus status, const CString& text, CString*
     return status;
 }
 
-bool saveFile(const std::string& path, const std::string& text)
+// false with the system's reason.
+bool loadFile(const std::string& path, std::string& text, CString& reason)
 {
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::remove(part.c_str());
-            return false;
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool loadFile(const std::string& path, std::string& text)
-{
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
     std::ostringstream all;
-    all << in.rdbuf();
+    if (in)
+        all << in.rdbuf();
+    if (!in || in.bad()) {
+        reason = CString::FromUtf8(std::strerror(errno != 0 ? errno : EIO));
+        return false;
+    }
     text = all.str();
-    return !in.bad();
+    return true;
 }
 
 } // namespace
@@ -71,8 +59,9 @@ Acad::ErrorStatus DxfFile::Write(AcDbDatabase* database, const CString& path, CS
             *message = path + L": " + *message;
         return status;
     }
-    if (!saveFile(path.ToUtf8(), text))
-        return answer(Acad::eFilerError, path + L": the file cannot be written", message);
+    CString error;
+    if (!CFileReplacement::Save(path, text, &error))
+        return answer(Acad::eFilerError, error, message);
     return Acad::eOk;
 }
 
@@ -106,8 +95,9 @@ Acad::ErrorStatus DxfFile::ReadText(AcDbDatabase* database, std::string text, co
 Acad::ErrorStatus DxfFile::Read(AcDbDatabase* database, const CString& path, CString* message, ReadReport* report)
 {
     std::string text;
-    if (!loadFile(path.ToUtf8(), text))
-        return answer(Acad::eFilerError, path + L": the file cannot be read", message);
+    CString reason;
+    if (!loadFile(path.ToUtf8(), text, reason))
+        return answer(Acad::eFilerError, path + L": the file cannot be read: " + reason, message);
     return ReadText(database, std::move(text), path, message, report);
 }
 
