@@ -16,7 +16,9 @@
 #include "project/ProjectDatabase.h"
 #include "win/FileReplacement.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -64,8 +66,11 @@ int runScript(const HostOptions& options)
 {
     if (options.script.empty() || options.script == "-")
         return runScript(std::cin, isatty(STDIN_FILENO) != 0);
+    errno = 0;
     std::ifstream in(options.script, std::ios::binary);
-    return in ? runScript(in, false) : fail("the script " + options.script + " cannot be read");
+    if (!in)
+        return fail("the script " + options.script + " cannot be read: " + std::strerror(errno != 0 ? errno : EIO));
+    return runScript(in, false);
 }
 
 int run(const HostOptions& options)

@@ -79,3 +79,18 @@ TEST(FileSaveScript, SavingAGridDefinitionOntoAReadOnlyFileSaysSo)
     EXPECT_NE(run.out.find("\ngrid.axis: the file is read-only.\n"), std::string::npos) << run.out;
     EXPECT_EQ(readText(axis), kOld);
 }
+
+TEST(FileSaveScript, APreviewOntoAReadOnlyPictureIsRefused)
+{
+    ScratchDir folder;
+    const std::string picture = folder.path() + "/grid.png";
+    std::ofstream(picture, std::ios::binary) << kOld;
+    ASSERT_EQ(chmod(picture.c_str(), 0444), 0);
+    const HostRun run = HostRun::Script(folder, "SHOWAXIS\n"
+                                                "preview grid.png\n"
+                                                "dialog click 取消\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the preview cannot be written: grid.png: the file is read-only"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(readText(picture), kOld);
+}
