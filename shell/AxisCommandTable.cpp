@@ -6,12 +6,14 @@
 
 #include "arx/ed/AcEdCommandStack.h"
 
+#include <iterator>
+
 namespace {
 
 using Guard = CAxisCommandGuard;
 using Cmds = CCmdsAxisCommands;
 
-const CAxisCommandTable::Entry kEntries[CAxisCommandTable::kCount] = {
+const CAxisCommandTable::Entry kEntries[] = {
     {L"SHOWAXIS", Guard::Callback<&Cmds::ShowAxis>},
     {L"MOVEAXIS", Guard::Callback<&Cmds::MoveAxis>},
     {L"DELAXIS", Guard::Callback<&Cmds::DelAxis>},
@@ -34,6 +36,7 @@ const CAxisCommandTable::Entry kEntries[CAxisCommandTable::kCount] = {
     {L"CMD_AM_REBUILD", CAxisCommandTable::RebuildMarks},
     {L"CMD_AM_ERASE", Guard::Callback<&Cmds::AmErase>},
 };
+static_assert(std::size(kEntries) == CAxisCommandTable::kCount, "one entry per command of the module");
 
 } // namespace
 
