@@ -1,12 +1,17 @@
 #include "GeAxisTestSupport.h"
 
 #include "grid/GeAxis.h"
+#include "grid/GeAxis_Arc.h"
+#include "grid/GeAxis_Line.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 using namespace geaxistest;
@@ -37,6 +42,24 @@ public:
         m_arrArrows.Add(CGeAxisDimensionArrow(p, {1, 0, 0}, L"", kind, L"1"));
     }
 };
+
+// A definition of either kind, analysed by the generator of its kind.
+using AnyGrid = std::variant<CAxisXML_Line, CAxisXML_Arc>;
+
+template <class Check>
+void analysed(const AnyGrid& grid, double step, Check check)
+{
+    std::visit(
+        [&](const auto& definition) {
+            using Definition = std::decay_t<decltype(definition)>;
+            using Generator = std::conditional_t<std::is_same_v<Definition, CAxisXML_Line>, CGeAxis_Line, CGeAxis_Arc>;
+            Generated<Generator, Definition> g(definition, step);
+            check(static_cast<CGeAxis&>(g.generator));
+        },
+        grid);
+}
+
+const char* kindOf(const AnyGrid& grid) { return std::holds_alternative<CAxisXML_Line>(grid) ? "straight" : "arc"; }
 
 TEST(GeAxisTest, AFreshObjectHasTheDefaultsAndNoRecords)
 {
@@ -261,6 +284,73 @@ TEST(GeAxisTest, IncreaseAxisNumStepsPlainIntegersAndSingleLetters)
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.number).ToUtf8());
         EXPECT_EQ(axis.IncreaseAxisNum(c.number), c.next);
+    }
+}
+
+// Each corner or centre choice of either kind; a choice out of range takes
+// the first.
+TEST(GeAxisTest, InsertPointFollowsTheChoice)
+{
+    const AnyGrid straight = lineGrid({{L"3000", L"3", L"1", L"4"}}, {{L"6000", L"1", L"A", L"B"}}, {}, {});
+    const AnyGrid arc = arcGrid({{L"90", L"1", L"1", L"2"}}, {{L"3000", L"1", L"A", L"B"}});
+    const struct {
+        const AnyGrid& grid;
+        int originAt;
+        double x;
+        double y;
+    } cases[] = {
+        {straight, 0, 0, 0},    {straight, 1, 0, 6000}, {straight, 2, 9000, 6000},
+        {straight, 3, 9000, 0}, {straight, 4, 0, 0},    {straight, -1, 0, 0},
+        {arc, 0, 0, 0},         {arc, 1, 5000, 0},      {arc, 2, 8000, 0},
+        {arc, 3, 0, 8000},      {arc, 4, 0, 5000},      {arc, 5, 0, 0},
+        {arc, -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(kindOf(c.grid)) + " " + std::to_string(c.originAt));
+        AnyGrid grid = c.grid;
+        std::visit([&](auto& definition) { definition.SetOriginAt(c.originAt); }, grid);
+        analysed(grid, 500.0, [&](CGeAxis& generator) {
+            EXPECT_NEAR(generator.GetInsertPoint().x, c.x, 1e-9);
+            EXPECT_NEAR(generator.GetInsertPoint().y, c.y, 1e-9);
+        });
+    }
+}
+
+TEST(GeAxisTest, OutOfRangeInputsGiveNoRecords)
+{
+    const auto straight = [](const wchar_t* spacing, const wchar_t* count) -> AnyGrid {
+        return lineGrid({{spacing, count, L"1", L"3"}}, {{L"6000", L"1", L"A", L"B"}}, {}, {});
+    };
+    const auto arc = [](const wchar_t* angle, const wchar_t* angleCount, const wchar_t* depth,
+                        const wchar_t* depthCount) -> AnyGrid {
+        return arcGrid({{angle, angleCount, L"1", L"2"}}, {{depth, depthCount, L"A", L"B"}});
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        AnyGrid grid;
+        double step;
+    } cases[] = {
+        {"10,001 positions on one side", straight(L"300", L"10000"), 500},
+        {"a count beyond int", straight(L"300", L"99999999999"), 500},
+        {"a spacing beyond float", straight(L"1e39", L"1"), 500},
+        {"a side longer than int", straight(L"3000000000", L"1"), 500},
+        {"an offset step beyond int", straight(L"3000", L"2"), 1e10},
+        {"a negative offset step beyond int", straight(L"3000", L"2"), -1e10},
+        {"an infinite offset step", straight(L"3000", L"2"), inf},
+        {"an offset step of no number", straight(L"3000", L"2"), std::nan("")},
+        {"10,001 radial lines", arc(L"0.01", L"10000", L"3000", L"1"), 500},
+        {"10,001 arcs", arc(L"90", L"1", L"1", L"10000"), 500},
+        {"an angle count beyond int", arc(L"90", L"99999999999", L"3000", L"1"), 500},
+        {"an angle beyond float", arc(L"1e39", L"1", L"3000", L"1"), 500},
+        {"a depth beyond float", arc(L"90", L"1", L"1e39", L"1"), 500},
+        {"a total depth beyond float", arc(L"90", L"1", L"3e38", L"9"), 500},
+        {"an arc offset step beyond int", arc(L"90", L"1", L"3000", L"1"), 1e10},
+        {"an arc offset step of no number", arc(L"90", L"1", L"3000", L"1"), std::nan("")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(kindOf(c.grid)) + ": " + c.name);
+        analysed(c.grid, c.step, [](CGeAxis& generator) { EXPECT_TRUE(allEmpty(generator)); });
     }
 }
 

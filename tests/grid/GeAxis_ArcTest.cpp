@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 
 using namespace geaxistest;
 
@@ -107,23 +105,6 @@ TEST(GeAxis_ArcTest, AStartRadiusOfZeroHasNoInnermostArc)
     EXPECT_NEAR(g.lines()[1].y2, 3000.0, 1e-9);
 }
 
-TEST(GeAxis_ArcTest, InsertPointFollowsTheChoice)
-{
-    const struct {
-        int originAt;
-        double x;
-        double y;
-    } cases[] = {{0, 0, 0}, {1, 5000, 0}, {2, 8000, 0}, {3, 0, 8000}, {4, 0, 5000}, {5, 0, 0}, {-1, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.originAt);
-        CAxisXML_Arc grid = arcGrid({{L"90", L"1", L"1", L"2"}}, {{L"3000", L"1", L"A", L"B"}});
-        grid.SetOriginAt(c.originAt);
-        Generated g(grid);
-        EXPECT_NEAR(g.generator.GetInsertPoint().x, c.x, 1e-9);
-        EXPECT_NEAR(g.generator.GetInsertPoint().y, c.y, 1e-9);
-    }
-}
-
 TEST(GeAxis_ArcTest, RadialLinesEndAtTheSinglePrecisionOuterRadius)
 {
     // The outer radius is summed in single precision, the rings in double.
@@ -191,32 +172,6 @@ TEST(GeAxis_ArcTest, AnEmptyNumberGetsTicksButNoExtensionLine)
     EXPECT_EQ(texts(g.lines()), (std::vector<CString>{L"YY", L"", L"AB"}));
     EXPECT_EQ(texts(g.extensions()), (std::vector<CString>{L"YY", L"AB"}));
     EXPECT_EQ(texts(ofKind(g.generator.GetArrows(), 0x2010)), (std::vector<CString>{L"YY", L"", L"AB"}));
-}
-
-TEST(GeAxis_ArcTest, OutOfRangeInputsGiveNoRecords)
-{
-    const struct {
-        const char* name;
-        const wchar_t* angle;
-        const wchar_t* angleCount;
-        const wchar_t* depth;
-        const wchar_t* depthCount;
-        double step;
-    } cases[] = {
-        {"10,001 radial lines", L"0.01", L"10000", L"3000", L"1", 500},
-        {"10,001 arcs", L"90", L"1", L"1", L"10000", 500},
-        {"a count beyond int", L"90", L"99999999999", L"3000", L"1", 500},
-        {"an angle beyond float", L"1e39", L"1", L"3000", L"1", 500},
-        {"a depth beyond float", L"90", L"1", L"1e39", L"1", 500},
-        {"a total depth beyond float", L"90", L"1", L"3e38", L"9", 500},
-        {"an offset step beyond int", L"90", L"1", L"3000", L"1", 1e10},
-        {"an offset step of no number", L"90", L"1", L"3000", L"1", std::nan("")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Generated g(arcGrid({{c.angle, c.angleCount, L"1", L"2"}}, {{c.depth, c.depthCount, L"A", L"B"}}), c.step);
-        EXPECT_TRUE(allEmpty(g.generator));
-    }
 }
 
 } // namespace

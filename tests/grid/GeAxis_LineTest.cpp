@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace geaxistest;
 
@@ -105,20 +104,13 @@ TEST(GeAxis_LineTest, TheOffsetStepSetsTheChainRows)
     EXPECT_DOUBLE_EQ(g.lines()[0].y2, 6300);
 }
 
-TEST(GeAxis_LineTest, InsertPointFollowsTheCornerChoice)
+TEST(GeAxis_LineTest, TheCentreStaysWhicheverCornerIsChosen)
 {
-    const struct {
-        int originAt;
-        double x;
-        double y;
-    } cases[] = {{0, 0, 0}, {1, 0, 6000}, {2, 9000, 6000}, {3, 9000, 0}, {4, 0, 0}, {-1, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.originAt);
+    for (int originAt : {0, 1, 2, 3, 4, -1}) {
+        SCOPED_TRACE(originAt);
         CAxisXML_Line grid = lineGrid({{L"3000", L"3", L"1", L"4"}}, {{L"6000", L"1", L"A", L"B"}}, {}, {});
-        grid.SetOriginAt(c.originAt);
+        grid.SetOriginAt(originAt);
         Generated g(grid);
-        EXPECT_NEAR(g.generator.GetInsertPoint().x, c.x, 1e-9);
-        EXPECT_NEAR(g.generator.GetInsertPoint().y, c.y, 1e-9);
         EXPECT_TRUE(g.generator.GetCenterPoint().isEqualTo({4500, 3000, 0}));
     }
 }
@@ -264,31 +256,6 @@ TEST(GeAxis_LineTest, APairOfEmptySidesGivesNoChain)
     for (const Rec& r : g.arrows())
         EXPECT_EQ(r.kind & 0x600, 0);
     EXPECT_EQ(g.lines()[0].x2, 500.0);
-}
-
-TEST(GeAxis_LineTest, OutOfRangeInputsGiveNoRecords)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    const struct {
-        const char* name;
-        const wchar_t* spacing;
-        const wchar_t* count;
-        double step;
-    } cases[] = {
-        {"10,001 positions on one side", L"300", L"10000", 500},
-        {"a count beyond int", L"300", L"99999999999", 500},
-        {"a spacing beyond float", L"1e39", L"1", 500},
-        {"a side longer than int", L"3000000000", L"1", 500},
-        {"an offset step beyond int", L"3000", L"2", 1e10},
-        {"a negative offset step beyond int", L"3000", L"2", -1e10},
-        {"an infinite offset step", L"3000", L"2", inf},
-        {"an offset step of no number", L"3000", L"2", std::nan("")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Generated g(lineGrid({{c.spacing, c.count, L"1", L"3"}}, {{L"6000", L"1", L"A", L"B"}}, {}, {}), c.step);
-        EXPECT_TRUE(allEmpty(g.generator));
-    }
 }
 
 } // namespace
