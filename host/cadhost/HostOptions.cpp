@@ -74,8 +74,10 @@ or the module or project could not be loaded, 2 for a bad command line.
   --open DRAWING.dxf  the drawing to open instead of a new one
   --aperture UNITS    the pick aperture, in drawing units (default 1)
 
-Script form, UTF-8, one command or one answer per line, each line handed
-to the command or prompt that takes the next input:
+Script form: UTF-8 (with or without a byte-order mark), UTF-16 with its
+mark, or GBK (code page 936: a script that is not well-formed UTF-8 is read
+so, with a note on standard error); one command or one answer per line,
+each line handed to the command or prompt that takes the next input:
   COMMAND        a command's global or local name, any case
   (blank line)   Enter: ends a list, or takes the default where one is
   x,y  x,y,z     a point; @dx,dy is relative to the last point, d<angle polar

@@ -8,6 +8,7 @@
 #include "arx/doc/AcApDocManager.h"
 #include "hooks/CommandLine.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -57,6 +58,29 @@ void pickByHandle(const CString& hex, InputQueue::Answer& answer)
 
 } // namespace
 
+ScriptSupplier::ScriptSupplier(std::istream& in, bool terminal) : m_in(in), m_terminal(terminal)
+{
+    if (!terminal)
+        m_text.Read(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+bool ScriptSupplier::NextLine(CString& text)
+{
+    if (!m_terminal) {
+        if (m_next >= m_text.Lines().size())
+            return false;
+        text = m_text.Lines()[m_next++];
+        return true;
+    }
+    std::string line;
+    if (!std::getline(m_in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    text = CString::FromUtf8(line);
+    return true;
+}
+
 bool ScriptSupplier::ReadLine(CString& text)
 {
     if (m_peeked) {
@@ -64,14 +88,8 @@ bool ScriptSupplier::ReadLine(CString& text)
         text = m_peekedText;
         return true;
     }
-    std::string line;
-    while (std::getline(m_in, line)) {
+    while (NextLine(text)) {
         ++m_line;
-        if (m_line == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
-            line.erase(0, 3); // a byte-order mark
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        text = CString::FromUtf8(line);
         text.Trim();
         if (text.IsEmpty() || text[0] != L';')
             return true;

@@ -1,10 +1,12 @@
 #pragma once
 // The lines of a script as the editor's answers, one line each time a call
-// takes one. A line is one command or one answer, UTF-8: a blank line is
+// takes one. A line is one command or one answer: a blank line is
 // Enter, "^C" is Esc, "handle:2A" picks the entity of that handle in the
 // current drawing; ";" as the first non-blank character makes the line a
 // comment, which is skipped. Every other line is typed text (a point "x,y"
 // picks what lies there when an entity is wanted).
+
+#include "ScriptText.h"
 
 #include "hooks/InputQueue.h"
 
@@ -12,8 +14,15 @@
 
 class ScriptSupplier {
 public:
-    // terminal: the lines are typed by a user at a terminal.
-    ScriptSupplier(std::istream& in, bool terminal) : m_in(in), m_terminal(terminal) {}
+    // terminal: the lines are typed by a user at a terminal, each read when
+    // wanted (UTF-8); otherwise the whole script is read at once in its
+    // encoding (see ScriptText).
+    ScriptSupplier(std::istream& in, bool terminal);
+
+    // Why the script cannot be read (then it has no lines), else empty.
+    const CString& Problem() const { return m_text.Problem(); }
+    // How a script not in UTF-8 was read, else empty.
+    const CString& Note() const { return m_text.Note(); }
 
     // The next answer; false at the end of the script.
     bool Next(InputQueue::Answer& answer);
@@ -29,9 +38,12 @@ public:
 
 private:
     bool ReadLine(CString& text);
+    bool NextLine(CString& text);
 
     std::istream& m_in;
     bool m_terminal;
+    ScriptText m_text;
+    std::size_t m_next = 0;
     int m_line = 0;
     bool m_peeked = false;
     CString m_peekedText;

@@ -41,9 +41,13 @@ int fail(const std::string& message)
     return 1;
 }
 
-int runScript(std::istream& in, bool terminal)
+int runScript(std::istream& in, bool terminal, const std::string& name)
 {
     ScriptSupplier script(in, terminal);
+    if (!script.Problem().IsEmpty())
+        return fail("the script " + name + " cannot be read: " + script.Problem().ToUtf8());
+    if (!script.Note().IsEmpty())
+        CommandLine::WriteError(CString::FromUtf8("cadhost: the script " + name + ": ") + script.Note());
     CommandRunner runner(script);
     runner.Run();
     return HostSession::Instance().ErrorCount() == 0 ? 0 : 1;
@@ -65,12 +69,12 @@ int openDrawing(const HostOptions& options)
 int runScript(const HostOptions& options)
 {
     if (options.script.empty() || options.script == "-")
-        return runScript(std::cin, isatty(STDIN_FILENO) != 0);
+        return runScript(std::cin, isatty(STDIN_FILENO) != 0, "on standard input");
     errno = 0;
     std::ifstream in(options.script, std::ios::binary);
     if (!in)
         return fail("the script " + options.script + " cannot be read: " + std::strerror(errno != 0 ? errno : EIO));
-    return runScript(in, false);
+    return runScript(in, false, options.script);
 }
 
 int run(const HostOptions& options)

@@ -18,6 +18,10 @@ public:
     CString(std::wstring_view text) : m_text(text) {}
 
     static CString FromUtf8(std::string_view utf8);
+    // The length of the longest prefix of the bytes that is well-formed
+    // UTF-8, as FromUtf8 reads it (overlong forms and surrogates refused):
+    // the size of the bytes when all of them are.
+    static std::size_t WellFormedUtf8Length(std::string_view bytes);
     std::string ToUtf8() const;
 
     int GetLength() const { return static_cast<int>(m_text.size()); }

@@ -134,6 +134,18 @@ CString CString::FromUtf8(std::string_view utf8)
     return CString(std::move(out));
 }
 
+std::size_t CString::WellFormedUtf8Length(std::string_view bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t length = Utf8Sequence::WellFormedLength(bytes, i);
+        if (length == 0)
+            break;
+        i += length;
+    }
+    return i;
+}
+
 std::string CString::ToUtf8() const
 {
     std::string out;
