@@ -278,7 +278,8 @@ TEST_F(DxfFileTest, ReadingBackGivesTheSameDrawingAndTheSameFile)
     std::string again;
     ASSERT_EQ(DxfFile::WriteText(&back, again, &message), Acad::eOk) << message.ToUtf8();
     EXPECT_TRUE(again == text);
-    EXPECT_EQ(back.handseed(), db.handseed());
+    // Above the two layouts the first save made, which the drawing read keeps.
+    EXPECT_EQ(back.handseed().value(), db.handseed().value() + 2);
 
     Opened<AcDbLine> line(back, ids.line);
     ASSERT_NE(line.object, nullptr);

@@ -9,6 +9,7 @@
 
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbObjectId.h"
+#include "arx/db/detail/DxfHeaderVariables.h"
 #include "arx/db/detail/HandleTable.h"
 #include "arx/rx/AcRxClass.h"
 
@@ -161,6 +162,7 @@ private:
     AcDbObjectId m_continuousLinetype;
     std::vector<AcDbDatabaseReactor*> m_reactors;
     AcDbObjectIdArray m_regenQueue;
+    DxfHeaderVariables m_dxfHeader; // of the file read, for the next save
     bool m_destroying = false;
 
     friend class AcDbObject;

@@ -149,8 +149,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer)
     while (filer->readItem(item) == Acad::eOk) {
         if (item.code == AcDb::kDxfHardPointerId)
             m_layoutId = item.id;
-        else if (item.code != 70 && item.code != 280 && item.code != 281 && item.code != 310 && item.code != 1071 &&
-                 !DxfFieldReader::KeepUnknown(filer, item, recordSubclassName())) {
+        else if (item.code != 70 && !DxfFieldReader::KeepUnknown(filer, item, recordSubclassName())) {
             filer->pushBackItem();
             break;
         }

@@ -90,6 +90,16 @@ void DxfDatabaseAccess::setCurrentIds(AcDbDatabase* db, AcDbObjectId layer, AcDb
     db->m_dimstyle = dimStyle;
 }
 
+const DxfHeaderVariables& DxfDatabaseAccess::headerVariables(const AcDbDatabase* database)
+{
+    return database->m_dxfHeader;
+}
+
+void DxfDatabaseAccess::setHeaderVariables(AcDbDatabase* database, DxfHeaderVariables variables)
+{
+    database->m_dxfHeader = std::move(variables);
+}
+
 void DxfDatabaseAccess::swapContents(AcDbDatabase& a, AcDbDatabase& b)
 {
     std::swap(a.m_objects, b.m_objects);
@@ -106,6 +116,7 @@ void DxfDatabaseAccess::swapContents(AcDbDatabase& a, AcDbDatabase& b)
     std::swap(a.m_byLayerLinetype, b.m_byLayerLinetype);
     std::swap(a.m_byBlockLinetype, b.m_byBlockLinetype);
     std::swap(a.m_continuousLinetype, b.m_continuousLinetype);
+    std::swap(a.m_dxfHeader, b.m_dxfHeader);
     a.m_regenQueue.removeAll();
     b.m_regenQueue.removeAll();
     for (AcDbDatabase* db : {&a, &b}) {

@@ -6,6 +6,7 @@
 
 #include "arx/db/AcDbHandle.h"
 #include "arx/db/AcDbObjectId.h"
+#include "arx/db/detail/DxfHeaderVariables.h"
 #include "mfc/String.h"
 
 class AcDbDatabase;
@@ -36,6 +37,9 @@ public:
     // override setXData (the same checks and statuses); the items are taken
     // when they are valid.
     static Acad::ErrorStatus setXData(AcDbObject* object, ResItemList& items);
+    // The header variables of the file read (empty for a new drawing).
+    static const DxfHeaderVariables& headerVariables(const AcDbDatabase* database);
+    static void setHeaderVariables(AcDbDatabase* database, DxfHeaderVariables variables);
     // Exchanges all objects and settings of the two databases; reactors stay.
     static void swapContents(AcDbDatabase& a, AcDbDatabase& b);
 };

@@ -278,7 +278,7 @@ void DxfFileReader::assignHandles()
                 where.Format(L"the handle is already used at line %d", m_groups[m_handles[r.handle]].line);
                 failRecord(r, where, Kind::kReference);
             }
-            if (r.type == L"BLOCK" || r.type == L"ENDBLK" || r.type == L"LAYOUT")
+            if (r.type == L"BLOCK" || r.type == L"ENDBLK")
                 m_dropped.insert(r.handle);
         }
     }
@@ -497,11 +497,13 @@ void DxfFileReader::readHeader()
         const DxfGroup& g = m_groups[i];
         if (g.code == 9) {
             values = &m_header[g.text()];
+            m_headerOrder.push_back(DxfHeaderVariable{std::string(g.raw), {}});
             continue;
         }
         if (values == nullptr)
             failMisplaced(i, L"where a header variable (group 9) belongs");
         values->push_back(g);
+        m_headerOrder.back().groups.push_back(DxfVerbatimGroup{g.code, std::string(g.raw), CString()});
     }
     const struct {
         const wchar_t* name;
@@ -977,6 +979,7 @@ void DxfFileReader::finish()
     DxfDatabaseAccess::setCurrentIds(m_db, layer, current(L"$CELTYPE", m_db->linetypeTableId(), L"ByLayer"),
                                      current(L"$TEXTSTYLE", m_db->textStyleTableId(), L"Standard"),
                                      current(L"$DIMSTYLE", m_db->dimStyleTableId(), L"Standard"));
+    DxfDatabaseAccess::setHeaderVariables(m_db, std::move(m_headerOrder));
     const std::uint64_t added = m_dropped.size();
     if (m_db->setHandseed(AcDbHandle(m_handseed - std::min<std::uint64_t>(added, m_handseed))) != Acad::eOk)
         m_db->setHandseed(AcDbHandle(m_handseed));

@@ -12,11 +12,12 @@
 //
 // What the writer adds for the format is dropped again: the BLOCK and
 // ENDBLK records (their name, origin and comments go to the block table
-// record), the layouts with their dictionary entries, and the geometry
-// blocks of the dimensions; the handle seed is set back below their
-// handles, as it was when the file was written.
+// record) and the geometry blocks of the dimensions; the handle seed is set
+// back below their handles, as it was when the file was written. LAYOUT
+// records are kept as proxies, the header's variables as they are written.
 
 #include "arx/db/AcDbObjectId.h"
+#include "arx/db/detail/DxfHeaderVariables.h"
 #include "arx/dxf/DxfGroupReader.h"
 
 #include <deque>
@@ -135,6 +136,7 @@ private:
     std::map<CString, Range> m_sections;
     std::map<CString, std::vector<Record>> m_records;
     std::map<CString, std::vector<DxfGroup>> m_header;
+    DxfHeaderVariables m_headerOrder;                         // every variable as read, in order
     std::map<CString, ClassEntry> m_classes;                  // by record type
     std::unordered_map<std::uint64_t, std::size_t> m_handles; // handle -> group index of its record
     std::set<std::uint64_t> m_dropped;

@@ -10,10 +10,13 @@
 #include "arx/db/DxfFieldReader.h"
 #include "arx/db/ResBuf.h"
 #include "arx/dxf/DxfBlockFrame.h"
+#include "arx/dxf/DxfDatabaseAccess.h"
+#include "arx/dxf/DxfGroup.h"
 #include "arx/dxf/DxfOpenForRead.h"
 #include "arx/dxf/DxfRecordTypes.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -35,6 +38,10 @@ AcDbObjectId layoutDictionary(AcDbDatabase* db)
 }
 
 using TableRef = DxfRecordTypes::Table;
+
+// The variables the writer writes from the database or computes.
+const char* const kWrittenVariables[] = {"$ACADVER", "$DWGCODEPAGE", "$EXTMIN",   "$EXTMAX",  "$TEXTSTYLE",
+                                         "$CLAYER",  "$CELTYPE",     "$DIMSTYLE", "$HANDSEED"};
 
 struct FixedGroup {
     int code;
@@ -128,7 +135,12 @@ void DxfFileWriter::plan()
 {
     m_seed = m_db->handseed().value();
     m_layoutDictionary = layoutDictionary(m_db);
-    if (!m_layoutDictionary.isNull()) {
+    // A drawing read keeps its layouts; a new one gets "Model" and "Layout1".
+    const bool noLayouts = [&] {
+        const DxfOpenForRead<AcDbDictionary> layouts(m_layoutDictionary);
+        return layouts.get() != nullptr && layouts->numEntries() == 0;
+    }();
+    if (noLayouts) {
         m_layoutModel = m_seed++;
         m_layoutPaper = m_seed++;
     }
@@ -144,6 +156,8 @@ void DxfFileWriter::plan()
     m_db->forEachObject([&](AcDbObjectId id) {
         const AcDbObject* object = m_db->objectAt(id);
         const CString type = DxfRecordTypes::NameOf(object);
+        if (type == L"LAYOUT" && isWritten(id))
+            ++m_layoutCount;
         if (!isWritten(id) || type.IsEmpty() || DxfRecordTypes::IsBuiltIn(type))
             return;
         ++m_classCounts[type];
@@ -210,44 +224,112 @@ bool DxfFileWriter::write(std::string& text)
     return true;
 }
 
+// The variables the database models or the writer computes, and those a
+// new drawing writes with fixed values (a drawing read keeps its own).
+bool DxfFileWriter::writeVariable(const std::string& name)
+{
+    const auto variable = [&](const char* text) { m_out.writeUtf8(9, text); };
+    if (name == "$ACADVER") {
+        variable("$ACADVER");
+        m_out.writeUtf8(1, "AC1021");
+    } else if (name == "$DWGCODEPAGE") {
+        variable("$DWGCODEPAGE");
+        m_out.writeUtf8(3, "ANSI_1252");
+    } else if (name == "$EXTMIN" || name == "$EXTMAX") {
+        variable(name.c_str());
+        m_out.writePoint(10, name == "$EXTMIN" ? m_extMin : m_extMax);
+    } else if (name == "$HANDSEED") {
+        variable("$HANDSEED");
+        m_out.writeHandle(5, m_seed);
+    } else if (name == "$TEXTSTYLE") {
+        variable("$TEXTSTYLE");
+        m_out.writeString(7, nameOr(m_db->textstyle(), L"Standard"));
+    } else if (name == "$CLAYER") {
+        variable("$CLAYER");
+        m_out.writeString(8, nameOr(m_db->clayer(), L"0"));
+    } else if (name == "$CELTYPE") {
+        variable("$CELTYPE");
+        m_out.writeString(6, nameOr(m_db->celtype(), L"ByLayer"));
+    } else if (name == "$DIMSTYLE") {
+        variable("$DIMSTYLE");
+        m_out.writeString(2, nameOr(m_db->dimstyle(), L"Standard"));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void DxfFileWriter::writeHeader()
 {
     m_out.writeUtf8(0, "SECTION");
     m_out.writeUtf8(2, "HEADER");
+    const DxfHeaderVariables& kept = DxfDatabaseAccess::headerVariables(m_db);
+    if (kept.empty()) {
+        writeNewHeader();
+    } else {
+        // The file's variables in its order; $ACADVER first, and what the
+        // file lacks of the writer's own after them.
+        std::set<std::string> written{"$ACADVER"};
+        writeVariable("$ACADVER");
+        for (const DxfHeaderVariable& v : kept) {
+            if (!written.insert(v.name).second || (!namesNoRecord(v) && writeVariable(v.name)))
+                continue;
+            m_out.writeUtf8(9, v.name);
+            for (const DxfVerbatimGroup& g : v.groups)
+                m_out.writeUtf8(g.code, g.raw);
+        }
+        for (const char* name : kWrittenVariables) {
+            if (written.insert(name).second)
+                writeVariable(name);
+        }
+    }
+    m_out.writeUtf8(0, "ENDSEC");
+}
+
+// Whether a variable of a current record names none of its table (the
+// database then holds the default, and the file's name is written back).
+bool DxfFileWriter::namesNoRecord(const DxfHeaderVariable& variable) const
+{
+    const struct {
+        const char* name;
+        AcDbObjectId table;
+    } current[] = {{"$CLAYER", m_db->layerTableId()},
+                   {"$CELTYPE", m_db->linetypeTableId()},
+                   {"$TEXTSTYLE", m_db->textStyleTableId()},
+                   {"$DIMSTYLE", m_db->dimStyleTableId()}};
+    for (const auto& c : current) {
+        if (variable.name == c.name && variable.groups.size() == 1)
+            return DxfFieldReader::recordId(c.table, DxfDecodeText(variable.groups[0].raw)).isNull();
+    }
+    return false;
+}
+
+void DxfFileWriter::writeNewHeader()
+{
     const auto variable = [&](const char* name) { m_out.writeUtf8(9, name); };
-    variable("$ACADVER");
-    m_out.writeUtf8(1, "AC1021");
-    variable("$DWGCODEPAGE");
-    m_out.writeUtf8(3, "ANSI_1252");
+    writeVariable("$ACADVER");
+    writeVariable("$DWGCODEPAGE");
     variable("$INSBASE");
     m_out.writePoint(10, 0.0, 0.0, 0.0);
-    variable("$EXTMIN");
-    m_out.writePoint(10, m_extMin);
-    variable("$EXTMAX");
-    m_out.writePoint(10, m_extMax);
+    writeVariable("$EXTMIN");
+    writeVariable("$EXTMAX");
     variable("$LTSCALE");
     m_out.writeReal(40, 1.0);
-    variable("$TEXTSTYLE");
-    m_out.writeString(7, nameOr(m_db->textstyle(), L"Standard"));
-    variable("$CLAYER");
-    m_out.writeString(8, nameOr(m_db->clayer(), L"0"));
-    variable("$CELTYPE");
-    m_out.writeString(6, nameOr(m_db->celtype(), L"ByLayer"));
+    writeVariable("$TEXTSTYLE");
+    writeVariable("$CLAYER");
+    writeVariable("$CELTYPE");
     variable("$CECOLOR");
     m_out.writeInt(62, 256);
-    variable("$DIMSTYLE");
-    m_out.writeString(2, nameOr(m_db->dimstyle(), L"Standard"));
+    writeVariable("$DIMSTYLE");
     variable("$LUNITS");
     m_out.writeInt(70, 2);
     variable("$LUPREC");
     m_out.writeInt(70, 4);
-    variable("$HANDSEED");
-    m_out.writeHandle(5, m_seed);
+    writeVariable("$HANDSEED");
     variable("$MEASUREMENT");
     m_out.writeInt(70, 1);
     variable("$INSUNITS");
     m_out.writeInt(70, 4);
-    m_out.writeUtf8(0, "ENDSEC");
 }
 
 void DxfFileWriter::writeClasses()
@@ -265,8 +347,9 @@ void DxfFileWriter::writeClasses()
         m_out.writeInt(280, 0);
         m_out.writeInt(281, entity ? 1 : 0);
     };
-    if (m_layoutModel != 0)
-        entry(L"LAYOUT", L"AcDbLayout", L"ObjectDBX Classes", 0, 2, false);
+    const int layouts = m_layoutCount + (m_layoutModel != 0 ? 2 : 0);
+    if (layouts > 0)
+        entry(L"LAYOUT", L"AcDbLayout", L"ObjectDBX Classes", 0, layouts, false);
     for (const auto& [type, count] : m_classCounts) {
         const AcRxClass* c = acrxFindClassByDxfName(type);
         const auto proxy = m_proxyClasses.find(type);

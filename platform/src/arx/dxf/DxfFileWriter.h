@@ -2,16 +2,21 @@
 // Writes a database as an ASCII DXF file of the AutoCAD 2007 format
 // (AC1021, UTF-8): HEADER, CLASSES, the nine TABLES, BLOCKS, ENTITIES and
 // OBJECTS, every object through its own dxfOutFields followed by its
-// extended data.
+// extended data. The header of a drawing read from a file is the file's,
+// but for the values the database models (current layer, linetype, text and
+// dimension style) and those the writer computes ($ACADVER, $DWGCODEPAGE,
+// $HANDSEED and the extents).
 //
 // What the format needs and the database does not keep as objects is made
 // for the file, with handles from the database's handle seed up (the file's
 // $HANDSEED is above them): the BLOCK and ENDBLK records of every block,
-// the "Model" and "Layout1" layouts, and a "*D" geometry block for every
-// dimension. The reader drops exactly these again, so that a file read and
+// the "Model" and "Layout1" layouts of a drawing that has none (a drawing
+// read keeps its LAYOUT records as proxies), and a "*D" geometry block for
+// every dimension. The reader drops exactly these again, so that a file read and
 // written again is the same file.
 
 #include "arx/db/AcDbObjectId.h"
+#include "arx/db/detail/DxfHeaderVariables.h"
 #include "arx/db/detail/ProxyClassEntry.h"
 #include "arx/dxf/DxfGeometryBlocks.h"
 #include "arx/dxf/DxfGroupWriter.h"
@@ -50,6 +55,9 @@ private:
     std::uint64_t handleOf(AcDbObjectId id) const { return id.handle().value(); }
 
     void writeHeader();
+    void writeNewHeader();
+    bool writeVariable(const std::string& name);
+    bool namesNoRecord(const DxfHeaderVariable& variable) const;
     void writeClasses();
     void writeTables();
     void writeTable(const char* name, AcDbObjectId tableId);
@@ -73,6 +81,7 @@ private:
     AcDbObjectId m_layoutDictionary;
     std::uint64_t m_layoutModel = 0;
     std::uint64_t m_layoutPaper = 0;
+    int m_layoutCount = 0; // the layouts of the drawing (read from its file)
     std::map<AcDbObjectId, Frame> m_frames;
     DxfGeometryBlocks m_geometry;
     std::map<CString, int> m_classCounts; // custom record types and their instances
