@@ -110,6 +110,31 @@ TEST_F(DbXData, CopiesCarryTheData)
     EXPECT_EQ(ResItemList(copied.get()), ResItemList(original.get()));
 }
 
+// Objects given equal data may hold it together; a change to one leaves
+// the other as it was.
+TEST_F(DbXData, AChangeToOneOfTwoObjectsWithEqualDataLeavesTheOther)
+{
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* twin = new XDataProbe();
+    ASSERT_EQ(space->appendAcDbEntity(twin), Acad::eOk);
+    space->close();
+    Chain data = chain(acutBuildList(1001, L"GRID-A", 1000, L"same", 1001, L"GRID-B", 1000, L"b", 0));
+    ASSERT_EQ(probe->setXData(data.get()), Acad::eOk);
+    ASSERT_EQ(twin->setXData(data.get()), Acad::eOk);
+    ASSERT_EQ(set(acutBuildList(1001, L"GRID-A", 1000, L"changed", 0)), Acad::eOk);
+
+    Chain kept = chain(twin->xData());
+    const std::vector<std::pair<int, CString>> expected = {
+        {1001, L"GRID-A"}, {1000, L"same"}, {1001, L"GRID-B"}, {1000, L"b"}};
+    EXPECT_EQ(groups(kept.get()), expected);
+    Chain changed = chain(probe->xData(L"GRID-A"));
+    const std::vector<std::pair<int, CString>> changedA = {{1001, L"GRID-A"}, {1000, L"changed"}};
+    EXPECT_EQ(groups(changed.get()), changedA);
+    EXPECT_EQ(twin->xDataApps().length(), 2);
+    twin->close();
+}
+
 TEST_F(DbXData, BadChainsAreRefusedAndChangeNothing)
 {
     ASSERT_EQ(set(acutBuildList(1001, L"GRID-A", 1000, L"kept", 0)), Acad::eOk);

@@ -13,12 +13,11 @@
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/ResBuf.h"
 #include "arx/db/detail/DxfVerbatim.h"
+#include "arx/db/detail/SharedResItems.h"
 #include "arx/rx/AcRxClass.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class AcDbDatabase;
 class AcDbDictionary;
@@ -160,8 +159,6 @@ private:
     // setXData of groups as the DXF reader holds them; they are taken
     // (moved from) only when they are valid.
     Acad::ErrorStatus takeXData(ResItemList& items);
-    // Finds the application names in the extended data again.
-    void indexXDataApps();
     void beginWriteOpen();
     void endWriteOpen();
     void storeErased(bool erasing);
@@ -170,9 +167,8 @@ private:
     AcDbObjectId m_id;
     AcDbObjectId m_ownerId;
     AcDbObjectId m_extDictId;
-    std::unique_ptr<AcDbDictionary> m_pendingExtDict; // a copy not yet resident
-    std::unique_ptr<ResItemList> m_xdata;
-    std::vector<std::uint32_t> m_xdataApps;             // where the application names stand in m_xdata
+    std::unique_ptr<AcDbDictionary> m_pendingExtDict;   // a copy not yet resident
+    SharedResItems m_xdata;                             // null until extended data is first set
     std::unique_ptr<DxfVerbatimGroups> m_keptDxfGroups; // null when there are none
     int m_readers = 0;
     bool m_writer = true; // a new object is open for write

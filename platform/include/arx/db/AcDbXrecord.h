@@ -3,6 +3,7 @@
 
 #include "arx/db/AcDbObject.h"
 #include "arx/db/detail/ResItem.h"
+#include "arx/db/detail/SharedResItems.h"
 
 class AcDbXrecord : public AcDbObject {
     ACRX_DECLARE_MEMBERS(AcDbXrecord)
@@ -19,7 +20,7 @@ public:
     Acad::ErrorStatus setFromRbChain(const resbuf& chain, AcDbDatabase* database = nullptr);
     Acad::ErrorStatus setFromRbChain(const resbuf* chain, AcDbDatabase* database = nullptr);
 
-    const ResItemList& items() const { return m_items; }
+    const ResItemList& items() const { return m_items.list(); }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -27,5 +28,5 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
-    ResItemList m_items;
+    SharedResItems m_items;
 };

@@ -314,16 +314,16 @@ Acad::ErrorStatus AcDbObject::addOwnedToDatabase(AcDbObject* owned, AcDbObjectId
 resbuf* AcDbObject::xData(const wchar_t* regappName) const
 {
     assertReadEnabled();
-    if (m_xdata == nullptr || m_xdata->isEmpty())
+    if (m_xdata.isEmpty())
         return nullptr;
     if (regappName == nullptr)
-        return m_xdata->toChain();
+        return m_xdata.list().toChain();
     std::size_t first = 0, last = 0;
-    if (!findSection(m_xdata->items(), CString(regappName), first, last))
+    if (!findSection(m_xdata.items(), CString(regappName), first, last))
         return nullptr;
     ResItemList section;
-    section.items().assign(m_xdata->items().begin() + static_cast<long>(first),
-                           m_xdata->items().begin() + static_cast<long>(last));
+    section.items().assign(m_xdata.items().begin() + static_cast<long>(first),
+                           m_xdata.items().begin() + static_cast<long>(last));
     return section.toChain();
 }
 
@@ -354,7 +354,7 @@ Acad::ErrorStatus AcDbObject::takeXData(ResItemList& items)
 {
     assertWriteEnabled();
     const std::vector<ResItem>& in = items.items();
-    if (m_xdata != nullptr || in.empty() || in.front().code != AcDb::kDxfRegAppName) {
+    if (!m_xdata.isNull() || in.empty() || in.front().code != AcDb::kDxfRegAppName) {
         resbuf* chain = items.toChain();
         const Acad::ErrorStatus status = setXData(chain);
         acutRelRb(chain);
@@ -373,8 +373,7 @@ Acad::ErrorStatus AcDbObject::takeXData(ResItemList& items)
         if (m_database != nullptr && (apps == nullptr || !apps->has(item.text.GetString())))
             return Acad::eRegappIdNotFound;
     }
-    m_xdata = std::make_unique<ResItemList>(std::move(items));
-    indexXDataApps();
+    m_xdata = SharedResItems(std::move(items));
     return Acad::eOk;
 }
 
@@ -384,11 +383,10 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata)
     const Acad::ErrorStatus status = checkXData(xdata);
     if (status != Acad::eOk)
         return status;
-    if (m_xdata == nullptr)
-        m_xdata = std::make_unique<ResItemList>();
     const resbuf* rb = xdata->restype == AcDb::kDxfXDataStart ? xdata->rbnext : xdata;
     ResItemList incoming(rb);
-    std::vector<ResItem>& items = m_xdata->items();
+    ResItemList edited = m_xdata.list();
+    std::vector<ResItem>& items = edited.items();
     const std::vector<ResItem>& in = incoming.items();
     for (std::size_t i = 0; i < in.size();) {
         std::size_t end = i + 1;
@@ -406,35 +404,22 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata)
         }
         i = end;
     }
-    indexXDataApps();
+    m_xdata = SharedResItems(std::move(edited));
     return Acad::eOk;
-}
-
-void AcDbObject::indexXDataApps()
-{
-    m_xdataApps.clear();
-    if (m_xdata == nullptr)
-        return;
-    const std::vector<ResItem>& items = m_xdata->items();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].code == AcDb::kDxfRegAppName)
-            m_xdataApps.push_back(static_cast<std::uint32_t>(i));
-    }
-    m_xdataApps.shrink_to_fit();
 }
 
 AcArray<CString> AcDbObject::xDataApps() const
 {
     AcArray<CString> apps;
-    for (const std::uint32_t at : m_xdataApps)
-        apps.append(m_xdata->items()[at].text);
+    for (const std::uint32_t at : m_xdata.appPlaces())
+        apps.append(m_xdata.items()[at].text);
     return apps;
 }
 
 bool AcDbObject::anyXDataApp(const std::function<bool(const CString&)>& test) const
 {
-    for (const std::uint32_t at : m_xdataApps) {
-        if (test(m_xdata->items()[at].text))
+    for (const std::uint32_t at : m_xdata.appPlaces()) {
+        if (test(m_xdata.items()[at].text))
             return true;
     }
     return false;
@@ -524,7 +509,7 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
     assertReadEnabled();
     filer->writeSoftPointerId(m_ownerId);
     filer->writeHardOwnershipId(m_extDictId);
-    dwgOutItems(filer, m_xdata != nullptr ? *m_xdata : ResItemList());
+    dwgOutItems(filer, m_xdata.list());
     return filer->filerStatus();
 }
 
@@ -538,11 +523,10 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
     const bool copying = filer->filerType() == AcDb::kCopyFiler;
     if (!copying)
         m_ownerId = owner;
-    auto xdata = std::make_unique<ResItemList>(dwgInItems(filer));
+    ResItemList xdata = dwgInItems(filer);
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
-    m_xdata = std::move(xdata);
-    indexXDataApps();
+    m_xdata = SharedResItems(std::move(xdata));
     if (copying)
         takeCopiedExtensionDictionary(extDict);
     else

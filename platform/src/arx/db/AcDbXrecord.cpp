@@ -31,7 +31,7 @@ Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase* database) c
     assertReadEnabled();
     if (chain == nullptr)
         return Acad::eInvalidInput;
-    *chain = m_items.toChain();
+    *chain = m_items.list().toChain();
     return Acad::eOk;
 }
 
@@ -48,14 +48,14 @@ Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf* chain, AcDbDatabase*
         if (!isRecordCode(rb->restype))
             return Acad::eInvalidResBuf;
     }
-    m_items.assign(chain);
+    m_items = SharedResItems(ResItemList(chain));
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbObject::dwgOutFields(filer);
-    dwgOutItems(filer, m_items);
+    dwgOutItems(filer, m_items.list());
     return filer->filerStatus();
 }
 
@@ -66,7 +66,7 @@ Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer)
         return status;
     ResItemList items = dwgInItems(filer);
     if (filer->filerStatus() == Acad::eOk)
-        m_items = std::move(items);
+        m_items = SharedResItems(std::move(items));
     return filer->filerStatus();
 }
 
@@ -101,6 +101,6 @@ Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer)
         items.append(item);
     }
     if (filer->filerStatus() == Acad::eOk)
-        m_items = std::move(items);
+        m_items = SharedResItems(std::move(items));
     return filer->filerStatus();
 }
