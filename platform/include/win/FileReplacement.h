@@ -21,6 +21,11 @@ public:
 
     // Writes the whole content to the temporary file; false with Error().
     bool Write(std::string_view content);
+    // The same in pieces: Begin makes the temporary file, Append adds a
+    // piece, Finish syncs and closes it; each false with Error().
+    bool Begin();
+    bool Append(std::string_view piece);
+    bool Finish();
     // Renames the written file over the target; false with Error().
     bool Commit();
     // The target and the system's reason: "a/b.dxf: the file is
@@ -40,6 +45,7 @@ private:
     CString m_target;   // as given, for messages
     std::string m_file; // the file replaced, links followed
     std::string m_temporary;
+    int m_fd = -1; // the temporary file while it is written
     bool m_written = false;
     CString m_error;
 };

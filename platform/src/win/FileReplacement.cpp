@@ -83,7 +83,12 @@ CFileReplacement::CFileReplacement(const CString& target)
 {
 }
 
-CFileReplacement::~CFileReplacement() { RemoveTemporary(); }
+CFileReplacement::~CFileReplacement()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    RemoveTemporary();
+}
 
 bool CFileReplacement::Fail(const CString& why)
 {
@@ -95,12 +100,17 @@ bool CFileReplacement::Fail(const CString& why)
 
 void CFileReplacement::RemoveTemporary()
 {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
     if (m_written)
         ::unlink(m_temporary.c_str());
     m_written = false;
 }
 
-bool CFileReplacement::Write(std::string_view content)
+bool CFileReplacement::Write(std::string_view content) { return Begin() && Append(content) && Finish(); }
+
+bool CFileReplacement::Begin()
 {
     RemoveTemporary();
     mode_t mode = 0666;
@@ -116,13 +126,29 @@ bool CFileReplacement::Write(std::string_view content)
     if (fd < 0)
         return Fail(L"the file cannot be written: " + systemReason(errno));
     m_written = true;
+    m_fd = fd;
     // The permissions of the file replaced, whatever the umask.
-    bool ok = (info.st_mode == 0 || ::fchmod(fd, mode) == 0) && writeAll(fd, content) && ::fsync(fd) == 0;
+    return info.st_mode == 0 || ::fchmod(fd, mode) == 0 || Fail(L"the file cannot be written: " + systemReason(errno));
+}
+
+bool CFileReplacement::Append(std::string_view piece)
+{
+    if (m_fd < 0)
+        return m_error.IsEmpty() ? Fail(L"nothing was written") : false;
+    return writeAll(m_fd, piece) || Fail(L"the file cannot be written: " + systemReason(errno));
+}
+
+bool CFileReplacement::Finish()
+{
+    if (m_fd < 0)
+        return m_error.IsEmpty() ? Fail(L"nothing was written") : false;
+    bool ok = ::fsync(m_fd) == 0;
     int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
+    if (::close(m_fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
+    m_fd = -1;
     return ok || Fail(L"the file cannot be written: " + systemReason(error));
 }
 

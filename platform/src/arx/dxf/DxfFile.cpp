@@ -50,18 +50,22 @@ Acad::ErrorStatus DxfFile::WriteText(AcDbDatabase* database, std::string& text, 
     return answer(Acad::eOk, CString(), message);
 }
 
+// The drawing goes to the temporary file as it is written, so that its text
+// is never held whole. A fault of the drawing is told before one of the file:
+// when the file fails, the rest of the drawing is still written, to nowhere.
 Acad::ErrorStatus DxfFile::Write(AcDbDatabase* database, const CString& path, CString* message)
 {
-    std::string text;
-    const Acad::ErrorStatus status = WriteText(database, text, message);
-    if (status != Acad::eOk) {
-        if (message != nullptr)
-            *message = path + L": " + *message;
-        return status;
-    }
-    CString error;
-    if (!CFileReplacement::Save(path, text, &error))
-        return answer(Acad::eFilerError, error, message);
+    CFileReplacement file(path);
+    bool fileFailed = !file.Begin();
+    DxfFileWriter writer(database);
+    const bool written = writer.write([&](std::string_view piece) {
+        fileFailed = fileFailed || !file.Append(piece);
+        return true;
+    });
+    if (!written)
+        return answer(Acad::eFilerError, path + L": " + writer.error(), message);
+    if (fileFailed || !file.Finish() || !file.Commit())
+        return answer(Acad::eFilerError, file.Error(), message);
     return Acad::eOk;
 }
 

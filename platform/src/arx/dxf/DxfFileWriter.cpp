@@ -115,9 +115,9 @@ bool DxfFileWriter::isWritten(AcDbObjectId id) const
 {
     if (!id.isValid() || id.isErased() || id.database() != m_db)
         return false;
-    const auto known = m_written.find(id.asOldId());
-    if (known != m_written.end())
-        return known->second;
+    const auto at = static_cast<std::size_t>(id.asOldId());
+    if (at < m_written.size() && m_written[at] != kUnknown)
+        return m_written[at] == kWritten;
     const AcDbObject* object = m_db->objectAt(id);
     bool written = true;
     if (AcDbEntity::cast(object) != nullptr)
@@ -126,7 +126,9 @@ bool DxfFileWriter::isWritten(AcDbObjectId id) const
     else if (AcDbSymbolTableRecord::cast(object) != nullptr)
         written = std::any_of(DxfRecordTypes::Tables().begin(), DxfRecordTypes::Tables().end(),
                               [&](const TableRef& t) { return object->ownerId() == (m_db->*t.id)(); });
-    m_written[id.asOldId()] = written;
+    if (at >= m_written.size())
+        m_written.resize(std::max(at + 1, 2 * m_written.size()), kUnknown);
+    m_written[at] = written ? kWritten : kNotWritten;
     return written;
 }
 
@@ -199,6 +201,23 @@ void DxfFileWriter::computeExtents()
 
 bool DxfFileWriter::write(std::string& text)
 {
+    if (!writeAll())
+        return false;
+    text = m_out.takeText();
+    return true;
+}
+
+bool DxfFileWriter::write(DxfGroupWriter::Sink sink)
+{
+    m_out.streamTo(std::move(sink));
+    const bool written = writeAll();
+    const bool flushed = m_out.flush();
+    m_out.streamTo(DxfGroupWriter::Sink());
+    return written && flushed;
+}
+
+bool DxfFileWriter::writeAll()
+{
     m_error.Empty();
     if (m_db == nullptr || m_db->objectAt(m_db->blockTableId()) == nullptr) {
         fail(L"no database to write");
@@ -218,10 +237,7 @@ bool DxfFileWriter::write(std::string& text)
     m_out.writeUtf8(0, "EOF");
     if (m_error.IsEmpty() && m_out.failed())
         m_error.Format(L"a value of group %d is not a finite number", m_out.failedCode());
-    if (!m_error.IsEmpty())
-        return false;
-    text = m_out.takeText();
-    return true;
+    return m_error.IsEmpty();
 }
 
 // The variables the database models or the writer computes, and those a
@@ -413,7 +429,7 @@ void DxfFileWriter::writeBlocks()
         if (isWritten(id))
             writeBlock(id);
     }
-    m_geometry.writeBlocks(m_out);
+    m_geometry.writeBlocks(m_out, m_db);
     m_out.writeUtf8(0, "ENDSEC");
 }
 

@@ -24,7 +24,7 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 class AcDbDatabase;
 class AcDbExtents;
@@ -37,6 +37,9 @@ public:
     // The file's text; false with the reason in error() when an object
     // cannot be written.
     bool write(std::string& text);
+    // The same, handed on to the sink as it is made; false also when the
+    // sink fails (error() is then empty: the sink knows why).
+    bool write(DxfGroupWriter::Sink sink);
     const CString& error() const { return m_error; }
 
     // Whether the group (a point by its X code) is one of the view groups
@@ -49,6 +52,7 @@ private:
         std::uint64_t end = 0;
     };
 
+    bool writeAll();
     void plan();
     void planBlock(AcDbObjectId blockId);
     void computeExtents();
@@ -94,5 +98,6 @@ private:
     AcGePoint3d m_extMax;
     bool m_hasExtents = false;
     CString m_error;
-    mutable std::unordered_map<Adesk::IntPtr, bool> m_written; // by old id
+    enum : std::uint8_t { kUnknown, kWritten, kNotWritten };
+    mutable std::vector<std::uint8_t> m_written; // by old id (entity-name number)
 };

@@ -37,22 +37,27 @@ CString DxfGeometryBlocks::uniqueName(AcDbDatabase* database)
     return name;
 }
 
-void DxfGeometryBlocks::add(const AcDbDimension* dimension, AcDbDatabase* database, std::uint64_t& seed)
+std::vector<Primitive> DxfGeometryBlocks::partsOf(DxfDimensionGeometry::Input input, AcDbDatabase* database)
 {
-    DxfDimensionGeometry::Input input = dimension->geometryInput();
     for (CString* arrow : {&input.arrow1Block, &input.arrow2Block}) {
         if (!arrow->IsEmpty() && !hasBlock(database, *arrow))
             arrow->Empty();
     }
+    return DxfDimensionGeometry::Build(input);
+}
+
+void DxfGeometryBlocks::add(const AcDbDimension* dimension, AcDbDatabase* database, std::uint64_t& seed)
+{
+    const DxfDimensionGeometry::Input input = dimension->geometryInput();
     Block block;
     block.dimension = dimension->objectId();
     block.name = uniqueName(database);
     block.record = seed++;
     block.begin = seed++;
     block.end = seed++;
-    block.parts = DxfDimensionGeometry::Build(input);
-    for (std::size_t i = 0; i < block.parts.size(); ++i)
-        block.handles.push_back(seed++);
+    block.partCount = partsOf(input, database).size();
+    block.firstPart = seed;
+    seed += block.partCount;
     block.textStyle = DxfFieldReader::recordName(input.vars.dimtxsty);
     if (block.textStyle.IsEmpty())
         block.textStyle = L"Standard";
@@ -89,11 +94,10 @@ void DxfGeometryBlocks::writeEntityStart(DxfGroupWriter& out, const char* type, 
         out.writeInt(420, color.color() & 0x00FFFFFF);
 }
 
-void DxfGeometryBlocks::writePart(DxfGroupWriter& out, const Block& block, std::size_t index)
+void DxfGeometryBlocks::writePart(DxfGroupWriter& out, const Block& block, const Primitive& p, std::uint64_t handle)
 {
-    const Primitive& p = block.parts[index];
     const char* types[] = {"LINE", "ARC", "SOLID", "INSERT", "TEXT"};
-    writeEntityStart(out, types[p.type], block.handles[index], block.record, p.color);
+    writeEntityStart(out, types[p.type], handle, block.record, p.color);
     switch (p.type) {
     case Primitive::kLine:
         out.writeUtf8(100, "AcDbLine");
@@ -137,7 +141,7 @@ void DxfGeometryBlocks::writePart(DxfGroupWriter& out, const Block& block, std::
     }
 }
 
-void DxfGeometryBlocks::writeBlocks(DxfGroupWriter& out) const
+void DxfGeometryBlocks::writeBlocks(DxfGroupWriter& out, AcDbDatabase* database) const
 {
     for (const Block& b : m_blocks) {
         DxfBlockFrame::Begin begin;
@@ -146,8 +150,12 @@ void DxfGeometryBlocks::writeBlocks(DxfGroupWriter& out) const
         begin.name = b.name;
         begin.anonymous = true;
         DxfBlockFrame::WriteBegin(out, begin);
-        for (std::size_t i = 0; i < b.parts.size(); ++i)
-            writePart(out, b, i);
+        const DxfOpenForRead<AcDbDimension> dimension(b.dimension);
+        if (dimension.get() != nullptr) {
+            const std::vector<Primitive> parts = partsOf(dimension->geometryInput(), database);
+            for (std::size_t i = 0; i < parts.size() && i < b.partCount; ++i)
+                writePart(out, b, parts[i], b.firstPart + i);
+        }
         DxfBlockFrame::WriteEnd(out, b.end, b.record, false);
     }
 }

@@ -19,11 +19,30 @@ void DxfGroupWriter::writeCode(int code)
 
 void DxfGroupWriter::writeString(int code, const CString& text) { writeUtf8(code, DxfEncodeText(text)); }
 
+namespace {
+
+// How much text a streaming writer gathers before handing it on.
+constexpr std::size_t kPiece = std::size_t(1) << 20;
+
+} // namespace
+
 void DxfGroupWriter::writeUtf8(int code, std::string_view utf8)
 {
     writeCode(code);
     m_text.append(utf8);
     m_text += '\n';
+    if (m_sink && m_text.size() >= kPiece)
+        flush();
+}
+
+bool DxfGroupWriter::flush()
+{
+    if (!m_sink)
+        return true;
+    if (!m_sinkFailed && !m_sink(m_text))
+        m_sinkFailed = true;
+    m_text.clear();
+    return !m_sinkFailed;
 }
 
 void DxfGroupWriter::writeInt(int code, std::int64_t value)

@@ -2,12 +2,14 @@
 // Writes groups as ASCII DXF text: the code right-aligned in three columns
 // on one line, the value on the next. Reals are written in their shortest
 // form that reads back to the same double. A value that cannot be written
-// (a real that is not finite) marks the writer as failed.
+// (a real that is not finite) marks the writer as failed. With a sink the
+// text goes on to it in large pieces instead of growing in memory.
 
 #include "arx/ge/AcGePoint3d.h"
 #include "mfc/String.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,13 @@ public:
     void writePoint(int code, double x, double y);
     void writePoint(int code, const AcGePoint3d& p) { writePoint(code, p.x, p.y, p.z); }
 
+    // What takes the text in pieces; false when it could not.
+    using Sink = std::function<bool(std::string_view)>;
+    // Hands the text on to the sink from here on (an empty one keeps it all).
+    void streamTo(Sink sink) { m_sink = std::move(sink); }
+    // Hands on what the sink has not had yet; false once the sink failed.
+    bool flush();
+
     const std::string& text() const { return m_text; }
     std::string takeText() { return std::move(m_text); }
     bool failed() const { return m_failedCode != 0; }
@@ -35,5 +44,7 @@ private:
     void writeCode(int code);
 
     std::string m_text;
+    Sink m_sink;
+    bool m_sinkFailed = false;
     int m_failedCode = 0;
 };
