@@ -1,5 +1,7 @@
 #include "marks/AmLineChanges.h"
 
+#include "arxbase/QvAcDbOpenAction.h"
+
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbObject.h"
 
@@ -64,11 +66,13 @@ void CAmLineChanges::Count(const AcDbObject* object)
     CountFor(object->objectId());
     const AcDbObjectId owner = object->ownerId();
     CountFor(owner);
+    CQvAcDbOpenAction open;
     AcDbObject* opened = nullptr;
-    if (owner.isNull() || acdbOpenObject(opened, owner, AcDb::kForRead) != Acad::eOk)
+    if (owner.isNull() ||
+        open.OpenObject(opened, owner, AcDb::kForRead, false, L".\\AmLineChanges", __LINE__) != Acad::eOk)
         return; // an owner open for write is counted when it closes
     const AcDbObjectId ownersOwner = opened->ownerId();
-    opened->close();
+    open.CloseAction();
     CountFor(ownersOwner);
 }
 
