@@ -224,9 +224,12 @@ bool DialogCommands::RunDialog(const std::vector<CString>& words)
     const CString& verb = words[0];
     const auto arg = [&words](std::size_t i) { return i < words.size() ? words[i] : CString(); };
     if (verb.CompareNoCase(L"list") == 0) {
+        const bool all = arg(1).CompareNoCase(L"all") == 0;
+        if (!all && !arg(1).IsEmpty())
+            return fail(L"dialog list takes nothing or \"all\", not " + arg(1));
         for (const HWND dialog : DialogDriver::Dialogs()) {
             CString caption = DialogDriver::GetText(dialog);
-            acutPrintf(L"\n[%s]\n%s", caption.GetString(), DialogDriver::Describe(dialog).GetString());
+            acutPrintf(L"\n[%s]\n%s", caption.GetString(), DialogDriver::Describe(dialog, all).GetString());
         }
         return true;
     }

@@ -123,8 +123,10 @@ Dialogs (SHOWAXIS leaves its window open for the lines that follow). Each
 word acts on the newest visible dialog; a control is named by its id or by
 its caption (a hidden page's controls are not seen), and every input goes
 through the dialog's own handling, then the posted messages are pumped:
-  dialog list              the dialogs and their controls, one line each
-  dialog text ID           the control's text (a table: its cells)
+  dialog list [all]        the dialogs and their visible controls, one line
+                           each (all: hidden ones too)
+  dialog text ID           the control's text (a table: its cells; a tab
+                           control: its captions, the chosen one in [ ])
   dialog type ID TEXT      focuses the control and types the text (edits
                            raise their change notification, a table edits
                            its current cell)
@@ -146,5 +148,10 @@ through the dialog's own handling, then the posted messages are pumped:
     ...                    line) run on the next modal dialog when it
   }                        opens; a modal dialog left open is cancelled
 The measuring buttons take their points and picks from the next lines.
+A table is filled row by row, each cell chosen with "dialog cell" and
+typed with "dialog type" ("dialog key tab" keeps the column); the spacing
+(column 1) of row 0 of the design page's table, say:
+  dialog cell 226 1 0
+  dialog type 226 3600
 )";
 }

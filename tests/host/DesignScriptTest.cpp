@@ -86,3 +86,30 @@ TEST(DesignScript, ShowAxisDesignsStoresDrawsAndCopiesIntoAnotherFloor)
     EXPECT_TRUE(other.errors().empty());
     EXPECT_TRUE(std::filesystem::exists(folder.path() + "/2.bak"));
 }
+
+TEST(DesignScript, TheDriverShowsTabCaptionsAndListsTheVisibleControls)
+{
+    ScratchDir folder;
+    const HostRun run = HostRun::Script(folder, "SHOWAXIS\ndialog text 230\ndialog tab 230 1\ndialog text 230\n"
+                                                "dialog list\nREGEN\ndialog list all\nREGEN\ndialog list some\n");
+    EXPECT_EQ(run.status, 1); // the last line
+    EXPECT_NE(run.out.find("\nCommand: dialog text 230\n[下开间] | 左进深 | 上开间 | 右进深"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nCommand: dialog text 230\n下开间 | [左进深] | 上开间 | 右进深"), std::string::npos)
+        << run.out;
+    const std::size_t list = run.out.find("\nCommand: dialog list\n");
+    const std::size_t all = run.out.find("\nCommand: dialog list all\n");
+    ASSERT_NE(list, std::string::npos);
+    ASSERT_NE(all, std::string::npos);
+    const std::string visible = run.out.substr(list, run.out.find("\nCommand: REGEN", list) - list);
+    const std::string everything = run.out.substr(all, run.out.find("\nCommand: REGEN", all) - all);
+    EXPECT_EQ(visible.find("[hidden]"), std::string::npos) << visible;
+    EXPECT_NE(visible.find("从文件中导入"), std::string::npos) << visible;
+    EXPECT_NE(everything.find("[hidden]"), std::string::npos) << everything;
+    // Every visible line is in the full list, which has more.
+    EXPECT_LT(visible.size(), everything.size());
+    EXPECT_NE(run.err.find("dialog list takes nothing or \"all\", not some"), std::string::npos) << run.err;
+
+    const HostRun help = HostRun::Script(folder, "", "--help");
+    EXPECT_NE(help.out.find("  dialog cell 226 1 0\n  dialog type 226 3600\n"), std::string::npos) << help.out;
+}

@@ -43,8 +43,11 @@ public:
     // Every window under the dialog, in template order, depth first.
     static std::vector<Control> List(HWND dialog);
     // One line per window of List: "id class "text" [checked] [hidden] [disabled] [focus]",
-    // indented by depth.
-    static CString Describe(HWND dialog);
+    // indented by depth; without withHidden, hidden windows and what they
+    // hold are left out.
+    static CString Describe(HWND dialog, bool withHidden = true);
+    // The window's text; a tab control's is its captions, "A | [B] | C",
+    // the selected one in brackets.
     static CString GetText(HWND window);
     static int GetCheck(HWND window);
 

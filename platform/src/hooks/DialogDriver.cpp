@@ -107,6 +107,19 @@ CString staticColour(HWND window)
     return text;
 }
 
+// "A | [B] | C": the captions of a tab control, the selected one in brackets.
+CString tabCaptions(const NativeWindow& tabs)
+{
+    CString out;
+    for (std::size_t i = 0; i < tabs.items.size(); ++i) {
+        if (i > 0)
+            out += L" | ";
+        const bool selected = static_cast<int>(i) == tabs.curSel;
+        out += (selected ? L"[" : L"") + CString(tabs.items[i]) + (selected ? L"]" : L"");
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<HWND> DialogDriver::Dialogs()
@@ -156,11 +169,17 @@ std::vector<DialogDriver::Control> DialogDriver::List(HWND dialog)
     return controls;
 }
 
-CString DialogDriver::Describe(HWND dialog)
+CString DialogDriver::Describe(HWND dialog, bool withHidden)
 {
     CString out;
     out.Format(L"dialog \"%s\"\n", GetText(dialog).GetString());
+    int hiddenDepth = 0; // inside a hidden window at that depth, else 0
     for (const Control& c : List(dialog)) {
+        if (hiddenDepth > 0 && c.depth > hiddenDepth)
+            continue;
+        hiddenDepth = !withHidden && !c.visible ? c.depth : 0;
+        if (hiddenDepth > 0)
+            continue;
         CString line;
         line.Format(L"%s%d %s \"%s\"", CString(L' ', 2 * c.depth).GetString(), c.id, c.className.GetString(),
                     c.text.GetString());
@@ -180,6 +199,8 @@ CString DialogDriver::Describe(HWND dialog)
 
 CString DialogDriver::GetText(HWND window)
 {
+    if (const NativeWindow* w = WindowTable::Find(window); w != nullptr && w->className == L"SysTabControl32")
+        return tabCaptions(*w);
     const int length = GetWindowTextLengthW(window);
     std::wstring buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
     const int n = GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
