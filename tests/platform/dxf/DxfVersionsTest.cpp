@@ -34,16 +34,7 @@ namespace {
 using Kind = DxfError::Kind;
 
 // Joins "code value" lines into DXF text: each line is one group.
-std::string dxf(std::initializer_list<const char*> groups)
-{
-    std::string text;
-    for (const char* g : groups) {
-        const std::string line(g);
-        const std::size_t space = line.find(' ');
-        text += line.substr(0, space) + "\n" + (space == std::string::npos ? "" : line.substr(space + 1)) + "\n";
-    }
-    return text;
-}
+using dxf_test::dxfOf;
 
 // One entity of model space as the tests see it: its record type, the
 // class that holds it, its layer and handle.
@@ -82,18 +73,18 @@ const char* const kR12Tables[] = {"0 SECTION",    "2 TABLES", "0 TABLE",      "2
 // An R12 file: its header, the tables above, the blocks and the entities.
 std::string r12(std::initializer_list<const char*> blocks, std::initializer_list<const char*> entities)
 {
-    std::string text = dxf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 AC1009", "9 $HANDLING", "70 0", "0 ENDSEC"});
+    std::string text = dxfOf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 AC1009", "9 $HANDLING", "70 0", "0 ENDSEC"});
     for (const char* g : kR12Tables)
-        text += dxf({g});
-    text += dxf({"0 SECTION", "2 BLOCKS"}) + dxf(blocks) + dxf({"0 ENDSEC", "0 SECTION", "2 ENTITIES"}) +
-            dxf(entities) + dxf({"0 ENDSEC", "0 EOF"});
+        text += dxfOf({g});
+    text += dxfOf({"0 SECTION", "2 BLOCKS"}) + dxfOf(blocks) + dxfOf({"0 ENDSEC", "0 SECTION", "2 ENTITIES"}) +
+            dxfOf(entities) + dxfOf({"0 ENDSEC", "0 EOF"});
     return text;
 }
 
 // A file of a later version with only an ENTITIES section (and what is given before it).
 std::string later(std::initializer_list<const char*> before, std::initializer_list<const char*> entities)
 {
-    return dxf(before) + dxf({"0 SECTION", "2 ENTITIES"}) + dxf(entities) + dxf({"0 ENDSEC", "0 EOF"});
+    return dxfOf(before) + dxfOf({"0 SECTION", "2 ENTITIES"}) + dxfOf(entities) + dxfOf({"0 ENDSEC", "0 EOF"});
 }
 
 struct Fixture {
@@ -228,9 +219,9 @@ TEST(DxfVersions, BinaryDxfDwgAndOlderVersionsAreRefusedBeforeAnyGroup)
          L"old.dxf: binary DXF is not read; save the drawing as ASCII DXF"},
         {"DWG", std::string("AC1015\0\0\0\0\0\x0f\x01", 13),
          L"old.dxf: DWG files are not read; save the drawing as DXF"},
-        {"R10", dxf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 AC1006", "0 ENDSEC", "0 EOF"}),
+        {"R10", dxfOf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 AC1006", "0 ENDSEC", "0 EOF"}),
          L"old.dxf, line 8: drawing format AC1006 is not read (R12, AC1009, or later is needed)"},
-        {"no version number", dxf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 R14", "0 ENDSEC", "0 EOF"}),
+        {"no version number", dxfOf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 R14", "0 ENDSEC", "0 EOF"}),
          L"old.dxf, line 8: drawing format R14 is not read"},
     };
     for (const auto& r : refused) {
@@ -247,16 +238,16 @@ TEST(DxfVersions, BinaryDxfDwgAndOlderVersionsAreRefusedBeforeAnyGroup)
 TEST(DxfVersions, ADimensionStylesTextStyleGivenByNameIsLookedUpByName)
 {
     const auto textStyle = [](const char* handle, const char* name) {
-        return dxf({"0 STYLE", handle, "100 AcDbSymbolTableRecord", "100 AcDbTextStyleTableRecord", name, "70 0",
-                    "40 0.0", "41 1.0", "50 0.0", "71 0", "42 2.5", "3 txt", "4 "});
+        return dxfOf({"0 STYLE", handle, "100 AcDbSymbolTableRecord", "100 AcDbTextStyleTableRecord", name, "70 0",
+                      "40 0.0", "41 1.0", "50 0.0", "71 0", "42 2.5", "3 txt", "4 "});
     };
     const auto file = [&](const char* style) {
-        return dxf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 AC1015", "9 $HANDSEED", "5 40", "0 ENDSEC", "0 SECTION",
-                    "2 TABLES", "0 TABLE", "2 STYLE", "5 3", "100 AcDbSymbolTable", "70 2"}) +
+        return dxfOf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 AC1015", "9 $HANDSEED", "5 40", "0 ENDSEC", "0 SECTION",
+                      "2 TABLES", "0 TABLE", "2 STYLE", "5 3", "100 AcDbSymbolTable", "70 2"}) +
                textStyle("5 11", "2 Standard") + textStyle("5 12", "2 Notes") +
-               dxf({"0 ENDTAB", "0 TABLE", "2 DIMSTYLE", "5 A", "100 AcDbSymbolTable", "70 1", "100 AcDbDimStyleTable",
-                    "0 DIMSTYLE", "105 13", "100 AcDbSymbolTableRecord", "100 AcDbDimStyleTableRecord", "2 Standard",
-                    "70 0", style, "0 ENDTAB", "0 ENDSEC", "0 EOF"});
+               dxfOf({"0 ENDTAB", "0 TABLE", "2 DIMSTYLE", "5 A", "100 AcDbSymbolTable", "70 1",
+                      "100 AcDbDimStyleTable", "0 DIMSTYLE", "105 13", "100 AcDbSymbolTableRecord",
+                      "100 AcDbDimStyleTableRecord", "2 Standard", "70 0", style, "0 ENDTAB", "0 ENDSEC", "0 EOF"});
     };
     const struct {
         const char* group;

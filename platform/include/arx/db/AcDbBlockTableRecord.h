@@ -6,6 +6,7 @@
 #include "arx/db/AcDbSymbolTableRecord.h"
 #include "arx/ge/AcGePoint3d.h"
 
+#include <cstdint>
 #include <vector>
 
 class AcDbEntity;
@@ -35,6 +36,12 @@ public:
     Acad::ErrorStatus setComments(const wchar_t* text);
     bool isAnonymous() const;
     bool isLayout() const;
+    // An external reference: the block's flags as a drawing gives them
+    // (4 an xref, 8 an overlay) and the path of the drawing it refers to.
+    bool isFromExternalReference() const { return (m_blockFlags & 4) != 0; }
+    bool isFromOverlayReference() const { return (m_blockFlags & 8) != 0; }
+    Acad::ErrorStatus pathName(const wchar_t*& path) const;
+    Acad::ErrorStatus setPathName(const wchar_t* path);
     AcDbObjectId getLayoutId() const { return m_layoutId; }
 
     // The entities in order, erased ones included.
@@ -58,4 +65,10 @@ private:
     AcGePoint3d m_origin;
     CString m_comments;
     AcDbObjectId m_layoutId;
+    int m_blockFlags = 0; // of the BLOCK record read, but the anonymous bit
+    CString m_pathName;
+    // The handles of the BLOCK and ENDBLK records it was read with, kept for
+    // the next save (0 for a block not read from a file).
+    std::uint64_t m_beginHandle = 0;
+    std::uint64_t m_endHandle = 0;
 };

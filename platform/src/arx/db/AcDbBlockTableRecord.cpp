@@ -102,6 +102,20 @@ bool AcDbBlockTableRecord::isAnonymous() const
            n.Left(12).CompareNoCase(L"*Paper_Space") != 0;
 }
 
+Acad::ErrorStatus AcDbBlockTableRecord::pathName(const wchar_t*& path) const
+{
+    assertReadEnabled();
+    path = m_pathName.GetString();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setPathName(const wchar_t* path)
+{
+    assertWriteEnabled();
+    m_pathName = path != nullptr ? path : L"";
+    return Acad::eOk;
+}
+
 bool AcDbBlockTableRecord::isLayout() const
 {
     const CString& n = name();
@@ -115,6 +129,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writePoint3d(m_origin);
     filer->writeString(m_comments.GetString());
     filer->writeSoftPointerId(m_layoutId);
+    filer->writeInt32(m_blockFlags);
+    filer->writeString(m_pathName.GetString());
     return filer->filerStatus();
 }
 
@@ -129,6 +145,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer)
     filer->readSoftPointerId(&layout);
     if (filer->filerType() != AcDb::kCopyFiler)
         m_layoutId = layout;
+    Adesk::Int32 flags = 0;
+    filer->readInt32(&flags);
+    m_blockFlags = flags;
+    filer->readString(m_pathName);
     return filer->filerStatus();
 }
 

@@ -17,10 +17,10 @@ void DxfBlockFrame::WriteBegin(DxfGroupWriter& out, const Begin& b)
     WriteEntityStart(out, "BLOCK", b.handle, b.owner, b.paperSpace);
     out.writeUtf8(100, "AcDbBlockBegin");
     out.writeString(2, b.name);
-    out.writeInt(70, b.anonymous ? 1 : 0);
+    out.writeInt(70, (b.flags & ~1) | (b.anonymous ? 1 : 0));
     out.writePoint(10, b.origin);
     out.writeString(3, b.name);
-    out.writeUtf8(1, "");
+    out.writeString(1, b.path);
     if (!b.comments.IsEmpty())
         out.writeString(4, b.comments);
 }

@@ -18,6 +18,8 @@ public:
         bool anonymous = false;
         bool paperSpace = false;
         AcGePoint3d origin;
+        int flags = 0; // kept of the file read (an xref's), besides the anonymous bit
+        CString path;  // an xref's drawing
         CString comments;
     };
 

@@ -90,6 +90,18 @@ void DxfDatabaseAccess::setCurrentIds(AcDbDatabase* db, AcDbObjectId layer, AcDb
     db->m_dimstyle = dimStyle;
 }
 
+DxfDatabaseAccess::BlockFrame DxfDatabaseAccess::blockFrame(const AcDbBlockTableRecord* block)
+{
+    return BlockFrame{block->m_beginHandle, block->m_endHandle, block->m_blockFlags};
+}
+
+void DxfDatabaseAccess::setBlockFrame(AcDbBlockTableRecord* block, const BlockFrame& frame)
+{
+    block->m_beginHandle = frame.begin;
+    block->m_endHandle = frame.end;
+    block->m_blockFlags = frame.flags & ~1; // anonymity follows the name
+}
+
 const DxfHeaderVariables& DxfDatabaseAccess::headerVariables(const AcDbDatabase* database)
 {
     return database->m_dxfHeader;

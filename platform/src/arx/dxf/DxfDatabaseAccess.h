@@ -9,6 +9,8 @@
 #include "arx/db/detail/DxfHeaderVariables.h"
 #include "mfc/String.h"
 
+#include <cstdint>
+
 class AcDbDatabase;
 class AcDbBlockTableRecord;
 class AcDbEntity;
@@ -37,6 +39,15 @@ public:
     // override setXData (the same checks and statuses); the items are taken
     // when they are valid.
     static Acad::ErrorStatus setXData(AcDbObject* object, ResItemList& items);
+    // What a block keeps of its BLOCK and ENDBLK records: their handles (0
+    // for a block not read from a file) and the BLOCK's flags.
+    struct BlockFrame {
+        std::uint64_t begin = 0;
+        std::uint64_t end = 0;
+        int flags = 0;
+    };
+    static BlockFrame blockFrame(const AcDbBlockTableRecord* block);
+    static void setBlockFrame(AcDbBlockTableRecord* block, const BlockFrame& frame);
     // The header variables of the file read (empty for a new drawing).
     static const DxfHeaderVariables& headerVariables(const AcDbDatabase* database);
     static void setHeaderVariables(AcDbDatabase* database, DxfHeaderVariables variables);

@@ -278,8 +278,6 @@ void DxfFileReader::assignHandles()
                 where.Format(L"the handle is already used at line %d", m_groups[m_handles[r.handle]].line);
                 failRecord(r, where, Kind::kReference);
             }
-            if (r.type == L"BLOCK" || r.type == L"ENDBLK")
-                m_dropped.insert(r.handle);
         }
     }
 }
@@ -669,6 +667,8 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
     if (block != nullptr) {
         AcGePoint3d origin;
         CString comments;
+        CString path;
+        DxfDatabaseAccess::BlockFrame frame{begin.handle, 0, 0};
         for (std::size_t i = begin.groups.begin + 1; i < begin.groups.end; ++i) {
             const DxfGroup& g = m_groups[i];
             if (!contains({5, 330, 100, 8, 67, 2, 70, 10, 20, 30, 3, 1, 4}, g.code))
@@ -677,13 +677,19 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
                 origin[g.code / 10 - 1] = g.real;
             else if (g.code == 4)
                 comments = g.text();
+            else if (g.code == 1)
+                path = g.text();
+            else if (g.code == 70)
+                frame.flags = static_cast<int>(g.integer);
         }
+        DxfDatabaseAccess::setBlockFrame(block, frame);
         if (upper(begin.name) != upper(block->name()))
             failRecord(begin, L"the block name differs from its block record's " + block->name(), Kind::kReference);
         AcDbBlockTableRecord* open = nullptr;
         if (acdbOpenObject(open, block->objectId(), AcDb::kForWrite) == Acad::eOk) {
             open->setOrigin(origin);
             open->setComments(comments);
+            open->setPathName(path);
             open->close();
         }
     }
@@ -694,6 +700,11 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
         if (r.type == L"ENDBLK") {
             if (r.owner != begin.owner)
                 failRecord(r, L"ENDBLK of another block", Kind::kReference);
+            if (block != nullptr) {
+                DxfDatabaseAccess::BlockFrame frame = DxfDatabaseAccess::blockFrame(block);
+                frame.end = r.handle;
+                DxfDatabaseAccess::setBlockFrame(block, frame);
+            }
             return at + 1;
         }
         if (r.block != begin.owner)
@@ -980,7 +991,15 @@ void DxfFileReader::finish()
                                      current(L"$TEXTSTYLE", m_db->textStyleTableId(), L"Standard"),
                                      current(L"$DIMSTYLE", m_db->dimStyleTableId(), L"Standard"));
     DxfDatabaseAccess::setHeaderVariables(m_db, std::move(m_headerOrder));
+    // Set back below what the writer made (and the reader dropped), but above
+    // every handle kept, BLOCK and ENDBLK records' included.
+    std::uint64_t kept = 0;
+    for (const auto& entry : m_handles) {
+        if (m_dropped.count(entry.first) == 0)
+            kept = std::max(kept, entry.first);
+    }
     const std::uint64_t added = m_dropped.size();
-    if (m_db->setHandseed(AcDbHandle(m_handseed - std::min<std::uint64_t>(added, m_handseed))) != Acad::eOk)
+    const std::uint64_t seed = std::max(m_handseed - std::min<std::uint64_t>(added, m_handseed), kept + 1);
+    if (m_db->setHandseed(AcDbHandle(seed)) != Acad::eOk)
         m_db->setHandseed(AcDbHandle(m_handseed));
 }

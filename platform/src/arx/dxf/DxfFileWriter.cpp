@@ -147,10 +147,7 @@ void DxfFileWriter::plan()
         m_layoutPaper = m_seed++;
     }
     const AcDbSymbolTable* blocks = AcDbSymbolTable::cast(m_db->objectAt(m_db->blockTableId()));
-    for (AcDbObjectId id : blocks->recordIds()) {
-        if (isWritten(id))
-            m_frames[id] = Frame{m_seed++, m_seed++};
-    }
+    planFrames(blocks->recordIds());
     for (AcDbObjectId id : blocks->recordIds()) {
         if (isWritten(id))
             planBlock(id);
@@ -168,6 +165,36 @@ void DxfFileWriter::plan()
             m_proxyClasses.emplace(type, ProxyClass{proxy, AcDbEntity::cast(object) != nullptr});
     });
     computeExtents();
+}
+
+// A block read from a file keeps the handles of its BLOCK and ENDBLK
+// records; one without them, or whose handles another object or block now
+// holds, gets new ones from the seed.
+void DxfFileWriter::planFrames(const std::vector<AcDbObjectId>& blockIds)
+{
+    std::set<std::uint64_t> taken;
+    const auto free = [&](std::uint64_t handle) {
+        AcDbObjectId holder;
+        // A reference read to the record leaves an id without an object.
+        return handle != 0 && taken.count(handle) == 0 &&
+               (m_db->getAcDbObjectId(holder, false, AcDbHandle(handle)) != Acad::eOk ||
+                m_db->objectAt(holder) == nullptr);
+    };
+    std::vector<AcDbObjectId> fresh;
+    for (AcDbObjectId id : blockIds) {
+        if (!isWritten(id))
+            continue;
+        const auto* block = AcDbBlockTableRecord::cast(m_db->objectAt(id));
+        const DxfDatabaseAccess::BlockFrame kept = DxfDatabaseAccess::blockFrame(block);
+        if (kept.begin != kept.end && free(kept.begin) && free(kept.end)) {
+            m_frames[id] = Frame{kept.begin, kept.end};
+            taken.insert({kept.begin, kept.end});
+        } else {
+            fresh.push_back(id);
+        }
+    }
+    for (AcDbObjectId id : fresh)
+        m_frames[id] = Frame{m_seed++, m_seed++};
 }
 
 void DxfFileWriter::planBlock(AcDbObjectId blockId)
@@ -449,6 +476,10 @@ void DxfFileWriter::writeBlock(AcDbObjectId blockId)
     begin.anonymous = block->isAnonymous();
     begin.paperSpace = blockId == m_db->paperSpaceId();
     begin.origin = block->origin();
+    begin.flags = DxfDatabaseAccess::blockFrame(block).flags;
+    const wchar_t* path = L"";
+    block->pathName(path);
+    begin.path = path;
     block->comments(begin.comments);
     DxfBlockFrame::WriteBegin(m_out, begin);
     if (blockId != m_db->modelSpaceId()) {

@@ -54,6 +54,7 @@ private:
 
     bool writeAll();
     void plan();
+    void planFrames(const std::vector<AcDbObjectId>& blockIds);
     void planBlock(AcDbObjectId blockId);
     void computeExtents();
     std::uint64_t handleOf(AcDbObjectId id) const { return id.handle().value(); }
