@@ -3,6 +3,7 @@
 #include "drawing/NewObject.h"
 #include "drawing/QvAcDbOpenAcTion.h"
 #include "drawing/ReadOpen.h"
+#include "grid/GeAxis.h"
 #include "grid/ResbufHolder.h"
 
 #include "arx/AcUt.h"
@@ -101,7 +102,7 @@ void CQVEntBase::SetAxisInfo(int kind, const CString& number, const CString& tex
     SetAxisNumAndText(number, text);
 }
 
-bool CQVEntBase::IsArcAxisLine() const { return (kindFlags & (0x2000 | 0x4000)) != 0; }
+bool CQVEntBase::IsArcAxisLine() const { return (kindFlags & (CGeAxis::kArcGroup | CGeAxis::kRadialGroup)) != 0; }
 
 int CQVEntBase::WriteXData(AcDbObjectId id)
 {

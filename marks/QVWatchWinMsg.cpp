@@ -8,6 +8,7 @@
 #include "drawing/NewObject.h"
 #include "drawing/QVEntBase.h"
 #include "drawing/QvAcDbOpenAcTion.h"
+#include "grid/GeAxis.h"
 
 #include "arxbase/GUtilDb.h"
 #include "arxbase/QvFunEnt.h"
@@ -38,7 +39,10 @@ void logError(const CString& text) { QvCls::oth::CErrLog::Instance()->PrintError
 
 bool containsAidMark(const CString& number) { return number.Find(L"QVA") >= 0; }
 
-int kindOf(const CQVEntBase& tag) { return (tag.kindFlags & 0x2000) != 0 || (tag.kindFlags & 0x4000) != 0 ? 1 : 0; }
+int kindOf(const CQVEntBase& tag)
+{
+    return (tag.kindFlags & CGeAxis::kArcGroup) != 0 || (tag.kindFlags & CGeAxis::kRadialGroup) != 0 ? 1 : 0;
+}
 
 } // namespace
 
@@ -309,7 +313,7 @@ int CQVWatchWinMsg::EraseStrayMark(AcDbObjectId id)
 int CQVWatchWinMsg::IsAxisObject(AcDbObject* object)
 {
     CQVEntBase tag;
-    return object != nullptr && tag.ReadAll(object) != 0 && (tag.kindFlags & 0x1) != 0 ? 1 : 0;
+    return object != nullptr && tag.ReadAll(object) != 0 && (tag.kindFlags & CGeAxis::kAxisLine) != 0 ? 1 : 0;
 }
 
 int CQVWatchWinMsg::BuildingAM(AcDbObject* object)
