@@ -32,3 +32,11 @@ bool HostSession::TakeFailed()
     m_failed = false;
     return failed;
 }
+
+void HostSession::Restart()
+{
+    m_line = 0;
+    m_cancelled = false;
+    m_failed = false;
+    m_quit = false;
+}

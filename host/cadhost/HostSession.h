@@ -29,6 +29,9 @@ public:
 
     void Quit() { m_quit = true; }
     bool QuitRequested() const { return m_quit; }
+    // Ready for another script in the same process: no line, no QUIT, no
+    // cancel or failure pending. The errors counted stay.
+    void Restart();
 
 private:
     HostSession() = default;
