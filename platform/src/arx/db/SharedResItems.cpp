@@ -4,12 +4,30 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace {
 
 // The lists made last, searched for an equal one before a new one is kept.
 constexpr std::size_t kRecent = 16;
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Equal groups, the reals equal bit for bit (0.0 and -0.0 are not shared).
+bool same(const ResItemList& a, const ResItemList& b)
+{
+    if (!(a == b))
+        return false;
+    for (std::size_t i = 0; i < a.items().size(); ++i) {
+        const ResItem& x = a.items()[i];
+        const ResItem& y = b.items()[i];
+        if (!sameBits(x.real, y.real) || !sameBits(x.point.x, y.point.x) || !sameBits(x.point.y, y.point.y) ||
+            !sameBits(x.point.z, y.point.z))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -18,7 +36,7 @@ SharedResItems::SharedResItems(ResItemList items)
     static std::array<std::shared_ptr<const Held>, kRecent> recent;
     static std::size_t next = 0;
     for (const std::shared_ptr<const Held>& held : recent) {
-        if (held != nullptr && held->list == items) {
+        if (held != nullptr && same(held->list, items)) {
             m_held = held;
             return;
         }
