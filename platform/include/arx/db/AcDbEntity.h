@@ -21,6 +21,7 @@
 
 #include "arx/db/AcCmColor.h"
 #include "arx/db/AcDbObject.h"
+#include "arx/db/detail/SharedName.h"
 #include "arx/ge/AcGeMatrix3d.h"
 
 class AcDbExtents;
@@ -133,8 +134,8 @@ private:
     AcCmColor m_color;
     double m_linetypeScale = 1.0;
     AcDb::Visibility m_visibility = AcDb::kVisible;
-    CString m_layerName; // remembered for a move to another database
-    CString m_linetypeName;
+    SharedName m_layerName; // remembered for a move to another database
+    SharedName m_linetypeName;
     mutable bool m_highlighted = false;
     int m_graphicsModified = 0;
 };

@@ -52,13 +52,13 @@ CString recordName(AcDbObjectId id)
 // the name is kept.
 Acad::ErrorStatus setReferenceByName(AcDbDatabase* database, const wchar_t* name,
                                      AcDbObjectId (*find)(AcDbDatabase*, const CString&), AcDbObjectId& refId,
-                                     CString& refName)
+                                     SharedName& refName)
 {
     if (name == nullptr || *name == 0)
         return Acad::eInvalidInput;
     AcDbDatabase* db = database != nullptr ? database : acdbHostApplicationServices()->workingDatabase();
     if (db == nullptr) {
-        refName = name;
+        refName = CString(name);
         refId.setNull();
         return Acad::eOk;
     }
@@ -73,7 +73,7 @@ Acad::ErrorStatus setReferenceByName(AcDbDatabase* database, const wchar_t* name
 // Points a reference at a record given by id, which must be a live record of
 // the class, in the entity's database when it has one.
 Acad::ErrorStatus setReferenceById(AcDbDatabase* database, AcDbObjectId id, AcRxClass* recordClass, AcDbObjectId& refId,
-                                   CString& refName)
+                                   SharedName& refName)
 {
     if (id.isNull())
         return Acad::eNullObjectId;
@@ -100,7 +100,7 @@ CString AcDbEntity::layer() const
     CString name = recordName(m_layerId); // not const: returned by move
     if (!name.IsEmpty())
         return name;
-    return m_layerName.IsEmpty() ? CString(L"0") : m_layerName;
+    return m_layerName.IsEmpty() ? CString(L"0") : m_layerName.str();
 }
 
 Acad::ErrorStatus AcDbEntity::setLayer(const wchar_t* layerName, bool doSubents, bool allowHiddenLayer)
@@ -148,7 +148,7 @@ CString AcDbEntity::linetype() const
     const CString name = recordName(m_linetypeId);
     if (!name.IsEmpty())
         return name;
-    return m_linetypeName.IsEmpty() ? CString(L"ByLayer") : m_linetypeName;
+    return m_linetypeName.IsEmpty() ? CString(L"ByLayer") : m_linetypeName.str();
 }
 
 void AcDbEntity::setDatabaseDefaults()
