@@ -124,6 +124,38 @@ TEST_F(EntityDimension, OverridesStayApartFromTheStyle)
     EXPECT_EQ(styleValue(&AcDbDimStyleTableRecord::dimasz), 50.0);
 }
 
+// Dimensions closed with equal overrides may hold them together; a change
+// to one leaves the others, and a zero keeps its sign.
+TEST_F(EntityDimension, EqualOverridesOfTwoDimensionsStayApartWhenOneChanges)
+{
+    const auto drawn = [&](double gap) {
+        auto* dim = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(0, 500, 0),
+                                             nullptr, styleId);
+        const AcDbObjectId id = append(dim);
+        setFiveOverrides(*dim);
+        dim->setDimgap(gap);
+        dim->close();
+        return id;
+    };
+    const AcDbObjectId first = drawn(100.0), second = drawn(100.0);
+    const AcDbObjectId positiveZero = drawn(0.0), negativeZero = drawn(-0.0);
+    AcDbDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, first, AcDb::kForWrite), Acad::eOk);
+    dim->setDimtxt(700.0);
+    dim->close();
+    const auto read = [](AcDbObjectId id, double (AcDbDimension::*getter)() const) {
+        AcDbDimension* opened = nullptr;
+        EXPECT_EQ(acdbOpenObject(opened, id, AcDb::kForRead), Acad::eOk);
+        const double value = (opened->*getter)();
+        opened->close();
+        return value;
+    };
+    EXPECT_EQ(read(first, &AcDbDimension::dimtxt), 700.0);
+    EXPECT_EQ(read(second, &AcDbDimension::dimtxt), 500.0);
+    EXPECT_FALSE(std::signbit(read(positiveZero, &AcDbDimension::dimgap)));
+    EXPECT_TRUE(std::signbit(read(negativeZero, &AcDbDimension::dimgap)));
+}
+
 TEST_F(EntityDimension, ANewDimensionWithoutAStyleTakesTheCurrentOne)
 {
     auto* dim = new AcDb3PointAngularDimension(AcGePoint3d::kOrigin, AcGePoint3d(1, 0, 0), AcGePoint3d(0, 1, 0),

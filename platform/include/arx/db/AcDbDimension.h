@@ -16,6 +16,7 @@
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/detail/DimVarSet.h"
 #include "arx/db/detail/DxfDimensionGeometry.h"
+#include "arx/db/detail/SharedDimVars.h"
 
 #include <utility>
 #include <vector>
@@ -66,8 +67,9 @@ public:
     Acad::ErrorStatus set##N(type value)      \
     {                                         \
         assertWriteEnabled();                 \
-        m_overrides.n = value;                \
-        m_overrides.markSet(DimVarSet::k##N); \
+        DimVarSet& vars = m_overrides.edit(); \
+        vars.n = value;                       \
+        vars.markSet(DimVarSet::k##N);        \
         return Acad::eOk;                     \
     }
 #define QV_DIMENSION_D(N, n, code, def) QV_DIMENSION_GET(N, n, double) QV_DIMENSION_SET(N, n, double)
@@ -82,24 +84,24 @@ public:
         return effectiveDimVars().n;    \
     }                                   \
     QV_DIMENSION_SET(N, n, const wchar_t*)
-#define QV_DIMENSION_K(N, n, code, def)                                                                      \
-    AcDbObjectId n() const                                                                                   \
-    {                                                                                                        \
-        assertReadEnabled();                                                                                 \
-        return DimVarSet::resolve(effectiveDimVars().n, blockDatabase());                                    \
-    }                                                                                                        \
-    CString n##Name() const                                                                                  \
-    {                                                                                                        \
-        assertReadEnabled();                                                                                 \
-        return effectiveDimVars().n.name;                                                                    \
-    }                                                                                                        \
-    Acad::ErrorStatus set##N(AcDbObjectId value)                                                             \
-    {                                                                                                        \
-        return setBlockOverride(DimVarSet::k##N, m_overrides.n, DimBlockRef{value, CString()});              \
-    }                                                                                                        \
-    Acad::ErrorStatus set##N(const wchar_t* name)                                                            \
-    {                                                                                                        \
-        return setBlockOverride(DimVarSet::k##N, m_overrides.n, DimBlockRef{AcDbObjectId(), CString(name)}); \
+#define QV_DIMENSION_K(N, n, code, def)                                                                             \
+    AcDbObjectId n() const                                                                                          \
+    {                                                                                                               \
+        assertReadEnabled();                                                                                        \
+        return DimVarSet::resolve(effectiveDimVars().n, blockDatabase());                                           \
+    }                                                                                                               \
+    CString n##Name() const                                                                                         \
+    {                                                                                                               \
+        assertReadEnabled();                                                                                        \
+        return effectiveDimVars().n.name;                                                                           \
+    }                                                                                                               \
+    Acad::ErrorStatus set##N(AcDbObjectId value)                                                                    \
+    {                                                                                                               \
+        return setBlockOverride(DimVarSet::k##N, m_overrides.edit().n, DimBlockRef{value, CString()});              \
+    }                                                                                                               \
+    Acad::ErrorStatus set##N(const wchar_t* name)                                                                   \
+    {                                                                                                               \
+        return setBlockOverride(DimVarSet::k##N, m_overrides.edit().n, DimBlockRef{AcDbObjectId(), CString(name)}); \
     }
     QV_DIMVARS_DOUBLE(QV_DIMENSION_D)
     QV_DIMVARS_INT(QV_DIMENSION_I)
@@ -151,6 +153,7 @@ protected:
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
     void subAddedToDatabase(AcDbDatabase* database) override;
+    Acad::ErrorStatus subClose() override;
 
 private:
     using PendingHandles = std::vector<std::pair<DimVarSet::Var, CString>>;
@@ -172,7 +175,7 @@ private:
     double m_horizontalRotation = 0.0;
     int m_attachment = 5; // middle centre
     AcGeVector3d m_normal{0.0, 0.0, 1.0};
-    DimVarSet m_overrides;
+    SharedDimVars m_overrides;
     // Block and style references of override data read before the
     // dimension had a database: resolved when it gets one.
     PendingHandles m_pendingHandles;

@@ -180,6 +180,7 @@ DimVarSet AcDbDimension::effectiveDimVars() const
     AcDbDatabase* database = blockDatabase();
     if (styleId.isNull() && database != nullptr)
         styleId = database->dimstyle();
+    const DimVarSet& overrides = m_overrides.get();
     DimVarSet vars;
     AcDbDimStyleTableRecord* style = nullptr;
     if (!styleId.isNull() && acdbOpenObject(style, styleId, AcDb::kForRead) == Acad::eOk) {
@@ -187,8 +188,8 @@ DimVarSet AcDbDimension::effectiveDimVars() const
         style->close();
     }
 #define QV_DIMENSION_OVERLAY(N, n, code, def) \
-    if (m_overrides.isSet(DimVarSet::k##N))   \
-        vars.n = m_overrides.n;
+    if (overrides.isSet(DimVarSet::k##N))     \
+        vars.n = overrides.n;
     QV_DIMVARS_DOUBLE(QV_DIMENSION_OVERLAY)
     QV_DIMVARS_INT(QV_DIMENSION_OVERLAY)
     QV_DIMVARS_BOOL(QV_DIMENSION_OVERLAY)
@@ -203,14 +204,14 @@ DimVarSet AcDbDimension::effectiveDimVars() const
 const DimVarSet& AcDbDimension::dimVarOverrides() const
 {
     assertReadEnabled();
-    return m_overrides;
+    return m_overrides.get();
 }
 
 Acad::ErrorStatus AcDbDimension::setBlockOverride(DimVarSet::Var var, DimBlockRef& slot, const DimBlockRef& value)
 {
     assertWriteEnabled();
     slot = value;
-    m_overrides.markSet(var);
+    m_overrides.edit().markSet(var);
     return Acad::eOk;
 }
 
@@ -278,6 +279,13 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDimension::subClose()
+{
+    if (isWriteEnabled())
+        m_overrides.share();
+    return AcDbEntity::subClose();
+}
+
 void AcDbDimension::subAddedToDatabase(AcDbDatabase* database)
 {
     AcDbEntity::subAddedToDatabase(database);
@@ -293,8 +301,8 @@ resbuf* AcDbDimension::overrideData() const
     list.append(ResItem::ofString(AcDb::kDxfRegAppName, L"ACAD"));
     list.append(ResItem::ofString(AcDb::kDxfXdAsciiString, L"DSTYLE"));
     list.append(ResItem::ofString(AcDb::kDxfXdControlString, L"{"));
-    m_overrides.forEach(true, [&](DimVarSet::Var var) {
-        const ResItem value = m_overrides.item(var, blockDatabase());
+    m_overrides.get().forEach(true, [&](DimVarSet::Var var) {
+        const ResItem value = m_overrides.get().item(var, blockDatabase());
         ResItem pair;
         switch (value.kind()) {
         case ResKind::kReal:
@@ -323,7 +331,7 @@ resbuf* AcDbDimension::xData(const wchar_t* regappName) const
 {
     resbuf* stored = AcDbEntity::xData(regappName);
     const bool wantsAcad = regappName == nullptr || CString(L"ACAD").CompareNoCase(regappName) == 0;
-    if (!wantsAcad || !m_overrides.anySet())
+    if (!wantsAcad || !m_overrides.get().anySet())
         return stored;
     // The override data leads the "ACAD" data; other applications follow.
     resbuf* overrides = overrideData();
@@ -378,7 +386,7 @@ Acad::ErrorStatus AcDbDimension::setXData(const resbuf* xdata)
     acutRelRb(rebuilt);
     if (status != Acad::eOk)
         return status;
-    m_overrides = overrides;
+    m_overrides.edit() = overrides;
     m_pendingHandles = pending;
     return Acad::eOk;
 }
@@ -441,7 +449,7 @@ void AcDbDimension::resolvePendingHandles()
     for (const auto& [var, handle] : m_pendingHandles) {
         AcDbObjectId id;
         if (db != nullptr && db->getAcDbObjectId(id, false, AcDbHandle(handle.GetString())) == Acad::eOk)
-            m_overrides.setFromItem(ResItem::ofId(DimVarSet::dxfCode(var), id));
+            m_overrides.edit().setFromItem(ResItem::ofId(DimVarSet::dxfCode(var), id));
     }
     m_pendingHandles.clear();
 }
@@ -464,7 +472,7 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer)
     filer->readInt16(&attachment);
     filer->readVector3d(&m_normal);
     m_attachment = attachment;
-    m_overrides.dwgIn(filer);
+    m_overrides.edit().dwgIn(filer);
     return filer->filerStatus();
 }
 
@@ -484,7 +492,7 @@ Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeDouble(m_horizontalRotation);
     filer->writeInt16(static_cast<Adesk::Int16>(m_attachment));
     filer->writeVector3d(m_normal);
-    m_overrides.dwgOut(filer);
+    m_overrides.get().dwgOut(filer);
     return filer->filerStatus();
 }
 
