@@ -1,9 +1,10 @@
 // Position texts of 10,000 components (points, lines and areas; inside
-// cells, on lines and outside every grid) on one 100 x 100 straight grid and
-// on 50 grids of 5 x 5; the cache rebuild of the same drawings; and a
-// baseline that finds the nearest axis lines of each component in a
-// Boost.Geometry rtree. The position benchmarks report their time per
-// component against the baseline's (baseline_ratio).
+// cells, on lines and outside every grid) on one 100 x 100 straight grid,
+// on 50 grids of 5 x 5 and on single grids of 10, 30 and 100 bays a side;
+// the cache rebuild of the same drawings; and a baseline that finds the
+// nearest axis lines of each component in a Boost.Geometry rtree. The
+// position benchmarks report their time per component against the
+// baseline's (baseline_ratio) and how it grows with the grid.
 
 #include "BenchGrids.h"
 
@@ -149,19 +150,24 @@ void newDrawing()
     CWQComponentManager::Instance()->Clear();
 }
 
-Scene& oneLargeGrid()
+// A fresh drawing of one n x n grid with the components spread over it.
+void drawSquareGrid(Scene& scene, int bays)
 {
-    static Scene scene;
-    if (!scene.components.isEmpty())
-        return scene;
     newDrawing();
-    CAxisXML_Line grid = benchgrids::straightGrid(100);
+    CAxisXML_Line grid = benchgrids::straightGrid(bays);
     CQVAxis drawer(&grid);
     AcDbObjectIdArray drawn;
     drawer.DrawGrid(drawn, 1);
-    addComponents(scene, 100, 3000, {AcGePoint3d(0, 0, 0)});
+    addComponents(scene, bays, 3000, {AcGePoint3d(0, 0, 0)});
     indexAxisLines(scene, axisLines());
     scene.baselineSeconds = baselineSeconds(scene);
+}
+
+Scene& oneLargeGrid()
+{
+    static Scene scene;
+    if (scene.components.isEmpty())
+        drawSquareGrid(scene, 100);
     return scene;
 }
 
@@ -187,24 +193,34 @@ Scene& fiftyGrids()
     return scene;
 }
 
+// Seconds per component of the positions of every component of the scene.
+double secondsPerPosition(const Scene& scene, long long& answered)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (const AcDbObjectId& id : scene.components) {
+        CAxisPosition::PosInfo info;
+        answered += CAxisPosition::Instance()->GetGJAxisPos(id, info).IsEmpty() ? 0 : 1;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / scene.components.length();
+}
+
+// Target: baseline_ratio within target_baseline_ratio (5).
 void positions(benchmark::State& state, Scene& scene)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     CAxisPosition::Instance()->RegetAllAxis(db);
     long long answered = 0;
     double seconds = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (const AcDbObjectId& id : scene.components) {
-            CAxisPosition::PosInfo info;
-            answered += CAxisPosition::Instance()->GetGJAxisPos(id, info).IsEmpty() ? 0 : 1;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    const double perComponent = seconds / static_cast<double>(state.iterations()) / scene.components.length();
+    for (auto _ : state)
+        seconds += secondsPerPosition(scene, answered);
+    const double perComponent = seconds / static_cast<double>(state.iterations());
     state.counters["answered"] = static_cast<double>(answered) / static_cast<double>(state.iterations());
     state.counters["components_per_second"] = 1.0 / perComponent;
+    state.counters["us_per_component"] = 1e6 * perComponent;
     state.counters["baseline_ratio"] = perComponent / scene.baselineSeconds;
+    state.counters["target_baseline_ratio"] = 5;
+    state.counters["axis_lines"] = static_cast<double>(scene.segments.size());
+    state.SetComplexityN(static_cast<benchmark::IterationCount>(scene.segments.size()));
     CAxisPosition::Release();
 }
 
@@ -235,5 +251,47 @@ void BM_RebuildFiftyGrids(benchmark::State& state)
     rebuilds(state);
 }
 BENCHMARK(BM_RebuildFiftyGrids)->Unit(benchmark::kMillisecond);
+
+// After the benchmarks of the kept scenes: these make drawings of their own.
+
+// One n x n grid of growing n: the cost per component as the lines grow.
+void BM_PositionsOnSquareGrid(benchmark::State& state)
+{
+    Scene scene;
+    drawSquareGrid(scene, static_cast<int>(state.range(0)));
+    positions(state, scene);
+}
+BENCHMARK(BM_PositionsOnSquareGrid)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Target: the cost per component on the 100 x 100 grid within
+// target_growth (1.5) of that on the 10 x 10 grid, in one run.
+void BM_PositionCostGrowth(benchmark::State& state)
+{
+    double small = 0.0, large = 0.0;
+    for (auto _ : state) {
+        long long answered = 0;
+        Scene smallScene;
+        drawSquareGrid(smallScene, 10);
+        CAxisPosition::Instance()->RegetAllAxis(acdbHostApplicationServices()->workingDatabase());
+        small = secondsPerPosition(smallScene, answered);
+        CAxisPosition::Release();
+        Scene largeScene;
+        drawSquareGrid(largeScene, 100);
+        CAxisPosition::Instance()->RegetAllAxis(acdbHostApplicationServices()->workingDatabase());
+        large = secondsPerPosition(largeScene, answered);
+        CAxisPosition::Release();
+    }
+    state.counters["us_per_component_10"] = 1e6 * small;
+    state.counters["us_per_component_100"] = 1e6 * large;
+    state.counters["growth"] = large / small;
+    state.counters["target_growth"] = 1.5;
+}
+BENCHMARK(BM_PositionCostGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
