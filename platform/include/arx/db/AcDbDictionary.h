@@ -5,6 +5,7 @@
 // and added with it.
 
 #include "arx/db/AcDbObject.h"
+#include "arx/db/detail/SharedName.h"
 #include "mfc/String.h"
 
 #include <vector>
@@ -49,7 +50,7 @@ public:
     AcDbDictionaryIterator* newIterator(AcRx::DictIterType type = AcRx::kDictSorted) const;
 
     struct Entry {
-        CString key;
+        SharedName key; // one copy of each key for all dictionaries
         AcDbObjectId id;
         AcDbObject* pending = nullptr; // an entry not yet resident
     };

@@ -28,7 +28,7 @@ int AcDbDictionary::indexOf(const wchar_t* key) const
     if (key == nullptr)
         return -1;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].key.CompareNoCase(key) == 0 && isLive(m_entries[i]))
+        if (m_entries[i].key.str().CompareNoCase(key) == 0 && isLive(m_entries[i]))
             return static_cast<int>(i);
     }
     return -1;
@@ -155,7 +155,7 @@ Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId id)
     if (index < 0)
         return Acad::eKeyNotFound;
     AcDbObjectId removed;
-    return remove(m_entries[static_cast<std::size_t>(index)].key.GetString(), removed);
+    return remove(m_entries[static_cast<std::size_t>(index)].key.str().GetString(), removed);
 }
 
 Acad::ErrorStatus AcDbDictionary::setName(const wchar_t* oldKey, const wchar_t* newKey)
@@ -214,7 +214,7 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const
     }
     filer->writeUInt32(static_cast<Adesk::UInt32>(live.size()));
     for (const Entry* entry : live) {
-        filer->writeString(entry->key.GetString());
+        filer->writeString(entry->key.str().GetString());
         filer->writeHardOwnershipId(entry->id);
     }
     return filer->filerStatus();
@@ -232,7 +232,9 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer)
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Entry entry;
         AcDbObjectId id;
-        filer->readString(entry.key);
+        CString key;
+        filer->readString(key);
+        entry.key = key;
         filer->readHardOwnershipId(&id);
         if (copying) {
             entry.pending = id.isValid() ? copyOf(id.database()->objectAt(id)) : nullptr;
@@ -291,7 +293,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer)
         entry.key = item.text;
         if (filer->readItem(item) != Acad::eOk || (item.code != 350 && item.code != 360)) {
             filer->setError(Acad::eMissingDxfField, L"\nError: expected the object of entry %ls",
-                            entry.key.GetString());
+                            entry.key.str().GetString());
             break;
         }
         entry.id = item.id;
