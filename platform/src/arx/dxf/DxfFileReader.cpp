@@ -352,8 +352,25 @@ void DxfFileReader::defaultOwners()
             r.owner = block;
         }
     }
+    // An object record (a LAYOUT, say) among the entities, owned by an object
+    // of the OBJECTS section or without an AcDbEntity part, stays there as an
+    // entity of the space it is in.
+    const Range objects = section(L"OBJECTS");
+    const auto isObject = [&](const Record& r) {
+        const auto owner = m_handles.find(r.owner);
+        if (owner != m_handles.end() && owner->second >= objects.begin && owner->second < objects.end)
+            return true;
+        bool marked = false;
+        for (std::size_t i = r.groups.begin + 1; i < r.groups.end; ++i) {
+            if (m_groups[i].is(100, "AcDbEntity"))
+                return false;
+            marked = marked || m_groups[i].code == 100;
+        }
+        return marked;
+    };
     for (Record& r : m_records[L"ENTITIES"]) {
-        if (r.owner != 0)
+        r.placed = isObject(r);
+        if (r.owner != 0 && !r.placed)
             continue;
         const DxfGroup* space = findGroup(r, 67);
         r.owner = recordNamed(space != nullptr && space->integer == 1 ? L"*Paper_Space" : L"*Model_Space");
@@ -774,6 +791,8 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
         failRecord(record, statusText(L"the entity cannot be added", added));
     made.release();
     readFields(record, entity);
+    if (record.placed && entity->layerId().isNull())
+        entity->setLayer(L"0"); // an object record has no layer of its own
     if (entity->layerId().isNull())
         failRecord(record, L"its layer " + entity->layer() + L" is not in the LAYER table", Kind::kReference);
     entity->close();
@@ -837,6 +856,16 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
 {
     std::vector<DxfGroup> out(m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.begin) + 1,
                               m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.end));
+    if (record.placed) {
+        bool inGroup = false;
+        const auto owner = std::find_if(out.begin(), out.end(), [&](const DxfGroup& g) {
+            if (g.code == 102)
+                inGroup = g.raw != "}";
+            return g.code == 330 && !inGroup;
+        });
+        if (owner != out.end())
+            out.erase(owner);
+    }
     if (record.type == L"DIMENSION") {
         out.erase(std::remove_if(
                       out.begin(), out.end(),
@@ -865,7 +894,7 @@ DxfInFiler DxfFileReader::filerOn(const std::vector<DxfGroup>& groups, std::size
 
 void DxfFileReader::readFields(const Record& record, AcDbObject* object)
 {
-    if (record.type != L"DIMENSION" && record.type != L"DICTIONARY") {
+    if (record.type != L"DIMENSION" && record.type != L"DICTIONARY" && !record.placed) {
         DxfInFiler filer = filerOn(m_groups, record.groups.begin + 1, record.groups.end);
         readOwnFields(record, object, filer);
         readRest(record, object, filer);

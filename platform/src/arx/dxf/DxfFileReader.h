@@ -55,6 +55,7 @@ private:
         std::uint64_t owner = 0;
         CString name;            // group 2
         std::uint64_t block = 0; // an entity's block: its owner, or its parent entity's block
+        bool placed = false;     // an object record among the entities: kept there, without its owner
     };
     // A CLASS record: what a proxy of the type keeps.
     struct ClassEntry {
