@@ -1,7 +1,9 @@
 // Saving and opening a 50,000-entity drawing as DXF (MB/s in bytes_per_second),
 // and for comparison the same file read in the same run by dxflib's streaming
 // reader (a floor: it builds no database) and by the independent reader
-// (python3-ezdxf).
+// (python3-ezdxf). The comparison with dxflib runs first in a fresh process
+// and again after the other DXF benchmarks, and on a drawing of mixed
+// entities that ezdxf writes at benchmark time (scripts/ezdxf_mixed_drawing.py).
 
 #include "arx/db/AcDbAlignedDimension.h"
 #include "arx/db/AcDbArc.h"
@@ -115,6 +117,11 @@ void BM_DxfOut(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
+#ifdef QV_HAVE_DXFLIB
+void BM_DxfInAgainstDxflib(benchmark::State& state);
+// Before any other benchmark of the run: the reader in a fresh process.
+BENCHMARK(BM_DxfInAgainstDxflib)->Name("BM_DxfInAgainstDxflib/fresh")->Unit(benchmark::kMillisecond)->Iterations(5);
+#endif
 BENCHMARK(BM_DxfOut)->Unit(benchmark::kMillisecond);
 
 void BM_DxfIn(benchmark::State& state)
@@ -148,6 +155,11 @@ public:
     void addArc(const DL_ArcData&) override { ++entities; }
     void addText(const DL_TextData&) override { ++entities; }
     void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { ++entities; }
+    void addCircle(const DL_CircleData&) override { ++entities; }
+    void addPoint(const DL_PointData&) override { ++entities; }
+    void addPolyline(const DL_PolylineData&) override { ++entities; }
+    void addEllipse(const DL_EllipseData&) override { ++entities; }
+    void addInsert(const DL_InsertData&) override { ++entities; }
     void addXDataString(int, const std::string&) override { ++xdata; }
     long entities = 0;
     long xdata = 0;
@@ -155,9 +167,8 @@ public:
 
 // Our read against dxflib's of the same text in memory, timed alike per
 // iteration; the ratio is dxflib's seconds over ours (above 1: we are faster).
-void BM_DxfInAgainstDxflib(benchmark::State& state)
+void compareWithDxflib(benchmark::State& state, const std::string& text, long entities)
 {
-    const std::string text = drawingText();
     double ours = 0.0;
     double theirs = 0.0;
     for (auto _ : state) {
@@ -168,7 +179,7 @@ void BM_DxfInAgainstDxflib(benchmark::State& state)
         DL_Dxf dxf;
         dxf.in(in, &adapter);
         theirs += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (adapter.entities < kEntities)
+        if (adapter.entities < entities)
             state.SkipWithError("dxflib did not read every entity");
     }
     const double n = static_cast<double>(state.iterations());
@@ -177,7 +188,43 @@ void BM_DxfInAgainstDxflib(benchmark::State& state)
     state.counters["dxflib_over_ours"] = theirs / ours;
     state.counters["ours_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / (ours / n);
 }
-BENCHMARK(BM_DxfInAgainstDxflib)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DxfInAgainstDxflib(benchmark::State& state) { compareWithDxflib(state, drawingText(), kEntities); }
+
+// The drawing of mixed entities ezdxf writes, made once per run.
+std::string ezdxfDrawingText()
+{
+    static const std::string text = [] {
+        const std::string path = (std::filesystem::temp_directory_path() / "qv_bench_dxf_mixed.dxf").string();
+        const std::string script = std::string(QV_EXAMPLES_DIR) + "/../scripts/ezdxf_mixed_drawing.py";
+        const std::string command =
+            "/usr/bin/python3 '" + script + "' '" + path + "' " + std::to_string(kEntities) + " 2>/dev/null";
+        if (std::system(command.c_str()) != 0)
+            return std::string();
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        std::filesystem::remove(path);
+        return all.str();
+    }();
+    return text;
+}
+
+void BM_DxfInAgainstDxflibOnEzdxfDrawing(benchmark::State& state)
+{
+    const std::string text = ezdxfDrawingText();
+    if (text.empty()) {
+        state.SkipWithError("ezdxf did not write the drawing");
+        return;
+    }
+    compareWithDxflib(state, text, kEntities);
+}
+
+BENCHMARK(BM_DxfInAgainstDxflib)
+    ->Name("BM_DxfInAgainstDxflib/after_others")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_DxfInAgainstDxflibOnEzdxfDrawing)->Unit(benchmark::kMillisecond)->Iterations(5);
 #endif
 
 // Seconds of ezdxf.readfile on the file, as the reader's script measures

@@ -66,10 +66,10 @@ CString statusText(const wchar_t* what, Acad::ErrorStatus status)
 // its fields: for the format's own types and proxies. A class of an
 // application may follow the AcDbEntity part with groups of its own without
 // a subclass marker; only what it leaves is kept.
-bool keepsUnknownFields(const CString& type, const AcDbObject* object)
+bool keepsUnknownFields(bool builtIn, const AcDbObject* object)
 {
     ProxyClassEntry proxy;
-    return DxfRecordTypes::IsBuiltIn(type) || DxfRecordTypes::ProxyClass(object, proxy);
+    return builtIn || DxfRecordTypes::ProxyClass(object, proxy);
 }
 
 } // namespace
@@ -183,11 +183,17 @@ void DxfFileReader::findSections()
     }
 }
 
-DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end) const
+DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end)
 {
     Record r;
     r.groups = Range{begin, end};
     r.type = m_groups[begin].text();
+    // Most records of a file are of a few types: looked up once each.
+    const auto known = m_builtInTypes.find(m_groups[begin].raw);
+    if (known != m_builtInTypes.end())
+        r.builtIn = known->second;
+    else
+        r.builtIn = m_builtInTypes[m_groups[begin].raw] = DxfRecordTypes::IsBuiltIn(r.type);
     const bool block = r.type == L"BLOCK";
     const int handleCode = r.type == L"DIMSTYLE" ? 105 : 5;
     bool inGroup = false;
@@ -273,6 +279,7 @@ void DxfFileReader::assignHandles()
                 if (empty != nullptr)
                     fillHandle(m_groups[static_cast<std::size_t>(empty - m_groups.data())], r.handle);
             }
+            m_highest = std::max(m_highest, r.handle);
             if (!m_handles.emplace(r.handle, r.groups.begin).second) {
                 CString where;
                 where.Format(L"the handle is already used at line %d", m_groups[m_handles[r.handle]].line);
@@ -301,14 +308,14 @@ void DxfFileReader::resolveStyleNames()
     }
     for (const wchar_t* section : {L"HEADER", L"CLASSES", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
         const Range range = this->section(section);
-        CString type;
+        std::string_view type;
         for (std::size_t i = range.begin; i < range.end; ++i) {
             DxfGroup& g = m_groups[i];
             if (g.code == 0)
-                type = g.text();
+                type = g.raw;
             if (!g.byName)
                 continue;
-            if (type != L"DIMSTYLE")
+            if (type != "DIMSTYLE")
                 m_reader.fail(g.line + 1, g.code, L"\"" + g.text() + L"\" is not a handle");
             auto found = styles.find(upper(g.text()));
             if (found == styles.end())
@@ -801,7 +808,7 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
 AcDbObject* DxfFileReader::makeEntity(const Record& record)
 {
     std::unique_ptr<AcDbObject> made(create(record));
-    if (made != nullptr && (DxfRecordTypes::IsBuiltIn(record.type) || !asksForProxy(record, made.get())))
+    if (made != nullptr && (record.builtIn || !asksForProxy(record, made.get())))
         return made.release();
     const ClassEntry c = classEntryOf(record, made.get());
     return new AcDbProxyEntity(record.type, c.className, c.application, c.proxyFlags);
@@ -828,7 +835,7 @@ bool DxfFileReader::asksForProxy(const Record& record, AcDbObject* probe)
 {
     const std::vector<DxfGroup> groups = filteredGroups(record);
     DxfInFiler filer = filerOn(groups, 0, groups.size());
-    filer.setKeeping(keepsUnknownFields(record.type, probe));
+    filer.setKeeping(keepsUnknownFields(record.builtIn, probe));
     return probe->dxfInFields(&filer) == Acad::eMakeMeProxy;
 }
 
@@ -908,7 +915,7 @@ void DxfFileReader::readFields(const Record& record, AcDbObject* object)
 
 void DxfFileReader::readOwnFields(const Record& record, AcDbObject* object, DxfInFiler& filer)
 {
-    filer.setKeeping(keepsUnknownFields(record.type, object));
+    filer.setKeeping(keepsUnknownFields(record.builtIn, object));
     const Acad::ErrorStatus status = object->dxfInFields(&filer);
     filer.setKeeping(true);
     if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
@@ -950,7 +957,7 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
     // Only a dimension among the format's own types reads its extended data
     // (its overrides); the others take it as it is. Taken only when valid:
     // still there for a second try.
-    const bool plain = DxfRecordTypes::IsBuiltIn(record.type) && record.type != L"DIMENSION";
+    const bool plain = record.builtIn && record.type != L"DIMENSION";
     const auto set = [&] {
         if (plain)
             return DxfDatabaseAccess::setXData(object, xdata);
@@ -1022,10 +1029,13 @@ void DxfFileReader::finish()
     DxfDatabaseAccess::setHeaderVariables(m_db, std::move(m_headerOrder));
     // Set back below what the writer made (and the reader dropped), but above
     // every handle kept, BLOCK and ENDBLK records' included.
-    std::uint64_t kept = 0;
-    for (const auto& entry : m_handles) {
-        if (m_dropped.count(entry.first) == 0)
-            kept = std::max(kept, entry.first);
+    std::uint64_t kept = m_highest;
+    if (m_dropped.count(m_highest) > 0) {
+        kept = 0;
+        for (const auto& entry : m_handles) {
+            if (m_dropped.count(entry.first) == 0)
+                kept = std::max(kept, entry.first);
+        }
     }
     const std::uint64_t added = m_dropped.size();
     const std::uint64_t seed = std::max(m_handseed - std::min<std::uint64_t>(added, m_handseed), kept + 1);

@@ -56,6 +56,7 @@ private:
         CString name;            // group 2
         std::uint64_t block = 0; // an entity's block: its owner, or its parent entity's block
         bool placed = false;     // an object record among the entities: kept there, without its owner
+        bool builtIn = false;    // of a type of the format itself (DxfRecordTypes::IsBuiltIn)
     };
     // A CLASS record: what a proxy of the type keeps.
     struct ClassEntry {
@@ -78,7 +79,7 @@ private:
     void findSections();
     // The records of a section (split once, then kept).
     const std::vector<Record>& recordsOf(const CString& section);
-    Record recordAt(std::size_t begin, std::size_t end) const;
+    Record recordAt(std::size_t begin, std::size_t end);
     void prescan();
     void markGeometryBlocks();
     void defaultOwners();
@@ -144,6 +145,8 @@ private:
     std::set<CString> m_geometryBlocks;                               // names, upper case
     std::map<std::uint64_t, AcDbObjectId> m_remap;                    // file handle -> object made before the file
     std::unordered_map<std::wstring, const AcRxClass*> m_classOfType; // record type -> its class
+    std::unordered_map<std::string_view, bool> m_builtInTypes;        // record type as written -> built in
+    std::uint64_t m_highest = 0;                                      // the highest handle of a record
     std::uint64_t m_handseed = 0;
     std::vector<std::pair<std::uint64_t, int>> m_dangling;       // references to no record of the file, and their lines
     std::vector<std::pair<CString, std::uint64_t>> m_madeBlocks; // block records the file lacks, by name
