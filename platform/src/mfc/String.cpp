@@ -119,9 +119,16 @@ void appendUtf8(std::string& out, char32_t c)
 // a surrogate, a cut or stray byte) reads as U+FFFD.
 CString CString::FromUtf8(std::string_view utf8)
 {
-    std::wstring out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
+    std::wstring out(utf8.size(), L'\0');
+    std::size_t ascii = 0; // the ASCII start is copied as it is
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) {
+        out[ascii] = static_cast<wchar_t>(utf8[ascii]);
+        ++ascii;
+    }
+    if (ascii == utf8.size())
+        return CString(std::move(out));
+    out.resize(ascii);
+    for (std::size_t i = ascii; i < utf8.size();) {
         const std::size_t length = Utf8Sequence::WellFormedLength(utf8, i);
         if (length == 0) {
             out += static_cast<wchar_t>(0xFFFD);
@@ -148,9 +155,16 @@ std::size_t CString::WellFormedUtf8Length(std::string_view bytes)
 
 std::string CString::ToUtf8() const
 {
-    std::string out;
-    out.reserve(m_text.size());
-    for (wchar_t ch : m_text) {
+    std::string out(m_text.size(), '\0');
+    std::size_t ascii = 0; // the ASCII start is copied as it is
+    while (ascii < m_text.size() && m_text[ascii] >= 0 && m_text[ascii] < 0x80) {
+        out[ascii] = static_cast<char>(m_text[ascii]);
+        ++ascii;
+    }
+    if (ascii == m_text.size())
+        return out;
+    out.resize(ascii);
+    for (wchar_t ch : std::wstring_view(m_text).substr(ascii)) {
         auto c = static_cast<char32_t>(ch);
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
             c = 0xFFFD;

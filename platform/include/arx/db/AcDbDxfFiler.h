@@ -102,6 +102,8 @@ private:
     CString m_errorMessage;
     int m_precision = kDfltPrec;
     ResItem m_last;
+    ResItem m_spare; // the next read's target, its buffers kept
+    ResItem m_probe; // what the at...() tests read
     bool m_hasLast = false;
     bool m_pushedBack = false;
     CString m_readText; // backs a string handed out by readItem(resbuf*)

@@ -43,13 +43,13 @@ Acad::ErrorStatus AcDbDxfFiler::readItem(ResItem& item)
         item = m_last;
         return Acad::eOk;
     }
-    ResItem next;
-    const Acad::ErrorStatus status = readGroup(next);
+    // Read into the spare item, whose buffers the reads before left.
+    const Acad::ErrorStatus status = readGroup(m_spare);
     if (status == Acad::eEndOfFile)
         return status;
     if (status != Acad::eOk)
         return fail(status);
-    m_last = std::move(next);
+    std::swap(m_last, m_spare);
     m_hasLast = true;
     item = m_last;
     return Acad::eOk;
@@ -112,8 +112,7 @@ Acad::ErrorStatus AcDbDxfFiler::pushBackItem()
 
 bool AcDbDxfFiler::atEOF()
 {
-    ResItem item;
-    if (readItem(item) != Acad::eOk)
+    if (readItem(m_probe) != Acad::eOk)
         return true;
     pushBackItem();
     return false;
@@ -121,10 +120,9 @@ bool AcDbDxfFiler::atEOF()
 
 bool AcDbDxfFiler::atSubclassData(const wchar_t* className)
 {
-    ResItem item;
-    if (readItem(item) != Acad::eOk)
+    if (readItem(m_probe) != Acad::eOk)
         return false;
-    if (item.code == AcDb::kDxfSubclass && item.text == className)
+    if (m_probe.code == AcDb::kDxfSubclass && m_probe.text == className)
         return true;
     pushBackItem();
     return false;
@@ -132,11 +130,10 @@ bool AcDbDxfFiler::atSubclassData(const wchar_t* className)
 
 bool AcDbDxfFiler::atExtendedData()
 {
-    ResItem item;
-    if (readItem(item) != Acad::eOk)
+    if (readItem(m_probe) != Acad::eOk)
         return false;
     pushBackItem();
-    return item.code == AcDb::kDxfRegAppName;
+    return m_probe.code == AcDb::kDxfRegAppName;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeItem(const ResItem& item)

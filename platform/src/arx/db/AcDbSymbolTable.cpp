@@ -37,7 +37,8 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id, 
     assertReadEnabled();
     if (name == nullptr)
         return Acad::eInvalidInput;
-    std::wstring key(name);
+    thread_local std::wstring key; // its buffer kept from lookup to lookup
+    key.assign(name);
     for (wchar_t& c : key)
         c = foldedChar(c);
     const auto found = m_index.find(key);

@@ -134,12 +134,7 @@ void DxfFileReader::read(AcDbDatabase* database)
     finish();
 }
 
-void DxfFileReader::tokenize()
-{
-    m_groups.reserve(m_reader.sizeHint() / 10);
-    while (!m_reader.atEnd())
-        m_groups.push_back(m_reader.next());
-}
+void DxfFileReader::tokenize() { m_reader.readAll(m_groups); }
 
 void DxfFileReader::findSections()
 {
@@ -943,8 +938,10 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
             what.Format(L"%s: group %d is not expected here", record.type.GetString(), item.code);
             m_reader.fail(filer.line(), what);
         }
-        if (xdata.isEmpty())
+        if (xdata.isEmpty()) {
             xdataLine = filer.line();
+            xdata.items().reserve(filer.groupsLeft() + 1);
+        }
         xdata.append(item);
     }
     if (filer.filerStatus() != Acad::eOk)

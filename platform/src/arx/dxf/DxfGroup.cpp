@@ -1,5 +1,6 @@
 #include "arx/dxf/DxfGroup.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,6 +25,8 @@ constexpr CodeRange kRanges[] = {
     {1004, 1004, DxfKind::kBinary}, {1005, 1005, DxfKind::kHandle}, {1006, 1009, DxfKind::kString},
     {1010, 1059, DxfKind::kReal},   {1060, 1070, DxfKind::kInt16},  {1071, 1071, DxfKind::kInt32},
 };
+
+static_assert(sizeof(DxfGroup) == 32);
 
 } // namespace
 
@@ -66,6 +69,21 @@ std::string DxfEncodeText(const CString& text)
         }
     }
     return out;
+}
+
+void DxfDecodeText(std::string_view raw, CString& out)
+{
+    const bool plain =
+        std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '^'; });
+    if (!plain) {
+        out = DxfDecodeText(raw);
+        return;
+    }
+    const int length = static_cast<int>(raw.size());
+    wchar_t* buffer = out.GetBuffer(length);
+    for (int i = 0; i < length; ++i)
+        buffer[i] = static_cast<wchar_t>(raw[static_cast<std::size_t>(i)]);
+    out.ReleaseBuffer(length);
 }
 
 CString DxfDecodeText(std::string_view raw)

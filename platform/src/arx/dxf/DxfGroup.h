@@ -23,14 +23,17 @@ DxfKind DxfKindOf(int code);
 // Whether the code is the X of a point whose Y and Z follow as code+10, code+20.
 bool DxfIsPointCode(int code);
 
+// 32 bytes: a file holds a million of them, walked several times.
 struct DxfGroup {
-    int code = 0;
-    int line = 0;             // line of the code, from 1
-    std::string_view raw;     // the value line as written, without the line break
-    double real = 0.0;        // kReal
-    std::int64_t integer = 0; // kInt16, kInt32, kInt64, kBool
-    std::uint64_t handle = 0; // kHandle; 0 for an empty value
-    bool byName = false;      // kHandle: a name where a handle belongs (a writer's quirk the record resolves)
+    std::int16_t code = 0;        // at most 9999
+    bool byName = false;          // kHandle: a name where a handle belongs (a writer's quirk the record resolves)
+    int line = 0;                 // line of the code, from 1
+    std::string_view raw;         // the value line as written, without the line break
+    union {                       // the value, as the code's kind reads it
+        double real;              // kReal
+        std::int64_t integer;     // kInt16, kInt32, kInt64, kBool
+        std::uint64_t handle = 0; // kHandle; 0 for an empty value
+    };
 
     DxfKind kind() const { return DxfKindOf(code); }
     bool is(int c, std::string_view text) const { return code == c && raw == text; }
@@ -43,3 +46,5 @@ struct DxfGroup {
 // escaped only where it would otherwise read as an escape.
 std::string DxfEncodeText(const CString& text);
 CString DxfDecodeText(std::string_view raw);
+// The same into a string whose buffer is kept (no allocation when it is long enough).
+void DxfDecodeText(std::string_view raw, CString& out);

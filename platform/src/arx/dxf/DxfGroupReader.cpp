@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/mman.h>
+
 namespace {
 
 std::string_view trimmed(std::string_view s)
@@ -18,8 +20,19 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
+bool isAscii(std::string_view s)
+{
+    for (const char c : s) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 bool isValidUtf8(std::string_view s)
 {
+    if (isAscii(s))
+        return true;
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t length = Utf8Sequence::WellFormedLength(s, i);
         if (length == 0)
@@ -43,7 +56,10 @@ bool parseReal(std::string_view s, double& out)
     s = trimmed(s);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
-    if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+    const auto isRealChar = [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+    };
+    if (s.empty() || !std::all_of(s.begin(), s.end(), isRealChar))
         return false;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
@@ -61,7 +77,10 @@ bool parseHex(std::string_view s, std::uint64_t& out)
 bool isHexBytes(std::string_view s)
 {
     s = trimmed(s);
-    return s.size() % 2 == 0 && s.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+    const auto isHexDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    return s.size() % 2 == 0 && std::all_of(s.begin(), s.end(), isHexDigit);
 }
 
 bool inRange(DxfKind kind, std::int64_t v)
@@ -76,6 +95,36 @@ bool inRange(DxfKind kind, std::int64_t v)
     default:
         return true;
     }
+}
+
+// A code of at most four digits, spaces around it allowed; -1 for anything
+// else (which the full parse then reads or refuses).
+int plainCode(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    int code = 0;
+    std::size_t digits = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) {
+        if (digits == 4)
+            return -1;
+        code = code * 10 + (s[i] - '0');
+    }
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    return digits > 0 && i == s.size() ? code : -1;
+}
+
+// Asks for huge pages under a large buffer not yet touched: its first touch
+// then costs a fault per 2 MB instead of per 4 KB page.
+void adviseHugePages(const void* data, std::size_t bytes)
+{
+    constexpr std::uintptr_t kHuge = std::uintptr_t(1) << 21;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 CString quoted(std::string_view raw)
@@ -119,9 +168,12 @@ bool DxfGroupReader::readLine(std::string_view& out)
 {
     if (m_pos >= m_text.size())
         return false;
-    std::size_t end = m_text.find('\n', m_pos);
-    if (end == std::string::npos)
-        end = m_text.size();
+    // Lines are short: a plain scan beats a call per line.
+    const char* const data = m_text.data();
+    const std::size_t size = m_text.size();
+    std::size_t end = m_pos;
+    while (end < size && data[end] != '\n')
+        ++end;
     out = std::string_view(m_text).substr(m_pos, end - m_pos);
     if (!out.empty() && out.back() == '\r')
         out.remove_suffix(1);
@@ -132,6 +184,9 @@ bool DxfGroupReader::readLine(std::string_view& out)
 
 int DxfGroupReader::parseCode(std::string_view text, int line) const
 {
+    const int plain = plainCode(text);
+    if (plain >= 0 && DxfKindOf(plain) != DxfKind::kUnknown)
+        return plain;
     std::int64_t code = 0;
     if (!parseInteger(text, code))
         fail(line, L"a group code was expected, found " + quoted(text));
@@ -234,4 +289,13 @@ bool DxfGroupReader::atEnd()
         return false;
     return std::string_view(m_text).substr(std::min(m_pos, m_text.size())).find_first_not_of(" \t\r\n") ==
            std::string_view::npos;
+}
+
+void DxfGroupReader::readAll(std::vector<DxfGroup>& groups)
+{
+    // A group takes at least four bytes (two short lines); most take more.
+    groups.reserve(groups.size() + (m_text.size() - m_pos) / 10);
+    adviseHugePages(groups.data() + groups.size(), (groups.capacity() - groups.size()) * sizeof(DxfGroup));
+    while (!atEnd())
+        groups.push_back(next());
 }

@@ -10,6 +10,7 @@
 #include "arx/dxf/DxfGroup.h"
 
 #include <string>
+#include <vector>
 
 class DxfGroupReader {
 public:
@@ -22,6 +23,8 @@ public:
     // Makes next() answer the last group again (one step only).
     void pushBack();
     bool atEnd();
+    // Every group up to the end of the text, appended.
+    void readAll(std::vector<DxfGroup>& groups);
 
     const CString& fileName() const { return m_fileName; }
     // The length of the text in bytes.

@@ -64,8 +64,14 @@ Acad::ErrorStatus DxfInFiler::readGroup(ResItem& item)
     m_lastLineIndex = m_pos;
     m_itemBegin = m_pos;
     const DxfGroup& g = m_groups[m_pos++];
-    item = ResItem();
+    // Cleared field by field: the text and bytes keep their buffers.
     item.code = g.code;
+    item.text.Empty();
+    item.real = 0.0;
+    item.point = AcGePoint3d();
+    item.integer = 0;
+    item.id = AcDbObjectId();
+    item.bytes.clear();
     switch (item.kind()) {
     case ResKind::kPoint:
         readPoint(g, item);
@@ -89,7 +95,7 @@ Acad::ErrorStatus DxfInFiler::readGroup(ResItem& item)
             item.text = AcDbHandle(g.handle).asText();
             break;
         }
-        item.text = g.text();
+        DxfDecodeText(g.raw, item.text);
         break;
     case ResKind::kHandle:
     case ResKind::kNone:

@@ -16,6 +16,10 @@
 #include "arx/db/AcDbViewportTableRecord.h"
 #include "arx/db/AcDbXrecord.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace {
 
 struct Named {
@@ -106,11 +110,14 @@ AcDbObject* DxfRecordTypes::CreateOf(const AcRxClass* found)
 
 bool DxfRecordTypes::IsBuiltIn(const CString& type)
 {
-    for (const wchar_t* name : kBuiltIn) {
-        if (type == name)
-            return true;
-    }
-    return false;
+    // Asked for every record: the names sorted once, then searched.
+    static const auto sorted = [] {
+        std::array<std::wstring_view, std::size(kBuiltIn)> names;
+        std::copy(std::begin(kBuiltIn), std::end(kBuiltIn), names.begin());
+        std::sort(names.begin(), names.end());
+        return names;
+    }();
+    return std::binary_search(sorted.begin(), sorted.end(), std::wstring_view(type.str()));
 }
 
 const std::vector<DxfRecordTypes::Table>& DxfRecordTypes::Tables()
