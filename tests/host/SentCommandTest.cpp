@@ -2,11 +2,16 @@
 // the items as its input, and its status says how it went.
 
 #include "CommandRunner.h"
+#include "DrawCommands.h"
 #include "HostSession.h"
 
+#include "support/QVAxisTestFixture.h"
+
+#include "arx/db/AcDbLine.h"
 #include "arx/ed/AcEdCommand.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/AcEdInput.h"
+#include "arx/ed/AcEdSelection.h"
 #include "hooks/CommandRecord.h"
 #include "hooks/InputQueue.h"
 
@@ -85,4 +90,43 @@ TEST_F(SentCommand, AnUnknownFailedOrCancelledCommandSaysSo)
     EXPECT_EQ(HostSession::Instance().ErrorCount(), errors);
     EXPECT_FALSE(HostSession::Instance().TakeCancelled());
     EXPECT_FALSE(HostSession::Instance().TakeFailed());
+}
+
+namespace {
+
+class SentCopy : public qvaxistest::DrawingTest {
+protected:
+    void SetUp() override
+    {
+        DrawingTest::SetUp();
+        DrawCommands::Register(L"SENTCOPY");
+        CommandRecord::SetResponder(CommandRunner::RunSent);
+    }
+    void TearDown() override
+    {
+        acedRegCmds->removeGroup(L"SENTCOPY");
+        CommandRecord::Clear();
+        DrawingTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(SentCopy, CopyTakesASelectionSetAndTwoPointsAsThePlatformsFormDoes)
+{
+    const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    ads_name entity, set = {0, 0};
+    ASSERT_EQ(acdbGetAdsName(entity, line), Acad::eOk);
+    ASSERT_EQ(acedSSAdd(entity, nullptr, set), RTNORM);
+    const ads_point base = {0, 0, 0}, to = {0, 500, 0};
+    EXPECT_EQ(acedCommand(RTSTR, L"copy", RTPICKS, set, RTSTR, L"", RTPOINT, base, RTPOINT, to, RTNONE), RTNORM);
+    acedSSFree(set);
+
+    const AcDbObjectIdArray ids = qvaxistest::modelSpace(db);
+    ASSERT_EQ(ids.length(), 2);
+    AcDbLine* copy = nullptr;
+    ASSERT_EQ(acdbOpenObject(copy, ids[1], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(copy->startPoint(), AcGePoint3d(0, 500, 0));
+    EXPECT_EQ(copy->endPoint(), AcGePoint3d(100, 500, 0));
+    copy->close();
 }
