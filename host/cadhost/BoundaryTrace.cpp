@@ -103,6 +103,21 @@ void splitsOf(const Curve& first, const Curve& second, double tol, std::vector<d
     }
 }
 
+// A box about a curve (an arc's whole circle), grown by the tolerance.
+struct Box {
+    double x0, y0, x1, y1;
+
+    Box(const Curve& curve, double tol)
+    {
+        const double r = curve.arc ? curve.radius : 0.0;
+        const AcGePoint2d& a = curve.arc ? curve.center : curve.start;
+        const AcGePoint2d& b = curve.arc ? curve.center : curve.end;
+        x0 = std::min(a.x, b.x) - r - tol, x1 = std::max(a.x, b.x) + r + tol;
+        y0 = std::min(a.y, b.y) - r - tol, y1 = std::max(a.y, b.y) + r + tol;
+    }
+    bool Meets(const Box& other) const { return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1; }
+};
+
 // Points merged within the tolerance, by a grid of cells.
 class VertexPool {
 public:
@@ -174,8 +189,11 @@ class Graph {
 public:
     Graph(const std::vector<Curve>& curves, double tol) : m_tol(tol), m_vertices(tol)
     {
+        std::vector<Box> boxes;
+        for (const Curve& curve : curves)
+            boxes.emplace_back(curve, tol);
         for (std::size_t i = 0; i < curves.size(); ++i)
-            Split(curves, i);
+            Split(curves, boxes, i);
         Prune();
         Order();
     }
@@ -201,14 +219,14 @@ public:
     const Edge& At(int h) const { return m_edges[h]; }
 
 private:
-    void Split(const std::vector<Curve>& curves, std::size_t index)
+    void Split(const std::vector<Curve>& curves, const std::vector<Box>& boxes, std::size_t index)
     {
         const Curve& curve = curves[index];
         std::vector<double> params = {0.0, 1.0};
         if (curve.arc && curve.sweep >= kTwoPi)
             params.push_back(0.5); // a whole circle is two pieces
         for (std::size_t other = 0; other < curves.size(); ++other)
-            if (other != index)
+            if (other != index && boxes[index].Meets(boxes[other]))
                 splitsOf(curve, curves[other], m_tol, params);
         std::sort(params.begin(), params.end());
         const double length = curve.Length();
@@ -241,34 +259,41 @@ private:
         m_alive.push_back(true);
     }
 
-    bool IsDuplicate(const Edge& edge) const
+    bool IsDuplicate(const Edge& edge)
     {
         const AcGePoint2d middle = edge.At(0.5);
-        for (std::size_t h = 0; h < m_edges.size(); h += 2) {
-            const Edge& other = m_edges[h];
-            const bool sameEnds =
-                (other.from == edge.from && other.to == edge.to) || (other.from == edge.to && other.to == edge.from);
-            if (sameEnds && other.At(0.5).distanceTo(middle) <= m_tol)
+        std::vector<int>& same = m_byEnds[std::minmax(edge.from, edge.to)];
+        for (const int piece : same)
+            if (m_edges[2 * piece].At(0.5).distanceTo(middle) <= m_tol)
                 return true;
-        }
+        same.push_back(static_cast<int>(m_alive.size()));
         return false;
     }
 
     // Drops pieces with an end that no other piece meets, until none is left.
     void Prune()
     {
-        std::vector<int> degree(m_vertices.Count(), 0);
-        for (std::size_t h = 0; h < m_edges.size(); h += 2)
-            ++degree[m_edges[h].from], ++degree[m_edges[h].to];
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (std::size_t piece = 0; piece < m_alive.size(); ++piece) {
+        std::vector<std::vector<int>> touching(m_vertices.Count());
+        for (std::size_t piece = 0; piece < m_alive.size(); ++piece) {
+            touching[m_edges[2 * piece].from].push_back(static_cast<int>(piece));
+            touching[m_edges[2 * piece].to].push_back(static_cast<int>(piece));
+        }
+        std::vector<int> degree(touching.size());
+        std::vector<int> loose;
+        for (std::size_t v = 0; v < touching.size(); ++v)
+            if ((degree[v] = static_cast<int>(touching[v].size())) == 1)
+                loose.push_back(static_cast<int>(v));
+        while (!loose.empty()) {
+            const int v = loose.back();
+            loose.pop_back();
+            for (const int piece : touching[v]) {
+                if (!m_alive[piece])
+                    continue;
+                m_alive[piece] = false;
                 const Edge& edge = m_edges[2 * piece];
-                if (m_alive[piece] && (degree[edge.from] == 1 || degree[edge.to] == 1)) {
-                    m_alive[piece] = false;
-                    --degree[edge.from], --degree[edge.to];
-                    changed = true;
-                }
+                for (const int end : {edge.from, edge.to})
+                    if (--degree[end] == 1)
+                        loose.push_back(end);
             }
         }
     }
@@ -309,6 +334,7 @@ private:
     VertexPool m_vertices;
     std::vector<Edge> m_edges;
     std::vector<bool> m_alive;
+    std::map<std::pair<int, int>, std::vector<int>> m_byEnds; // pieces by their two vertices
     std::vector<std::vector<int>> m_leaving;
     std::vector<int> m_position;
 };

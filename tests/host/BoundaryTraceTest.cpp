@@ -23,6 +23,23 @@ std::string shown(const std::vector<BoundaryTrace::Vertex>& outline)
     return text.str();
 }
 
+// The area an outline encloses, its arc segments included.
+double areaOf(const std::vector<BoundaryTrace::Vertex>& outline)
+{
+    double area = 0.0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const AcGePoint2d& a = outline[i].point;
+        const AcGePoint2d& b = outline[(i + 1) % outline.size()].point;
+        area += (a.x * b.y - b.x * a.y) / 2.0;
+        const double sweep = 4.0 * std::atan(outline[i].bulge);
+        if (sweep != 0.0) {
+            const double radius = a.distanceTo(b) / (2.0 * std::sin(std::abs(sweep) / 2.0));
+            area += radius * radius / 2.0 * (sweep - std::sin(sweep));
+        }
+    }
+    return area;
+}
+
 // Bay lines x = 0, 3000, 6000 and depth lines y = 0, 3000, 6000, each
 // running 500 beyond the grid, as axis lines do.
 BoundaryTrace straightGrid()
@@ -147,4 +164,65 @@ TEST(BoundaryTrace, TouchingEndsOverlapsAndCirclesClose)
     tangent.AddLine({-1000, 0}, {-1000, 1000});
     tangent.AddLine({-1000, 1000}, {1000, 1000});
     EXPECT_EQ(shown(tangent.RegionAround({-500, 500})), "-1000,0 0,0[0.4142] 1000,1000 -1000,1000");
+}
+
+TEST(BoundaryTrace, EveryCellOfARotatedUnevenGridAndOfAnArcGridHasItsArea)
+{
+    // Bays of 1200, 3300, 2700, 4500 and depths of 2000, 5100, 900, turned
+    // by 30 degrees about (100, 200).
+    const std::vector<double> bays = {0, 1200, 4500, 7200, 11700}, depths = {0, 2000, 7100, 8000};
+    const double turn = 30.0 * kPi / 180.0;
+    const auto place = [turn](double u, double v) {
+        return AcGePoint2d(100 + u * std::cos(turn) - v * std::sin(turn),
+                           200 + u * std::sin(turn) + v * std::cos(turn));
+    };
+    BoundaryTrace straight;
+    for (const double u : bays)
+        straight.AddLine(place(u, -700), place(u, 8700));
+    for (const double v : depths)
+        straight.AddLine(place(-700, v), place(12400, v));
+    for (std::size_t i = 0; i + 1 < bays.size(); ++i)
+        for (std::size_t j = 0; j + 1 < depths.size(); ++j) {
+            const std::vector<BoundaryTrace::Vertex> cell =
+                straight.RegionAround(place((bays[i] + bays[i + 1]) / 2, (depths[j] + depths[j + 1]) / 2));
+            EXPECT_EQ(cell.size(), 4u) << i << "," << j << ": " << shown(cell);
+            EXPECT_NEAR(areaOf(cell), (bays[i + 1] - bays[i]) * (depths[j + 1] - depths[j]), 1e-3) << i << "," << j;
+        }
+
+    // Radial lines every 20 degrees from 10 to 130, arcs of r = 4000 to 10000
+    // every 1500 about (-3000, 5000): each cell an annular sector.
+    BoundaryTrace arcs;
+    const AcGePoint2d center(-3000, 5000);
+    for (int degrees = 10; degrees <= 130; degrees += 20) {
+        const AcGeVector2d along(std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180));
+        arcs.AddLine(center + along * 3500.0, center + along * 10500.0);
+    }
+    for (double radius = 4000; radius <= 10000; radius += 1500)
+        arcs.AddArc(center, radius, 5 * kPi / 180, 135 * kPi / 180);
+    const double sweep = 20 * kPi / 180;
+    for (int degrees = 20; degrees <= 120; degrees += 20)
+        for (double radius = 4750; radius <= 9250; radius += 1500) {
+            const AcGePoint2d point =
+                center + AcGeVector2d(std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)) * radius;
+            const std::vector<BoundaryTrace::Vertex> cell = arcs.RegionAround(point);
+            ASSERT_EQ(cell.size(), 4u) << degrees << "," << radius << ": " << shown(cell);
+            const double inner = radius - 750, outer = radius + 750;
+            EXPECT_NEAR(areaOf(cell), sweep / 2 * (outer * outer - inner * inner), 1e-2) << degrees << "," << radius;
+        }
+}
+
+TEST(BoundaryTrace, AnIslandIsLeftOutAndItsOwnInsideIsItsRegion)
+{
+    BoundaryTrace squares;
+    const auto square = [&squares](double x0, double y0, double x1, double y1) {
+        squares.AddLine({x0, y0}, {x1, y0});
+        squares.AddLine({x1, y0}, {x1, y1});
+        squares.AddLine({x1, y1}, {x0, y1});
+        squares.AddLine({x0, y1}, {x0, y0});
+    };
+    square(0, 0, 10000, 10000);
+    square(4000, 4000, 6000, 6000);
+    EXPECT_EQ(shown(squares.RegionAround({1000, 1000})), "0,0 10000,0 10000,10000 0,10000");
+    EXPECT_EQ(shown(squares.RegionAround({5000, 5000})), "4000,4000 6000,4000 6000,6000 4000,6000");
+    EXPECT_TRUE(squares.RegionAround({11000, 5000}).empty());
 }
