@@ -210,6 +210,12 @@ TEST_F(CadHostScript, TheDemoScriptDesignsBothGridsAndSavesTheDrawing)
     EXPECT_TRUE(fs::exists(File("demo-arc-preview.png")));
     EXPECT_TRUE(fs::exists(File("demo.dxf")));
     EXPECT_TRUE(fs::exists(File("demo.qvp")));
+    // The imported tables and the drawing keep the file's own numbers.
+    for (const char* row : {"\n2\t1500\t1\t3\t1/3\n", "\n2\t1200\t1\tB\t1/B\n"})
+        EXPECT_NE(run.out.find(row), std::string::npos) << row << run.out;
+    const std::string drawing = readText(File("demo.dxf"));
+    for (const char* number : {"\n1/3\n", "\n1/B\n"})
+        EXPECT_NE(drawing.find(number), std::string::npos) << number;
     EXPECT_NE(readText(File("demo.marks")).find("circle "), std::string::npos) << "the symbols of the last view";
     // The column, beam and slab placed in the designed straight grid.
     for (const char* position : {"位置：(3,B)\r\n", "位置：(1~3,A)\r\n", "位置：((1/3)~4,A~B)\r\n"})
