@@ -115,11 +115,14 @@ TEST_F(BoundaryScript, BoundaryAxisInAnArcGridCellGivesItsTwoArcs)
 TEST_F(BoundaryScript, TypedBoundaryMakesAClosedPolylineWithBulgesOnTheCurrentLayer)
 {
     // A square whose top is an arc through (500, 1200), and beside it a bay
-    // open to the right, which closes nothing.
+    // open to the right, which closes nothing; a grid far off gives the
+    // drawing a layer to make current.
     const HostRun run = Run("LINE\n0,0\n1000,0\n1000,1000\n\n"
                             "LINE\n0,1000\n0,0\n\n"
                             "ARC\n0,1000\n500,1200\n1000,1000\n"
                             "LINE\n1000,0\n2000,0\n\nLINE\n1000,1000\n2000,1000\n\n"
+                            "AXISFILE\n" QV_EXAMPLES_DIR "/grid3x3.axis\n50000,0\n"
+                            "-LAYER\nSet\nQV_轴网dim\n\n"
                             "-BOUNDARY\n500,500\n1500,500\n\n"
                             "SAVEAS\ntyped.dxf\n");
     ASSERT_EQ(run.status, 0) << run.err << run.out;
@@ -129,7 +132,7 @@ TEST_F(BoundaryScript, TypedBoundaryMakesAClosedPolylineWithBulgesOnTheCurrentLa
                            "\nBOUNDARY created 1 polyline"));
     const EzdxfReport saved = Saved("typed.dxf");
     ASSERT_TRUE(saved.loaded()) << saved.error();
-    const std::vector<const JsonValue*> polylines = entitiesOf(saved, "LWPOLYLINE", "0");
+    const std::vector<const JsonValue*> polylines = entitiesOf(saved, "LWPOLYLINE", "QV_轴网dim");
     ASSERT_EQ(polylines.size(), 1u);
     const JsonValue& points = (*polylines[0])["points"];
     EXPECT_TRUE((*polylines[0])["closed"].boolean());

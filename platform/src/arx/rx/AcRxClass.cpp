@@ -4,7 +4,6 @@
 #include "hooks/CommandLine.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 
 AcRxClass* AcRxClass::desc()
@@ -115,8 +114,7 @@ void acrx_abort(const wchar_t* format, ...)
     text.FormatV(format, args);
     va_end(args);
     CommandLine::Write(text);
-    std::fprintf(stderr, "acrx_abort: %s\n", text.ToUtf8().c_str());
-    std::fflush(stderr);
+    CommandLine::WriteError(L"acrx_abort: " + text);
     std::abort();
 }
 
