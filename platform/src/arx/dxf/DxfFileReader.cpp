@@ -72,6 +72,30 @@ bool keepsUnknownFields(bool builtIn, const AcDbObject* object)
     return builtIn || DxfRecordTypes::ProxyClass(object, proxy);
 }
 
+using RecordKind = DxfFileReader::RecordKind;
+
+// The kind of a record type the reader treats apart, told once per record.
+RecordKind kindOf(std::string_view type)
+{
+    static const std::pair<std::string_view, RecordKind> kinds[] = {
+        {"BLOCK", RecordKind::kBlock},
+        {"ENDBLK", RecordKind::kEndBlk},
+        {"ENDTAB", RecordKind::kEndTab},
+        {"TABLE", RecordKind::kTable},
+        {"DIMENSION", RecordKind::kDimension},
+        {"DICTIONARY", RecordKind::kDictionary},
+        {"BLOCK_RECORD", RecordKind::kBlockRecord},
+        {"DIMSTYLE", RecordKind::kDimStyle},
+        {"STYLE", RecordKind::kStyle},
+        {"VPORT", RecordKind::kViewport},
+    };
+    for (const auto& [name, kind] : kinds) {
+        if (name == type)
+            return kind;
+    }
+    return RecordKind::kOther;
+}
+
 } // namespace
 
 std::string DxfFileReader::prepared(std::string text, const CString& fileName, int& version)
@@ -110,7 +134,7 @@ void DxfFileReader::failMisplaced(std::size_t index, const wchar_t* where) const
 
 void DxfFileReader::failRecord(const Record& record, const CString& what, Kind kind) const
 {
-    CString text = record.type;
+    CString text = record.type();
     if (record.handle != 0)
         text += L" " + AcDbHandle(record.handle).asText();
     fail(record.groups.begin, text + L": " + what, kind);
@@ -182,15 +206,17 @@ DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end
 {
     Record r;
     r.groups = Range{begin, end};
-    r.type = m_groups[begin].text();
-    // Most records of a file are of a few types: looked up once each.
-    const auto known = m_builtInTypes.find(m_groups[begin].raw);
-    if (known != m_builtInTypes.end())
-        r.builtIn = known->second;
-    else
-        r.builtIn = m_builtInTypes[m_groups[begin].raw] = DxfRecordTypes::IsBuiltIn(r.type);
-    const bool block = r.type == L"BLOCK";
-    const int handleCode = r.type == L"DIMSTYLE" ? 105 : 5;
+    // Most records of a file are of a few types: each is told once.
+    auto [known, added] = m_types.try_emplace(m_groups[begin].raw);
+    if (added)
+        known->second = TypeInfo{m_groups[begin].text(), kindOf(m_groups[begin].raw), false};
+    if (added)
+        known->second.builtIn = DxfRecordTypes::IsBuiltIn(known->second.name);
+    r.typeName = &known->second.name;
+    r.kind = known->second.kind;
+    r.builtIn = known->second.builtIn;
+    const bool block = r.kind == RecordKind::kBlock;
+    const int handleCode = r.kind == RecordKind::kDimStyle ? 105 : 5;
     bool inGroup = false;
     for (std::size_t i = begin + 1; i < end; ++i) {
         const DxfGroup& g = m_groups[i];
@@ -263,12 +289,13 @@ void DxfFileReader::assignHandles()
 {
     const bool handleless = m_version < DxfVersion::kR13;
     for (const wchar_t* section : {L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
+        const bool tables = CString(section) == L"TABLES";
         for (Record& r : m_records[section]) {
-            if (r.type == L"ENDTAB" || (r.type == L"TABLE" && r.handle == 0))
+            if (r.kind == RecordKind::kEndTab || (r.kind == RecordKind::kTable && r.handle == 0))
                 continue;
             if (r.handle == 0) {
-                const DxfGroup* empty = findGroup(r, r.type == L"DIMSTYLE" ? 105 : 5);
-                if (!handleless && (empty == nullptr || CString(section) != L"TABLES"))
+                const DxfGroup* empty = findGroup(r, r.kind == RecordKind::kDimStyle ? 105 : 5);
+                if (!handleless && (empty == nullptr || !tables))
                     failRecord(r, L"the record has no handle");
                 r.handle = m_handseed++;
                 if (empty != nullptr)
@@ -298,7 +325,7 @@ void DxfFileReader::resolveStyleNames()
 {
     std::map<CString, std::uint64_t> styles; // upper-case name -> handle
     for (const Record& r : m_records[L"TABLES"]) {
-        if (r.type == L"STYLE" && !r.name.IsEmpty())
+        if (r.kind == RecordKind::kStyle && !r.name.IsEmpty())
             styles.emplace(upper(r.name), r.handle);
     }
     for (const wchar_t* section : {L"HEADER", L"CLASSES", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"}) {
@@ -329,7 +356,7 @@ void DxfFileReader::defaultOwners()
 {
     std::map<CString, std::uint64_t> blockRecords; // upper-case name -> handle
     for (const Record& r : recordsOf(L"TABLES")) {
-        if (r.type == L"BLOCK_RECORD")
+        if (r.kind == RecordKind::kBlockRecord)
             blockRecords.emplace(upper(r.name), r.handle);
     }
     std::set<std::uint64_t> records; // handles of the file's block records
@@ -345,12 +372,12 @@ void DxfFileReader::defaultOwners()
     std::uint64_t block = 0;
     std::uint64_t written = 0;
     for (Record& r : m_records[L"BLOCKS"]) {
-        if (r.type == L"BLOCK") {
+        if (r.kind == RecordKind::kBlock) {
             written = r.owner;
             if (records.count(r.owner) == 0)
                 r.owner = recordNamed(r.name);
             block = r.owner;
-        } else if (r.type == L"ENDBLK" || r.owner == 0 || r.owner == written) {
+        } else if (r.kind == RecordKind::kEndBlk || r.owner == 0 || r.owner == written) {
             r.owner = block;
         }
     }
@@ -384,7 +411,7 @@ void DxfFileReader::defaultOwners()
         for (Record& r : m_records[section]) {
             const auto parent = blockOfEntity.find(r.owner);
             r.block = parent != blockOfEntity.end() ? parent->second : r.owner;
-            if (r.type != L"BLOCK" && r.type != L"ENDBLK")
+            if (r.kind != RecordKind::kBlock && r.kind != RecordKind::kEndBlk)
                 blockOfEntity[r.handle] = r.block;
         }
     }
@@ -410,7 +437,7 @@ void DxfFileReader::planBlockRecords(std::map<CString, std::uint64_t>& blockReco
     for (const auto& entry : blockRecords)
         records.insert(entry.second);
     for (const Record& r : recordsOf(L"BLOCKS")) {
-        if (r.type == L"BLOCK" && records.count(r.owner) == 0)
+        if (r.kind == RecordKind::kBlock && records.count(r.owner) == 0)
             plan(r.name, r.owner != 0 && m_handles.count(r.owner) == 0 ? r.owner : 0);
     }
     plan(L"*Model_Space", 0);
@@ -471,15 +498,15 @@ bool DxfFileReader::isModelled(const Record& record) { return std::unique_ptr<Ac
 
 AcDbObject* DxfFileReader::create(const Record& record)
 {
-    if (record.type == L"DIMENSION") {
+    if (record.kind == RecordKind::kDimension) {
         const DxfGroup* type = findGroup(record, 70);
-        return DxfRecordTypes::Create(record.type, type != nullptr ? static_cast<int>(type->integer) : 0);
+        return DxfRecordTypes::Create(record.type(), type != nullptr ? static_cast<int>(type->integer) : 0);
     }
     // Most records of a file are of a few types: their classes are looked up once.
-    const auto known = m_classOfType.find(record.type.str());
+    const auto known = m_classOfType.find(record.type().str());
     const AcRxClass* found = known != m_classOfType.end()
                                  ? known->second
-                                 : m_classOfType[record.type.str()] = DxfRecordTypes::ClassOf(record.type);
+                                 : m_classOfType[record.type().str()] = DxfRecordTypes::ClassOf(record.type());
     return DxfRecordTypes::CreateOf(found);
 }
 
@@ -487,21 +514,21 @@ void DxfFileReader::markGeometryBlocks()
 {
     for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
         for (const Record& r : recordsOf(section)) {
-            if (r.type == L"DIMENSION" && !r.name.IsEmpty() && isModelled(r))
+            if (r.kind == RecordKind::kDimension && !r.name.IsEmpty() && isModelled(r))
                 m_geometryBlocks.insert(upper(r.name));
         }
     }
     for (const Record& r : recordsOf(L"TABLES")) {
-        if (r.type == L"BLOCK_RECORD" && m_geometryBlocks.count(upper(r.name)) > 0)
+        if (r.kind == RecordKind::kBlockRecord && m_geometryBlocks.count(upper(r.name)) > 0)
             m_dropped.insert(r.handle);
     }
     bool inside = false;
     for (const Record& r : recordsOf(L"BLOCKS")) {
-        if (r.type == L"BLOCK")
+        if (r.kind == RecordKind::kBlock)
             inside = m_geometryBlocks.count(upper(r.name)) > 0;
         if (inside)
             m_dropped.insert(r.handle);
-        if (r.type == L"ENDBLK")
+        if (r.kind == RecordKind::kEndBlk)
             inside = false;
     }
 }
@@ -543,7 +570,7 @@ void DxfFileReader::readHeader()
 void DxfFileReader::readClasses()
 {
     for (const Record& r : recordsOf(L"CLASSES")) {
-        if (r.type != L"CLASS")
+        if (r.type() != L"CLASS")
             failRecord(r, L"only CLASS records belong in the CLASSES section");
         CString type;
         ClassEntry entry;
@@ -574,7 +601,7 @@ void DxfFileReader::readTables()
     std::set<CString> seen;
     for (std::size_t at = 0; at < records.size();) {
         const Record& head = records[at];
-        if (head.type != L"TABLE")
+        if (head.kind != RecordKind::kTable)
             failRecord(head, L"a record outside TABLE and ENDTAB");
         const auto& tables = DxfRecordTypes::Tables();
         const auto table = std::find_if(tables.begin(), tables.end(),
@@ -603,9 +630,9 @@ void DxfFileReader::readTableRecords(const std::vector<Record>& records, std::si
 {
     const CString type = CString::FromUtf8(name);
     AcDbSymbolTable* table = AcDbSymbolTable::cast(m_db->objectAt(tableId));
-    for (; at < records.size() && records[at].type != L"ENDTAB"; ++at) {
+    for (; at < records.size() && records[at].kind != RecordKind::kEndTab; ++at) {
         const Record& r = records[at];
-        if (r.type != type)
+        if (r.type() != type)
             failRecord(r, L"the record does not belong in the " + type + L" table");
         if (m_dropped.count(r.handle) == 0)
             readRecord(r, table);
@@ -642,7 +669,8 @@ void DxfFileReader::addMissingLayers()
     std::unordered_set<std::string_view> seen; // layer names as written, looked up once
     for (const wchar_t* section : {L"BLOCKS", L"ENTITIES"}) {
         for (const Record& r : recordsOf(section)) {
-            const DxfGroup* layer = r.type != L"BLOCK" && r.type != L"ENDBLK" ? findGroup(r, 8) : nullptr;
+            const DxfGroup* layer =
+                r.kind != RecordKind::kBlock && r.kind != RecordKind::kEndBlk ? findGroup(r, 8) : nullptr;
             if (layer == nullptr || !seen.insert(layer->raw).second)
                 continue;
             const CString name = layer->text();
@@ -672,7 +700,7 @@ void DxfFileReader::readBlocks()
 {
     const std::vector<Record>& records = recordsOf(L"BLOCKS");
     for (std::size_t at = 0; at < records.size();) {
-        if (records[at].type != L"BLOCK")
+        if (records[at].kind != RecordKind::kBlock)
             failRecord(records[at], L"an entity outside BLOCK and ENDBLK");
         at = readBlock(records, at);
     }
@@ -714,9 +742,9 @@ std::size_t DxfFileReader::readBlock(const std::vector<Record>& records, std::si
     }
     for (++at; at < records.size(); ++at) {
         const Record& r = records[at];
-        if (r.type == L"BLOCK")
+        if (r.kind == RecordKind::kBlock)
             break;
-        if (r.type == L"ENDBLK") {
+        if (r.kind == RecordKind::kEndBlk) {
             if (r.owner != begin.owner)
                 failRecord(r, L"ENDBLK of another block", Kind::kReference);
             if (block != nullptr) {
@@ -749,7 +777,7 @@ void DxfFileReader::readObjects()
     const std::vector<Record>& records = recordsOf(L"OBJECTS");
     if (records.empty())
         return;
-    if (records[0].type != L"DICTIONARY")
+    if (records[0].kind != RecordKind::kDictionary)
         fail(section(L"OBJECTS").begin, L"the OBJECTS section does not start with the root dictionary");
     m_remap[records[0].handle] = m_db->namedObjectsDictionaryId();
     AcDbObject* root = nullptr;
@@ -765,7 +793,7 @@ void DxfFileReader::readObjects()
 
 void DxfFileReader::readRecord(const Record& record, AcDbSymbolTable* table)
 {
-    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, 0));
+    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type(), 0));
     auto* symbol = AcDbSymbolTableRecord::cast(made.get());
     if (symbol == nullptr)
         failRecord(record, L"no class reads this record type");
@@ -806,7 +834,7 @@ AcDbObject* DxfFileReader::makeEntity(const Record& record)
     if (made != nullptr && (record.builtIn || !asksForProxy(record, made.get())))
         return made.release();
     const ClassEntry c = classEntryOf(record, made.get());
-    return new AcDbProxyEntity(record.type, c.className, c.application, c.proxyFlags);
+    return new AcDbProxyEntity(record.type(), c.className, c.application, c.proxyFlags);
 }
 
 // What a proxy of the record keeps of its class: the file's CLASS entry, else
@@ -814,7 +842,7 @@ AcDbObject* DxfFileReader::makeEntity(const Record& record)
 // record's last subclass marker).
 DxfFileReader::ClassEntry DxfFileReader::classEntryOf(const Record& record, const AcDbObject* refused) const
 {
-    const auto listed = m_classes.find(record.type);
+    const auto listed = m_classes.find(record.type());
     if (listed != m_classes.end())
         return listed->second;
     if (refused != nullptr) {
@@ -836,10 +864,10 @@ bool DxfFileReader::asksForProxy(const Record& record, AcDbObject* probe)
 
 void DxfFileReader::readObject(const Record& record)
 {
-    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type, 0));
+    std::unique_ptr<AcDbObject> made(DxfRecordTypes::Create(record.type(), 0));
     if (made == nullptr) {
         const ClassEntry c = classEntryOf(record, nullptr);
-        made = std::make_unique<AcDbProxyObject>(record.type, c.className, c.application, c.proxyFlags);
+        made = std::make_unique<AcDbProxyObject>(record.type(), c.className, c.application, c.proxyFlags);
     }
     if (AcDbEntity::cast(made.get()) != nullptr || AcDbSymbolTableRecord::cast(made.get()) != nullptr)
         failRecord(record, L"the record does not belong in the OBJECTS section");
@@ -868,13 +896,13 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
         if (owner != out.end())
             out.erase(owner);
     }
-    if (record.type == L"DIMENSION") {
+    if (record.kind == RecordKind::kDimension) {
         out.erase(std::remove_if(
                       out.begin(), out.end(),
                       [&](const DxfGroup& g) { return g.code == 2 && m_geometryBlocks.count(upper(g.text())) > 0; }),
                   out.end());
     }
-    if (record.type == L"DICTIONARY") {
+    if (record.kind == RecordKind::kDictionary) {
         for (std::size_t i = 0; i + 1 < out.size(); ++i) {
             const DxfGroup& target = out[i + 1];
             if (out[i].code == 3 && (target.code == 350 || target.code == 360) && m_dropped.count(target.handle) > 0)
@@ -896,7 +924,7 @@ DxfInFiler DxfFileReader::filerOn(const std::vector<DxfGroup>& groups, std::size
 
 void DxfFileReader::readFields(const Record& record, AcDbObject* object)
 {
-    if (record.type != L"DIMENSION" && record.type != L"DICTIONARY" && !record.placed) {
+    if (record.kind != RecordKind::kDimension && record.kind != RecordKind::kDictionary && !record.placed) {
         DxfInFiler filer = filerOn(m_groups, record.groups.begin + 1, record.groups.end);
         readOwnFields(record, object, filer);
         readRest(record, object, filer);
@@ -915,12 +943,12 @@ void DxfFileReader::readOwnFields(const Record& record, AcDbObject* object, DxfI
     filer.setKeeping(true);
     if (status != Acad::eOk || filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line() > 0 ? filer.line() : m_groups[record.groups.begin].line,
-                      record.type + L": " + cause(filer, status), Kind::kValue);
+                      record.type() + L": " + cause(filer, status), Kind::kValue);
 }
 
 bool DxfFileReader::isAddedGroup(const Record& record, int code) const
 {
-    return record.type == L"VPORT" && DxfFileWriter::IsViewGroup(code);
+    return record.kind == RecordKind::kViewport && DxfFileWriter::IsViewGroup(code);
 }
 
 // What follows the object's own fields: only extended data. Fails on a
@@ -935,7 +963,7 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
             if (isAddedGroup(record, item.code) || filer.keepLastItem(kDxfAfterFields))
                 continue;
             CString what;
-            what.Format(L"%s: group %d is not expected here", record.type.GetString(), item.code);
+            what.Format(L"%s: group %d is not expected here", record.type().GetString(), item.code);
             m_reader.fail(filer.line(), what);
         }
         if (xdata.isEmpty()) {
@@ -945,7 +973,7 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
         xdata.append(item);
     }
     if (filer.filerStatus() != Acad::eOk)
-        m_reader.fail(filer.line(), record.type + L": " + cause(filer, filer.filerStatus()), Kind::kValue);
+        m_reader.fail(filer.line(), record.type() + L": " + cause(filer, filer.filerStatus()), Kind::kValue);
     object->setKeptDxfGroups(filer.takeKept());
     if (xdata.isEmpty()) {
         checkReferences(record);
@@ -954,7 +982,7 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
     // Only a dimension among the format's own types reads its extended data
     // (its overrides); the others take it as it is. Taken only when valid:
     // still there for a second try.
-    const bool plain = record.builtIn && record.type != L"DIMENSION";
+    const bool plain = record.builtIn && record.kind != RecordKind::kDimension;
     const auto set = [&] {
         if (plain)
             return DxfDatabaseAccess::setXData(object, xdata);
@@ -969,9 +997,9 @@ void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFile
         status = set();
     }
     if (status == Acad::eRegappIdNotFound)
-        m_reader.fail(xdataLine, record.type + L": extended data of an application not in the APPID table");
+        m_reader.fail(xdataLine, record.type() + L": extended data of an application not in the APPID table");
     if (status != Acad::eOk)
-        m_reader.fail(xdataLine, record.type + L": " + statusText(L"the extended data is not valid", status),
+        m_reader.fail(xdataLine, record.type() + L": " + statusText(L"the extended data is not valid", status),
                       Kind::kValue);
     checkReferences(record);
 }
@@ -994,7 +1022,7 @@ AcDbObjectId DxfFileReader::resolve(std::uint64_t handle, int line)
 void DxfFileReader::checkReferences(const Record& record)
 {
     for (const auto& [handle, line] : m_dangling) {
-        CString what = record.type;
+        CString what = record.type();
         if (record.handle != 0)
             what += L" " + AcDbHandle(record.handle).asText();
         warn(line, what + L": handle " + AcDbHandle(handle).asText() +

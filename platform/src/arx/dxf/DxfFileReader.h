@@ -43,20 +43,37 @@ public:
     // One line each, naming the file and the line.
     const std::vector<CString>& warnings() const { return m_warnings; }
 
+    // Record types the reader treats apart.
+    enum class RecordKind {
+        kOther,
+        kBlock,
+        kEndBlk,
+        kEndTab,
+        kTable,
+        kDimension,
+        kDictionary,
+        kBlockRecord,
+        kDimStyle,
+        kStyle,
+        kViewport,
+    };
+
 private:
     struct Range {
         std::size_t begin = 0; // index of the first group
         std::size_t end = 0;   // one past the last
     };
     struct Record {
-        Range groups; // from the record's group 0
-        CString type;
+        Range groups;                      // from the record's group 0
+        const CString* typeName = nullptr; // group 0, kept once per type
+        RecordKind kind = RecordKind::kOther;
         std::uint64_t handle = 0;
         std::uint64_t owner = 0;
         CString name;            // group 2
         std::uint64_t block = 0; // an entity's block: its owner, or its parent entity's block
         bool placed = false;     // an object record among the entities: kept there, without its owner
         bool builtIn = false;    // of a type of the format itself (DxfRecordTypes::IsBuiltIn)
+        const CString& type() const { return *typeName; }
     };
     // A CLASS record: what a proxy of the type keeps.
     struct ClassEntry {
@@ -145,8 +162,13 @@ private:
     std::set<CString> m_geometryBlocks;                               // names, upper case
     std::map<std::uint64_t, AcDbObjectId> m_remap;                    // file handle -> object made before the file
     std::unordered_map<std::wstring, const AcRxClass*> m_classOfType; // record type -> its class
-    std::unordered_map<std::string_view, bool> m_builtInTypes;        // record type as written -> built in
-    std::uint64_t m_highest = 0;                                      // the highest handle of a record
+    struct TypeInfo {
+        CString name;
+        RecordKind kind = RecordKind::kOther;
+        bool builtIn = false;
+    };
+    std::unordered_map<std::string_view, TypeInfo> m_types; // record type as written -> what it is
+    std::uint64_t m_highest = 0;                            // the highest handle of a record
     std::uint64_t m_handseed = 0;
     std::vector<std::pair<std::uint64_t, int>> m_dangling;       // references to no record of the file, and their lines
     std::vector<std::pair<CString, std::uint64_t>> m_madeBlocks; // block records the file lacks, by name
