@@ -52,6 +52,8 @@ public:
     // The sort key of the id in its list (its offset along the grid); false
     // when no list holds it.
     bool KeyOf(AcDbObjectId id, int& listFlag, double& key) const;
+    // The sort keys of the list, parallel to its ids.
+    const std::vector<double>& GetKeys(int listFlag) const { return listFlag == 1 ? m_keys1 : m_keys2; }
 
 protected:
     // The lines of one family, with their numbers, in input order.

@@ -76,6 +76,7 @@ void CAxisPosition::ClearInfo()
     for (int i = 0; i < m_maps.GetSize(); ++i)
         delete static_cast<CAxisMap*>(m_maps[i]);
     m_maps.RemoveAll();
+    m_walkLists.clear();
     m_arcFlags.removeAll();
     m_legalFlags.removeAll();
     m_lineIds.removeAll();
@@ -153,6 +154,7 @@ void CAxisPosition::RegetAllAxis(AcDbDatabase* db, const AcDbObjectIdArray& ids)
         }
         m_maps.Add(map);
     }
+    BuildWalkLists();
 }
 
 void CAxisPosition::Watch(AcDbDatabase* db)

@@ -7,6 +7,7 @@
 // current geometry.
 
 #include "query/BorderIndex.h"
+#include "query/BorderSide.h"
 
 #include "cadbase/GeBorder.h"
 
@@ -18,6 +19,7 @@
 #include "mfc/String.h"
 #include "mfc/StringArray.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -138,6 +140,13 @@ private:
 
     enum class Kind { Dot, Line, Area };
     struct Bounds;
+    // One cached line of a map list, in list order, with the side code of
+    // the lines after it.
+    struct WalkEntry {
+        CBorderSide side;
+        int after;
+    };
+    using WalkLists = std::array<std::vector<WalkEntry>, 2>;
     class Goodbye;
 
     static Kind KindOfType(int type);
@@ -147,10 +156,20 @@ private:
                      PosStringInfo& strings);
     void WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices, Kind kind, int& low,
                   int& high);
-    int AfterSideOf(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const;
-    const CGeBorder* OtherOffsetLine(const CAxisMap& map, int listFlag, int index, int step) const;
+    void BuildWalkLists();
+    const WalkLists* WalkListsOf(const CAxisMap& map) const;
+    // A map list's cached borders (null where a line is not cached) and the
+    // lines' keys, in list order.
+    struct KeyedList {
+        std::vector<const CGeBorder*> borders;
+        std::vector<bool> keyed;
+        std::vector<double> keys;
+    };
+    KeyedList KeyedListOf(const CAxisMap& map, int listFlag) const;
+    static int AfterSideOf(const KeyedList& list, int listFlag, int index);
+    static const CGeBorder* OtherOffsetLine(const KeyedList& list, int index, int step);
     static int SideOf(const CGeBorder& line, const CGeBorder& other);
-    int AfterSideByNeighbour(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const;
+    static int AfterSideByNeighbour(const KeyedList& list, int listFlag, int index);
     CString NearestLinePosition(const AcDbPolyline& outline, Kind kind, PosStringInfo& strings);
     void BoundingTexts(const AcDbPolyline& outline, CString& left, CString& right, CString& lower, CString& upper);
     void Candidates(int axis, double value, CArray<CGeBorder*>& candidates, AcArray<double>& slopes) const;
@@ -160,6 +179,7 @@ private:
     // The outline's vertices, then p1 and p2: the points of the side test.
     static AcGePoint3dArray TestedPoints(const AcDbPolyline& outline, const AcGePoint3d& p1, const AcGePoint3d& p2);
     static int SideCode(const AcGePoint3dArray& points, int vertices, const CGeBorder* axisLine, int edge);
+    static int SideCode(const AcGePoint3dArray& points, int vertices, const CBorderSide& axisLine, int edge);
     // The border of every cached line made afresh from its entity, in cache order.
     std::vector<CGeBorder> LiveBorders() const;
     int CastRay(const std::vector<CGeBorder>& borders, const AcGePoint3d& point, const AcGeVector3d& direction,
@@ -179,6 +199,9 @@ private:
     AcArray<int> m_arcFlags;
     AcArray<int> m_legalFlags;
     CArray<void*> m_maps;
+    // Parallel to the grid maps: each map's two lists as flat arrays (the
+    // second list at 0, the first at 1); empty for a grid without a map.
+    std::vector<WalkLists> m_walkLists;
     AcDbObjectIdArray m_lineIds;
     CArray<CGeBorder*> m_borders;
     std::map<AcDbObjectId, CGeBorder*> m_borderById;

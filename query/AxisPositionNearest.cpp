@@ -332,17 +332,23 @@ int CAxisPosition::SideCode(const AcGePoint3dArray& points, int vertices, const 
 {
     if (axisLine == nullptr)
         return 1;
+    return SideCode(points, vertices, CBorderSide(axisLine), edge);
+}
+
+int CAxisPosition::SideCode(const AcGePoint3dArray& points, int vertices, const CBorderSide& axisLine, int edge)
+{
+    if (axisLine.Border() == nullptr)
+        return 1;
     // 0 on the line, 1 left of it, 2 right of it.
     int sides[4] = {0, 0, 0, 0};
     bool left = false;
     bool right = false;
     for (int i = 0; i < points.length(); ++i) {
-        const AcGePoint3d& p = points[i];
-        const int side = axisLine->IsPtOn(p, 1.0) ? 0 : axisLine->IsLeft(p) ? 1 : 2;
+        const int side = axisLine.SideOf(points[i]);
         if (i < 4)
             sides[i] = side;
-        left = left || side == 1;
-        right = right || side == 2;
+        left = left || side == CBorderSide::kLeft;
+        right = right || side == CBorderSide::kRight;
     }
     if (left && right) {
         const bool pairs = edge != 0 && vertices == 4 && points.length() == 6 && sides[0] == sides[1] &&

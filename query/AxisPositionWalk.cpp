@@ -22,6 +22,7 @@
 #include "mfc/Exception.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -183,14 +184,18 @@ void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcGePoint3
 {
     low = -1;
     high = kBeyondLast;
-    const AcDbObjectIdArray& ids = map.GetIds(listFlag);
-    for (int i = 0; i < ids.length(); ++i) {
-        const CGeBorder* line = BorderOf(ids[i]);
-        if (line == nullptr)
+    const WalkLists* lists = WalkListsOf(map);
+    if (lists == nullptr)
+        return;
+    const std::vector<WalkEntry>& entries = (*lists)[listFlag == 1 ? 1 : 0];
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const WalkEntry& entry = entries[at];
+        if (entry.side.Border() == nullptr)
             continue;
-        const int code = SideCode(points, vertices, line, kind == Kind::Line ? 1 : 0);
+        const int i = static_cast<int>(at);
+        const int code = SideCode(points, vertices, entry.side, kind == Kind::Line ? 1 : 0);
         if (code == -1 || code == 1) {
-            if (code == AfterSideOf(map, listFlag, i, *line)) {
+            if (code == entry.after) {
                 low = i;
                 continue;
             }
@@ -205,35 +210,85 @@ void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcGePoint3
     }
 }
 
+const CAxisPosition::WalkLists* CAxisPosition::WalkListsOf(const CAxisMap& map) const
+{
+    for (int i = 0; i < m_maps.GetSize() && i < static_cast<int>(m_walkLists.size()); ++i) {
+        if (m_maps[i] == &map)
+            return &m_walkLists[static_cast<std::size_t>(i)];
+    }
+    return nullptr;
+}
+
+void CAxisPosition::BuildWalkLists()
+{
+    m_walkLists.assign(static_cast<std::size_t>(m_maps.GetSize()), WalkLists());
+    for (int m = 0; m < m_maps.GetSize(); ++m) {
+        const auto* map = static_cast<const CAxisMap*>(m_maps[m]);
+        if (map == nullptr)
+            continue;
+        for (int listFlag : {0, 1}) {
+            const KeyedList list = KeyedListOf(*map, listFlag);
+            std::vector<WalkEntry>& entries =
+                m_walkLists[static_cast<std::size_t>(m)][static_cast<std::size_t>(listFlag)];
+            entries.reserve(list.borders.size());
+            for (std::size_t i = 0; i < list.borders.size(); ++i) {
+                const int index = static_cast<int>(i);
+                const int after = list.borders[i] != nullptr ? AfterSideOf(list, listFlag, index) : 0;
+                entries.push_back({CBorderSide(list.borders[i]), after});
+            }
+        }
+    }
+}
+
+// The key of a line is the one CAxisMap::KeyOf answers: from the first list
+// that holds it, at its first place there.
+CAxisPosition::KeyedList CAxisPosition::KeyedListOf(const CAxisMap& map, int listFlag) const
+{
+    std::map<AcDbObjectId, double> keyById;
+    for (int flag : {1, 0}) {
+        const AcDbObjectIdArray& ids = map.GetIds(flag);
+        const std::vector<double>& keys = map.GetKeys(flag);
+        for (int i = 0; i < ids.length() && i < static_cast<int>(keys.size()); ++i)
+            keyById.emplace(ids[i], keys[static_cast<std::size_t>(i)]);
+    }
+    KeyedList list;
+    for (const AcDbObjectId& id : map.GetIds(listFlag)) {
+        const auto key = keyById.find(id);
+        list.borders.push_back(BorderOf(id));
+        list.keyed.push_back(key != keyById.end());
+        list.keys.push_back(key != keyById.end() ? key->second : 0.0);
+    }
+    return list;
+}
+
 // The side code (-1 left, 1 right) of the side the lines after this one lie
 // on. Pieces of one broken line share its offset and lie on its extension,
 // so they say nothing: the side is that of the first later line at another
 // offset or, when every later line shares this one's, the opposite of the
 // nearest earlier one at another offset.
-int CAxisPosition::AfterSideOf(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const
+int CAxisPosition::AfterSideOf(const KeyedList& list, int listFlag, int index)
 {
-    if (const CGeBorder* later = OtherOffsetLine(map, listFlag, index, 1))
+    const CGeBorder& line = *list.borders[static_cast<std::size_t>(index)];
+    if (const CGeBorder* later = OtherOffsetLine(list, index, 1))
         return SideOf(line, *later);
-    if (const CGeBorder* earlier = OtherOffsetLine(map, listFlag, index, -1))
+    if (const CGeBorder* earlier = OtherOffsetLine(list, index, -1))
         return -SideOf(line, *earlier);
-    return AfterSideByNeighbour(map, listFlag, index, line);
+    return AfterSideByNeighbour(list, listFlag, index);
 }
 
-// The border of the nearest cached line from the index in the step's
-// direction (1 later, -1 earlier) whose key differs from the index's.
-const CGeBorder* CAxisPosition::OtherOffsetLine(const CAxisMap& map, int listFlag, int index, int step) const
+// The nearest cached line from the index in the step's direction (1 later,
+// -1 earlier) whose key differs from the index's.
+const CGeBorder* CAxisPosition::OtherOffsetLine(const KeyedList& list, int index, int step)
 {
-    const AcDbObjectIdArray& ids = map.GetIds(listFlag);
-    int flag = listFlag;
-    double key = 0.0;
-    if (!map.KeyOf(ids[index], flag, key))
+    if (!list.keyed[static_cast<std::size_t>(index)])
         return nullptr;
+    const double key = list.keys[static_cast<std::size_t>(index)];
     const double tol = AcGeContext::gTol.equalPoint();
-    for (int j = index + step; j >= 0 && j < ids.length(); j += step) {
-        double other = 0.0;
-        const CGeBorder* border = BorderOf(ids[j]);
-        if (border != nullptr && map.KeyOf(ids[j], flag, other) && std::fabs(other - key) > tol)
-            return border;
+    const int count = static_cast<int>(list.borders.size());
+    for (int j = index + step; j >= 0 && j < count; j += step) {
+        const auto at = static_cast<std::size_t>(j);
+        if (list.borders[at] != nullptr && list.keyed[at] && std::fabs(list.keys[at] - key) > tol)
+            return list.borders[at];
     }
     return nullptr;
 }
@@ -248,17 +303,17 @@ int CAxisPosition::SideOf(const CGeBorder& line, const CGeBorder& other)
 
 // A list of one offset: the side of the successor, or the opposite of the
 // predecessor's for the last line.
-int CAxisPosition::AfterSideByNeighbour(const CAxisMap& map, int listFlag, int index, const CGeBorder& line) const
+int CAxisPosition::AfterSideByNeighbour(const KeyedList& list, int listFlag, int index)
 {
-    const AcDbObjectIdArray& ids = map.GetIds(listFlag);
-    const bool hasNext = index + 1 < ids.length();
+    const auto at = static_cast<std::size_t>(index);
+    const bool hasNext = at + 1 < list.borders.size();
     const CGeBorder* neighbour = nullptr;
     if (hasNext)
-        neighbour = BorderOf(ids[index + 1]);
+        neighbour = list.borders[at + 1];
     else if (index > 0)
-        neighbour = BorderOf(ids[index - 1]);
+        neighbour = list.borders[at - 1];
     if (neighbour == nullptr) // drawn in the map's direction: depths eastward, bays northward
         return listFlag == 0 ? -1 : 1;
-    const int side = SideOf(line, *neighbour);
+    const int side = SideOf(*list.borders[at], *neighbour);
     return hasNext ? side : -side;
 }
