@@ -319,3 +319,20 @@ TEST(DxfVersions, ADimensionStylesTextStyleGivenByNameIsLookedUpByName)
     EXPECT_EQ(report.kind, Kind::kValue);
     EXPECT_EQ(message.Find(L"name.dxf, line 14: group 340: \"Notes\" is not a handle"), 0) << message.ToUtf8();
 }
+
+TEST(DxfVersions, AnR14FilesTextIsReadThroughItsCodePage)
+{
+    const std::string cyrillic = "\xD1\xF2\xE5\xED\xFB"; // "Стены" in CP1251
+    const std::string text =
+        dxfOf({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 AC1014", "9 $DWGCODEPAGE", "3 ANSI_1251", "9 $HANDSEED",
+               "5 40", "0 ENDSEC", "0 SECTION", "2 ENTITIES", "0 LINE", "5 2A", "100 AcDbEntity"}) +
+        "  8\n" + cyrillic + "\n" +
+        dxfOf({"100 AcDbLine", "10 0.0", "20 0.0", "30 0.0", "11 1.0", "21 1.0", "31 0.0", "0 ENDSEC", "0 EOF"});
+    AcDbDatabase db(false, true);
+    CString message;
+    ASSERT_EQ(DxfFile::ReadText(&db, text, L"r14.dxf", &message), Acad::eOk) << message.ToUtf8();
+    const std::vector<Seen> seen = modelSpace(db);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].layer, "Стены");
+    expectSavesStably(db);
+}
