@@ -156,8 +156,7 @@ private:
     void attach(AcDbDatabase* database, AcDbObjectId id, bool keepClosedState);
     void takeCopiedExtensionDictionary(AcDbObjectId source);
     Acad::ErrorStatus checkXData(const resbuf* xdata) const;
-    // setXData of groups as the DXF reader holds them; they are taken
-    // (moved from) only when they are valid.
+    // setXData of groups as the DXF reader holds them, without a chain.
     Acad::ErrorStatus takeXData(ResItemList& items);
     void beginWriteOpen();
     void endWriteOpen();

@@ -20,7 +20,7 @@ public:
     Acad::ErrorStatus setFromRbChain(const resbuf& chain, AcDbDatabase* database = nullptr);
     Acad::ErrorStatus setFromRbChain(const resbuf* chain, AcDbDatabase* database = nullptr);
 
-    const ResItemList& items() const { return m_items.list(); }
+    ResItemList items() const { return m_items.list(); }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -317,13 +317,14 @@ resbuf* AcDbObject::xData(const wchar_t* regappName) const
     if (m_xdata.isEmpty())
         return nullptr;
     if (regappName == nullptr)
-        return m_xdata.list().toChain();
+        return m_xdata.toChain();
+    const ResItemList all = m_xdata.list();
     std::size_t first = 0, last = 0;
-    if (!findSection(m_xdata.items(), CString(regappName), first, last))
+    if (!findSection(all.items(), CString(regappName), first, last))
         return nullptr;
     ResItemList section;
-    section.items().assign(m_xdata.items().begin() + static_cast<long>(first),
-                           m_xdata.items().begin() + static_cast<long>(last));
+    section.items().assign(all.items().begin() + static_cast<long>(first),
+                           all.items().begin() + static_cast<long>(last));
     return section.toChain();
 }
 
@@ -373,7 +374,7 @@ Acad::ErrorStatus AcDbObject::takeXData(ResItemList& items)
         if (m_database != nullptr && (apps == nullptr || !apps->has(item.text.GetString())))
             return Acad::eRegappIdNotFound;
     }
-    m_xdata = SharedResItems(std::move(items));
+    m_xdata = SharedResItems(items);
     return Acad::eOk;
 }
 
@@ -404,22 +405,22 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata)
         }
         i = end;
     }
-    m_xdata = SharedResItems(std::move(edited));
+    m_xdata = SharedResItems(edited);
     return Acad::eOk;
 }
 
 AcArray<CString> AcDbObject::xDataApps() const
 {
     AcArray<CString> apps;
-    for (const std::uint32_t at : m_xdata.appPlaces())
-        apps.append(m_xdata.items()[at].text);
+    for (std::size_t i = 0; i < m_xdata.appCount(); ++i)
+        apps.append(m_xdata.appName(i));
     return apps;
 }
 
 bool AcDbObject::anyXDataApp(const std::function<bool(const CString&)>& test) const
 {
-    for (const std::uint32_t at : m_xdata.appPlaces()) {
-        if (test(m_xdata.items()[at].text))
+    for (std::size_t i = 0; i < m_xdata.appCount(); ++i) {
+        if (test(m_xdata.appName(i)))
             return true;
     }
     return false;
@@ -526,7 +527,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
     ResItemList xdata = dwgInItems(filer);
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
-    m_xdata = SharedResItems(std::move(xdata));
+    m_xdata = SharedResItems(xdata);
     if (copying)
         takeCopiedExtensionDictionary(extDict);
     else

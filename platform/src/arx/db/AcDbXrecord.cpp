@@ -31,7 +31,7 @@ Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase* database) c
     assertReadEnabled();
     if (chain == nullptr)
         return Acad::eInvalidInput;
-    *chain = m_items.list().toChain();
+    *chain = m_items.toChain();
     return Acad::eOk;
 }
 
@@ -66,7 +66,7 @@ Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer)
         return status;
     ResItemList items = dwgInItems(filer);
     if (filer->filerStatus() == Acad::eOk)
-        m_items = SharedResItems(std::move(items));
+        m_items = SharedResItems(items);
     return filer->filerStatus();
 }
 
@@ -75,7 +75,8 @@ Acad::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* filer) const
     AcDbObject::dxfOutFields(filer);
     filer->writeString(AcDb::kDxfSubclass, L"AcDbXrecord");
     filer->writeInt16(280, 1);
-    for (const ResItem& item : m_items.items())
+    ResItem item;
+    for (std::size_t place = 0; m_items.next(place, item);)
         filer->writeItem(item);
     return filer->filerStatus();
 }
@@ -101,6 +102,6 @@ Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer)
         items.append(item);
     }
     if (filer->filerStatus() == Acad::eOk)
-        m_items = SharedResItems(std::move(items));
+        m_items = SharedResItems(items);
     return filer->filerStatus();
 }
