@@ -92,8 +92,11 @@ TEST_F(HostInputScript, AFileNameIsNeverCut)
     fs::copy_file(QV_EXAMPLES_DIR "/straight.axis", File(folder + "/grid.axis"));
     const std::string drawing = folder + "/" + std::string(40, 'f') + " g.dxf";
     ASSERT_GT(drawing.size(), 200u);
-    const HostRun run =
-        Run("AXISFILE\n" + folder + "/grid.axis\n0,0\nSAVEAS\n" + drawing + "\nOPEN\n" + drawing + "\nSAVE\n");
+    const HostRun run = Run("AXISFILE\n" + folder + "/grid.axis\n0,0\nSAVEAS\n" + drawing + "\nOPEN\n" + drawing +
+                            "\nSAVE\n"
+                            "SHOWAXIS\nfile " +
+                            folder + "/grid.axis\ndialog click 从文件中导入\nfile " + folder +
+                            "/designed.axis\ndialog click 保存成文件\ndialog click 取消\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Inserted the grid of \"" + folder + "/grid.axis\"."), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nSaved \"" + drawing + "\".\n"), std::string::npos) << run.out;
@@ -101,7 +104,8 @@ TEST_F(HostInputScript, AFileNameIsNeverCut)
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(File(folder)))
         files += entry.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(files, 3u) << "the grid, the drawing and its .marks";
+    EXPECT_EQ(files, 4u) << "the grid, the drawing, its .marks and the grid the dialog saved";
+    EXPECT_EQ(readText(File(folder + "/designed.axis")), readText(QV_EXAMPLES_DIR "/straight.axis"));
 }
 
 TEST_F(HostInputScript, AModuleCommandWithoutANameFailsAndTheScriptGoesOn)
