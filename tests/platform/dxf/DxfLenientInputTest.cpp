@@ -125,3 +125,27 @@ TEST(DxfLenientInput, AProxyReadFromAFileKeepsItsGroupsThroughACopy)
     }
     proxy->close();
 }
+
+TEST(DxfLenientInput, ARecordNoClassReadsFromAFileWithoutHandlesIsSavedWithOne)
+{
+    // No header: a file of before R13, whose records carry no handles.
+    const std::string text = dxf_test::dxfOf({"0 SECTION", "2 ENTITIES", "0 BLOB", "100 AcDbEntity", "8 L",
+                                              "100 AcDbThing", "0 ENDSEC", "0 SECTION", "2 OBJECTS", "0 DICTIONARY",
+                                              "100 AcDbDictionary", "0 THING", "100 AcDbThing", "0 ENDSEC", "0 EOF"});
+    AcDbDatabase read(false, true);
+    CString message;
+    ASSERT_EQ(DxfFile::ReadText(&read, text, L"old.dxf", &message), Acad::eOk) << message.ToUtf8();
+    const std::string once = dxf_test::dxfText(read);
+    const DxfRecords records = DxfRecords::Parse(once);
+    for (const char* type : {"BLOB", "THING"}) {
+        const auto found = records.all(std::string(type) == "BLOB" ? "ENTITIES" : "OBJECTS", type);
+        ASSERT_EQ(found.size(), 1u) << type;
+        EXPECT_EQ(std::count_if(found[0]->groups.begin(), found[0]->groups.end(),
+                                [](const DxfRecords::Group& g) { return g.first == 5; }),
+                  1)
+            << type;
+    }
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(DxfFile::ReadText(&back, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
+    EXPECT_TRUE(dxf_test::dxfText(back) == once);
+}

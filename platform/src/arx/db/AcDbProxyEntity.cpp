@@ -57,8 +57,10 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const
 {
     assertReadEnabled();
-    if (!keptDxfGroups().empty())
+    if (!keptDxfGroups().empty()) {
+        DxfProxyGroups::writeMissingHandle(filer, *this);
         return filer->filerStatus();
+    }
     const Acad::ErrorStatus status = AcDbEntity::dxfOutFields(filer);
     if (status != Acad::eOk)
         return status;

@@ -55,5 +55,6 @@ Acad::ErrorStatus AcDbProxyObject::dxfInFields(AcDbDxfFiler* filer)
 Acad::ErrorStatus AcDbProxyObject::dxfOutFields(AcDbDxfFiler* filer) const
 {
     assertReadEnabled();
+    DxfProxyGroups::writeMissingHandle(filer, *this);
     return filer->filerStatus();
 }

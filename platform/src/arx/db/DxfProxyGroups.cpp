@@ -3,6 +3,7 @@
 #include "arx/db/AcDbDwgFiler.h"
 #include "arx/db/AcDbObject.h"
 
+#include <algorithm>
 #include <string>
 
 Acad::ErrorStatus DxfProxyGroups::keepAll(AcDbDxfFiler* filer, ProxyClassEntry& entry,
@@ -24,6 +25,13 @@ Acad::ErrorStatus DxfProxyGroups::keepAll(AcDbDxfFiler* filer, ProxyClassEntry& 
         entry.className = marker;
     const Acad::ErrorStatus status = filer->filerStatus();
     return status == Acad::eEndOfFile ? Acad::eOk : status;
+}
+
+void DxfProxyGroups::writeMissingHandle(AcDbDxfFiler* filer, const AcDbObject& object)
+{
+    const DxfVerbatimGroups& kept = object.keptDxfGroups();
+    if (std::none_of(kept.begin(), kept.end(), [](const DxfVerbatimGroup& g) { return g.code == 5 || g.code == 105; }))
+        filer->writeHandle(AcDb::kDxfHandle, object.handle());
 }
 
 void DxfProxyGroups::dwgOut(AcDbDwgFiler* filer, const ProxyClassEntry& entry, const AcDbObject& object)

@@ -18,6 +18,9 @@ public:
     // eNotApplicable, nothing read, when the filer keeps no groups.
     static Acad::ErrorStatus keepAll(AcDbDxfFiler* filer, ProxyClassEntry& entry,
                                      const std::function<void(const ResItem&)>& seen);
+    // Kept groups of a file without handles (before R13) hold none: the
+    // record is written with the object's own, which a reader now wants.
+    static void writeMissingHandle(AcDbDxfFiler* filer, const AcDbObject& object);
     static void dwgOut(AcDbDwgFiler* filer, const ProxyClassEntry& entry, const AcDbObject& object);
     // The object's kept groups are replaced only when all was read.
     static Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer, ProxyClassEntry& entry, AcDbObject& object);
