@@ -21,7 +21,10 @@
 #include "arx/ge/AcGeRay2d.h"
 
 #include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -30,10 +33,16 @@ const double kParallelTolerance = 0.017453292519943295; // one degree
 
 } // namespace
 
-// Clears the cache when its database is destroyed.
-class CAxisPosition::Goodbye : public AcDbDatabaseReactor {
+// Clears the cache when its database is destroyed, and notes the cached
+// lines whose entities change so that the ray cast reads them anew.
+class CAxisPosition::Watcher : public AcDbDatabaseReactor {
 public:
-    explicit Goodbye(CAxisPosition& owner) : m_owner(owner) {}
+    explicit Watcher(CAxisPosition& owner) : m_owner(owner) {}
+    void objectModified(const AcDbDatabase* database, const AcDbObject* object) override { Changed(database, object); }
+    void objectErased(const AcDbDatabase* database, const AcDbObject* object, bool) override
+    {
+        Changed(database, object);
+    }
     void goodbye(const AcDbDatabase* database) override
     {
         if (database != m_owner.m_db)
@@ -43,6 +52,15 @@ public:
     }
 
 private:
+    void Changed(const AcDbDatabase* database, const AcDbObject* object)
+    {
+        if (database != m_owner.m_db || object == nullptr)
+            return;
+        const AcDbObjectId id = object->objectId();
+        if (m_owner.m_borderById.count(id) != 0)
+            m_owner.m_changed.push_back(id);
+    }
+
     CAxisPosition& m_owner;
 };
 
@@ -63,14 +81,14 @@ void CAxisPosition::Release()
 
 void CAxisPosition::RegenDbAxis(AcDbDatabase* db) { Instance()->RegetAllAxis(db); }
 
-CAxisPosition::CAxisPosition() : m_goodbye(std::make_unique<Goodbye>(*this)) {}
+CAxisPosition::CAxisPosition() : m_watcher(std::make_unique<Watcher>(*this)) {}
 
 CAxisPosition::~CAxisPosition() { ClearInfo(); }
 
 void CAxisPosition::ClearInfo()
 {
     if (m_db != nullptr)
-        m_db->removeReactor(m_goodbye.get());
+        m_db->removeReactor(m_watcher.get());
     m_db = nullptr;
     m_gridNames.RemoveAll();
     for (int i = 0; i < m_maps.GetSize(); ++i)
@@ -85,6 +103,7 @@ void CAxisPosition::ClearInfo()
     m_borders.RemoveAll();
     m_borderById.clear();
     m_index.Clear();
+    m_changed.clear();
     DeleteAllMapValues();
 }
 
@@ -125,6 +144,11 @@ void CAxisPosition::RegetAllAxis(AcDbDatabase* db, const AcDbObjectIdArray& ids)
         m_borders[i]->GetGeomExtents(extents.back().first, extents.back().second, 0.0);
     }
     m_index.Build(extents, kSearchBand);
+    std::vector<CGeBorder> live;
+    live.reserve(static_cast<std::size_t>(m_borders.GetSize()));
+    for (int i = 0; i < m_borders.GetSize(); ++i)
+        live.push_back(*m_borders[i]);
+    m_index.SetLive(std::move(live));
     for (const AcDbObjectId& id : m_lineIds) {
         CQVEntBase tag;
         if (!tag.ReadAll(id) || tag.GetAppName().IsEmpty())
@@ -160,7 +184,7 @@ void CAxisPosition::RegetAllAxis(AcDbDatabase* db, const AcDbObjectIdArray& ids)
 void CAxisPosition::Watch(AcDbDatabase* db)
 {
     m_db = db;
-    db->addReactor(m_goodbye.get());
+    db->addReactor(m_watcher.get());
 }
 
 void CAxisPosition::GetAllAxisLines(AcDbObjectIdArray& ids)
@@ -228,74 +252,116 @@ const CGeBorder* CAxisPosition::BorderOf(AcDbObjectId id) const
     return found != m_borderById.end() ? found->second : nullptr;
 }
 
-std::vector<CGeBorder> CAxisPosition::LiveBorders() const
+void CAxisPosition::RefreshLive()
 {
-    // The lines as they are now, not as they were cached.
-    std::vector<CGeBorder> borders;
-    borders.reserve(static_cast<std::size_t>(m_lineIds.length()));
-    for (const AcDbObjectId& id : m_lineIds)
-        borders.push_back(CGeLineOpr::Instance()->CreateBorder(id));
-    return borders;
+    if (m_changed.empty())
+        return;
+    std::map<AcDbObjectId, int> indexById;
+    for (int i = 0; i < m_lineIds.length(); ++i)
+        indexById.emplace(m_lineIds[i], i);
+    std::vector<std::pair<int, CGeBorder>> changes;
+    for (const AcDbObjectId& id : m_changed) {
+        const auto found = indexById.find(id);
+        if (found != indexById.end())
+            changes.emplace_back(found->second, CGeLineOpr::Instance()->CreateBorder(id));
+    }
+    m_changed.clear();
+    m_index.ReplaceLive(changes);
 }
 
 int CAxisPosition::GetLineAround(AcGePoint3d point, AcGeVector3d direction, AcDbObjectId& id, double& distance)
 {
-    return CastRay(LiveBorders(), point, direction, id, distance);
+    RefreshLive();
+    return CastRay(point, direction, id, distance);
+}
+
+// The nearest crossing along the ray: the least key, the first line in
+// cache order on equal keys and a line's first crossing. A ray along x or y
+// reads the index's cells nearest first and stops once no later cell can
+// hold a nearer crossing; another reads every line.
+int CAxisPosition::CastRay(const AcGePoint3d& point, const AcGeVector3d& direction, AcDbObjectId& id,
+                           double& distance) const
+{
+    const AcGeRay2d ray(AcGePoint2d(point.x, point.y), AcGeVector2d(direction.x, direction.y));
+    std::vector<Crossing> crossings;
+    const std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::size_t best = none;
+    auto nearest = [&crossings, &best, none](std::size_t from) {
+        for (std::size_t i = from; i < crossings.size(); ++i) {
+            const Crossing& c = crossings[i];
+            if (best == none || c.key < crossings[best].key ||
+                (c.key == crossings[best].key && c.line < crossings[best].line))
+                best = i;
+        }
+    };
+    const bool flat = direction.z == 0.0;
+    const int axis = flat && direction.y == 0.0 && direction.x != 0.0   ? 0
+                     : flat && direction.x == 0.0 && direction.y != 0.0 ? 1
+                                                                        : -1;
+    if (axis < 0) {
+        for (int i = 0; i < m_index.LiveCount(); ++i)
+            CrossingsOf(i, ray, direction, crossings);
+        nearest(0);
+    } else {
+        const int sign = direction[axis] > 0.0 ? 1 : -1;
+        m_index.NewRound();
+        std::span<const int> lines;
+        double reach = 0.0;
+        for (int k = 0; m_index.RayStep(point, axis, sign, k, lines, reach); ++k) {
+            const std::size_t from = crossings.size();
+            for (int line : lines) {
+                if (!m_index.Visited(line))
+                    CrossingsOf(line, ray, direction, crossings);
+            }
+            nearest(from);
+            if (best != none && (sign > 0 ? crossings[best].point[axis] < reach : crossings[best].point[axis] > reach))
+                break;
+        }
+    }
+    if (best == none)
+        return 0;
+    id = m_lineIds[crossings[best].line];
+    distance = point.distanceTo(crossings[best].point);
+    return 1;
 }
 
 // A probe that runs along a segment (within a degree of it) meets it nowhere.
-int CAxisPosition::CastRay(const std::vector<CGeBorder>& borders, const AcGePoint3d& point,
-                           const AcGeVector3d& direction, AcDbObjectId& id, double& distance) const
+void CAxisPosition::CrossingsOf(int line, const AcGeRay2d& ray, const AcGeVector3d& direction,
+                                std::vector<Crossing>& crossings) const
 {
-    const AcGeRay2d ray(AcGePoint2d(point.x, point.y), AcGeVector2d(direction.x, direction.y));
-    AcGePoint2dArray crossings;
-    AcDbObjectIdArray crossed;
-    for (std::size_t i = 0; i < borders.size(); ++i) {
-        const AcDbObjectId lineId = m_lineIds[static_cast<int>(i)];
-        std::unique_ptr<AcGeCurve2d> curve(borders[i].CreateGeCurve2D());
-        if (!curve)
-            continue;
-        if (curve->type() == AcGe::kLineSeg2d) {
-            const auto& segment = static_cast<const AcGeLineSeg2d&>(*curve);
-            const AcGeVector2d d = segment.direction();
-            const double angle = AcGeVector3d(d.x, d.y, 0.0).angleTo(direction);
-            if (angle < kParallelTolerance || angle > kPi - kParallelTolerance)
-                continue;
-            AcGePoint2d at;
-            if (segment.intersectWith(ray, at)) {
-                crossings.append(at);
-                crossed.append(lineId);
-            }
-        } else if (curve->type() == AcGe::kCircArc2d) {
-            int count = 0;
-            AcGePoint2d a;
-            AcGePoint2d b;
-            if (static_cast<const AcGeCircArc2d&>(*curve).intersectWith(ray, count, a, b)) {
-                for (int k = 0; k < count; ++k) {
-                    crossings.append(k == 0 ? a : b);
-                    crossed.append(lineId);
-                }
-            }
+    const AcGeCurve2d* curve = m_index.LiveCurve(line);
+    if (curve == nullptr)
+        return;
+    auto add = [&](const AcGePoint2d& at) {
+        const AcGePoint3d p(at.x, at.y, 0.0);
+        crossings.push_back({p, (p - AcGePoint3d::kOrigin).dotProduct(direction), line});
+    };
+    if (curve->type() == AcGe::kLineSeg2d) {
+        const double angle = m_index.LiveDirection(line).angleTo(direction);
+        if (angle < kParallelTolerance || angle > kPi - kParallelTolerance)
+            return;
+        AcGePoint2d at;
+        if (static_cast<const AcGeLineSeg2d&>(*curve).intersectWith(ray, at))
+            add(at);
+    } else if (curve->type() == AcGe::kCircArc2d) {
+        int count = 0;
+        AcGePoint2d a;
+        AcGePoint2d b;
+        if (static_cast<const AcGeCircArc2d&>(*curve).intersectWith(ray, count, a, b)) {
+            for (int k = 0; k < count; ++k)
+                add(k == 0 ? a : b);
         }
     }
-    if (crossings.isEmpty())
-        return 0;
-    AcGePoint3dArray points;
-    qvcommon::Change2DptsTo3D(crossings, points);
-    QvFun::ent::SortPoints(points, direction, crossed);
-    id = crossed.first();
-    distance = point.distanceTo(points.first());
-    return 1;
 }
 
 void* CAxisPosition::GetAxisIndex(AcGePoint3d point)
 {
     const AcGeVector3d rays[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
-    const std::vector<CGeBorder> borders = LiveBorders();
+    RefreshLive();
     AcDbObjectId found[4];
     for (int i = 0; i < 4; ++i) {
         double distance = 0.0;
-        CastRay(borders, point, rays[i], found[i], distance);
+        CastRay(point, rays[i], found[i], distance);
     }
     const AcDbObjectId x = found[0].isNull() ? found[1] : found[0];
     const AcDbObjectId y = found[2].isNull() ? found[3] : found[2];

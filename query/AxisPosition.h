@@ -26,6 +26,7 @@
 
 class AcDbDatabase;
 class AcDbPolyline;
+class AcGeRay2d;
 class CAxisMap;
 
 class CAxisPosition {
@@ -147,7 +148,7 @@ private:
         int after;
     };
     using WalkLists = std::array<std::vector<WalkEntry>, 2>;
-    class Goodbye;
+    class Watcher;
 
     static Kind KindOfType(int type);
     static AcDbDatabase* DatabaseOf(AcDbObjectId id);
@@ -180,10 +181,17 @@ private:
     static AcGePoint3dArray TestedPoints(const AcDbPolyline& outline, const AcGePoint3d& p1, const AcGePoint3d& p2);
     static int SideCode(const AcGePoint3dArray& points, int vertices, const CGeBorder* axisLine, int edge);
     static int SideCode(const AcGePoint3dArray& points, int vertices, const CBorderSide& axisLine, int edge);
-    // The border of every cached line made afresh from its entity, in cache order.
-    std::vector<CGeBorder> LiveBorders() const;
-    int CastRay(const std::vector<CGeBorder>& borders, const AcGePoint3d& point, const AcGeVector3d& direction,
-                AcDbObjectId& id, double& distance) const;
+    // A crossing of a ray with live line `line`, `key` its place along the ray.
+    struct Crossing {
+        AcGePoint3d point;
+        double key;
+        int line;
+    };
+    // Makes the live lines of entities changed since the last cast afresh.
+    void RefreshLive();
+    int CastRay(const AcGePoint3d& point, const AcGeVector3d& direction, AcDbObjectId& id, double& distance) const;
+    void CrossingsOf(int line, const AcGeRay2d& ray, const AcGeVector3d& direction,
+                     std::vector<Crossing>& crossings) const;
     static CString PairText(const CString& lower, const CString& upper);
     CString WalkTexts(const CAxisMap& map, int listFlag, int low, int high, CString& lowText, CString& highText);
     static CString CombineTexts(const std::vector<std::pair<PosInfo, PosStringInfo>>& parts, PosInfo& info,
@@ -206,9 +214,12 @@ private:
     CArray<CGeBorder*> m_borders;
     std::map<AcDbObjectId, CGeBorder*> m_borderById;
     std::map<CString, AcDbObjectIdArray*> m_idsByGrid;
-    // The extents of the axis borders, for the searches that read them.
+    // The extents of the axis borders, for the searches that read them, and
+    // the live lines of the ray cast.
     CBorderIndex m_index;
 
     AcDbDatabase* m_db = nullptr;
-    std::unique_ptr<Goodbye> m_goodbye;
+    std::unique_ptr<Watcher> m_watcher;
+    // Cached lines whose entities changed since the live lines were made.
+    std::vector<AcDbObjectId> m_changed;
 };

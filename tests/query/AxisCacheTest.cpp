@@ -147,6 +147,39 @@ TEST_F(AxisCacheTest, CacheIsASnapshotButRaysReadTheLinesAsTheyAre)
     EXPECT_TRUE(crossing.isEmpty());
 }
 
+// The rays read lines moved far beyond the drawn extents, erased or brought
+// back after the rebuild, in every direction, as a scan of every line would.
+TEST_F(AxisCacheTest, RaysFollowLinesMovedErasedAndUnerasedAfterTheRebuild)
+{
+    layLongGrid();
+    const AcDbObjectId far = line(3000, -5000, 3000, 15000, 0x601, L"3", L"G");
+    const AcDbObjectId gone = line(-5000, 2500, 15000, 2500, 0x1801, L"C", L"G");
+    Position& p = rebuilt();
+    setLineEnds(far, AcGePoint3d(400000, -5000, 0), AcGePoint3d(400000, 15000, 0));
+    auto setErased = [](AcDbObjectId id, bool erased) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite, true));
+        entity->erase(erased);
+        entity->close();
+    };
+    setErased(gone, true);
+    AcDbObjectId id;
+    double distance = 0;
+    ASSERT_EQ(1, p.GetLineAround(AcGePoint3d(7000, 1000, 0), AcGeVector3d::kXAxis, id, distance));
+    EXPECT_EQ(far, id);
+    EXPECT_NEAR(393000, distance, 1e-6);
+    ASSERT_EQ(1, p.GetLineAround(AcGePoint3d(500000, 1000, 0), -AcGeVector3d::kXAxis, id, distance));
+    EXPECT_EQ(far, id);
+    ASSERT_EQ(1, p.GetLineAround(AcGePoint3d(1000, 1000, 0), AcGeVector3d::kYAxis, id, distance));
+    EXPECT_NEAR(4000, distance, 1e-9); // B, not the erased C
+    setErased(gone, false);
+    ASSERT_EQ(1, p.GetLineAround(AcGePoint3d(1000, 1000, 0), AcGeVector3d::kYAxis, id, distance));
+    EXPECT_EQ(gone, id);
+    EXPECT_NEAR(1500, distance, 1e-9);
+    ASSERT_EQ(1, p.GetLineAround(AcGePoint3d(1000, 14000, 0), -AcGeVector3d::kYAxis, id, distance));
+    EXPECT_NEAR(9000, distance, 1e-9);
+}
+
 TEST_F(AxisCacheTest, CacheBelongsToItsDatabase)
 {
     layLongGrid();
