@@ -14,8 +14,8 @@ struct AcDbStub {
     AcDbDatabase* database = nullptr;
     AcDbObject* object = nullptr;
     AcDbHandle handle;
+    std::uint32_t index = 0; // position in the pool, from 1 (the entity name)
     bool erased = false;
-    std::int64_t index = 0; // position in the pool, from 1 (the entity name)
 
     static AcDbStub* allocate(AcDbDatabase* database, const AcDbHandle& handle);
     // The record of an entity name; null for a number that names none.

@@ -20,7 +20,7 @@ AcDbStub* AcDbStub::allocate(AcDbDatabase* database, const AcDbHandle& handle)
     AcDbStub* stub = &stubs.back();
     stub->database = database;
     stub->handle = handle;
-    stub->index = static_cast<std::int64_t>(stubs.size());
+    stub->index = static_cast<std::uint32_t>(stubs.size());
     return stub;
 }
 
