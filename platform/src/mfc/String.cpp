@@ -120,24 +120,7 @@ void appendUtf8(std::string& out, char32_t c)
 CString CString::FromUtf8(std::string_view utf8)
 {
     std::wstring out(utf8.size(), L'\0');
-    std::size_t ascii = 0; // the ASCII start is copied as it is
-    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) {
-        out[ascii] = static_cast<wchar_t>(utf8[ascii]);
-        ++ascii;
-    }
-    if (ascii == utf8.size())
-        return CString(std::move(out));
-    out.resize(ascii);
-    for (std::size_t i = ascii; i < utf8.size();) {
-        const std::size_t length = Utf8Sequence::WellFormedLength(utf8, i);
-        if (length == 0) {
-            out += static_cast<wchar_t>(0xFFFD);
-            ++i;
-            continue;
-        }
-        out += static_cast<wchar_t>(Utf8Sequence::Decode(utf8, i, length));
-        i += length;
-    }
+    out.resize(Utf8Sequence::DecodeAll(utf8, out.data()));
     return CString(std::move(out));
 }
 

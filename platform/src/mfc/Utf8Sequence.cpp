@@ -45,4 +45,26 @@ char32_t Decode(std::string_view bytes, std::size_t at, std::size_t length)
     return c;
 }
 
+std::size_t DecodeAll(std::string_view bytes, wchar_t* out)
+{
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            out[written++] = static_cast<wchar_t>(b);
+            ++i;
+            continue;
+        }
+        const std::size_t length = WellFormedLength(bytes, i);
+        if (length == 0) {
+            out[written++] = static_cast<wchar_t>(0xFFFD);
+            ++i;
+            continue;
+        }
+        out[written++] = static_cast<wchar_t>(Decode(bytes, i, length));
+        i += length;
+    }
+    return written;
+}
+
 } // namespace Utf8Sequence

@@ -14,4 +14,9 @@ std::size_t WellFormedLength(std::string_view bytes, std::size_t at);
 // The code point of the well-formed sequence of `length` bytes at `at`.
 char32_t Decode(std::string_view bytes, std::size_t at, std::size_t length);
 
+// Decodes the bytes into `out` (room for bytes.size() characters): one
+// character per well-formed sequence, U+FFFD for each byte that begins
+// none. Answers the number of characters written.
+std::size_t DecodeAll(std::string_view bytes, wchar_t* out);
+
 } // namespace Utf8Sequence

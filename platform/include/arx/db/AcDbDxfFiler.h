@@ -90,7 +90,8 @@ public:
     Acad::ErrorStatus writeBinaryChunk(int code, const void* data, Adesk::UInt32 length);
 
 protected:
-    // The next group of the input; eEndOfFile at its end.
+    // The next group of the input into item; eEndOfFile at its end, item
+    // then left as it was.
     virtual Acad::ErrorStatus readGroup(ResItem& item) = 0;
     // Writes one group; a real's precision is the filer's when kDfltPrec.
     virtual Acad::ErrorStatus writeGroup(const ResItem& item, int precision) = 0;
@@ -102,7 +103,6 @@ private:
     CString m_errorMessage;
     int m_precision = kDfltPrec;
     ResItem m_last;
-    ResItem m_spare; // the next read's target, its buffers kept
     ResItem m_probe; // what the at...() tests read
     bool m_hasLast = false;
     bool m_pushedBack = false;

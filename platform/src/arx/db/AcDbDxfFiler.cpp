@@ -43,14 +43,14 @@ Acad::ErrorStatus AcDbDxfFiler::readItem(ResItem& item)
         item = m_last;
         return Acad::eOk;
     }
-    // Read into the spare item, whose buffers the reads before left.
-    const Acad::ErrorStatus status = readGroup(m_spare);
+    // Read over the last item, keeping its buffers (at the end a filer
+    // leaves it as it was).
+    const Acad::ErrorStatus status = readGroup(m_last);
     if (status == Acad::eEndOfFile)
         return status;
+    m_hasLast = status == Acad::eOk;
     if (status != Acad::eOk)
         return fail(status);
-    std::swap(m_last, m_spare);
-    m_hasLast = true;
     item = m_last;
     return Acad::eOk;
 }

@@ -1,5 +1,7 @@
 #include "arx/dxf/DxfGroup.h"
 
+#include "mfc/Utf8Sequence.h"
+
 #include <algorithm>
 #include <array>
 
@@ -73,17 +75,12 @@ std::string DxfEncodeText(const CString& text)
 
 void DxfDecodeText(std::string_view raw, CString& out)
 {
-    const bool plain =
-        std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '^'; });
-    if (!plain) {
+    if (raw.find('^') != std::string_view::npos) {
         out = DxfDecodeText(raw);
         return;
     }
-    const int length = static_cast<int>(raw.size());
-    wchar_t* buffer = out.GetBuffer(length);
-    for (int i = 0; i < length; ++i)
-        buffer[i] = static_cast<wchar_t>(raw[static_cast<std::size_t>(i)]);
-    out.ReleaseBuffer(length);
+    wchar_t* buffer = out.GetBuffer(static_cast<int>(raw.size()));
+    out.ReleaseBuffer(static_cast<int>(Utf8Sequence::DecodeAll(raw, buffer)));
 }
 
 CString DxfDecodeText(std::string_view raw)

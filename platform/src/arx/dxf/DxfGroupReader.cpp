@@ -287,8 +287,12 @@ bool DxfGroupReader::atEnd()
 {
     if (m_pushedBack || m_hasAhead)
         return false;
-    return std::string_view(m_text).substr(std::min(m_pos, m_text.size())).find_first_not_of(" \t\r\n") ==
-           std::string_view::npos;
+    for (std::size_t i = m_pos; i < m_text.size(); ++i) {
+        const char c = m_text[i];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    }
+    return true;
 }
 
 void DxfGroupReader::readAll(std::vector<DxfGroup>& groups)

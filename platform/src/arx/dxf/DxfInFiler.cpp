@@ -2,6 +2,26 @@
 
 #include "arx/dxf/DxfGroupWriter.h"
 
+#include <algorithm>
+
+namespace {
+
+// The handle as AcDbHandle::asText writes it, into the string's buffer.
+void setHandleText(std::uint64_t handle, CString& out)
+{
+    wchar_t digits[16];
+    int length = 0;
+    do {
+        digits[15 - length++] = L"0123456789ABCDEF"[handle & 0xF];
+        handle >>= 4;
+    } while (handle != 0);
+    wchar_t* buffer = out.GetBuffer(length);
+    std::copy(digits + 16 - length, digits + 16, buffer);
+    out.ReleaseBuffer(length);
+}
+
+} // namespace
+
 DxfInFiler::DxfInFiler(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end, AcDbDatabase* database,
                        Resolver resolver)
     : m_groups(groups),
@@ -92,7 +112,7 @@ Acad::ErrorStatus DxfInFiler::readGroup(ResItem& item)
         break;
     case ResKind::kString:
         if (g.kind() == DxfKind::kHandle) {
-            item.text = AcDbHandle(g.handle).asText();
+            setHandleText(g.handle, item.text);
             break;
         }
         DxfDecodeText(g.raw, item.text);
