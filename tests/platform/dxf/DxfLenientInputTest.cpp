@@ -149,3 +149,42 @@ TEST(DxfLenientInput, ARecordNoClassReadsFromAFileWithoutHandlesIsSavedWithOne)
     ASSERT_EQ(DxfFile::ReadText(&back, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
     EXPECT_TRUE(dxf_test::dxfText(back) == once);
 }
+
+TEST(DxfLenientInput, ADimensionStylePointingAtABlocksBeginRecordSavesStably)
+{
+    const std::string text = dxf_test::dxfOf({"0 SECTION",
+                                              "2 TABLES",
+                                              "0 TABLE",
+                                              "2 DIMSTYLE",
+                                              "0 DIMSTYLE",
+                                              "100 AcDbSymbolTableRecord",
+                                              "100 AcDbDimStyleTableRecord",
+                                              "2 ODD",
+                                              "340 AE",
+                                              "0 ENDTAB",
+                                              "0 ENDSEC",
+                                              "0 SECTION",
+                                              "2 BLOCKS",
+                                              "0 BLOCK",
+                                              "2 *Model_Space",
+                                              "0 ENDBLK",
+                                              "0 BLOCK",
+                                              "5 AE",
+                                              "2 PART",
+                                              "0 ENDBLK",
+                                              "0 ENDSEC",
+                                              "0 EOF"});
+    AcDbDatabase read(false, true);
+    CString message;
+    ASSERT_EQ(DxfFile::ReadText(&read, text, L"odd.dxf", &message), Acad::eOk) << message.ToUtf8();
+    const std::string once = dxf_test::dxfText(read);
+    const DxfRecords records = DxfRecords::Parse(once);
+    const DxfRecords::Record* style = records.named("DIMSTYLE", "ODD");
+    ASSERT_NE(style, nullptr);
+    EXPECT_FALSE(std::any_of(style->groups.begin(), style->groups.end(), [](const DxfRecords::Group& g) {
+        return g.first == 340;
+    })) << "the text style it named is no text style";
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(DxfFile::ReadText(&back, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
+    EXPECT_TRUE(dxf_test::dxfText(back) == once);
+}

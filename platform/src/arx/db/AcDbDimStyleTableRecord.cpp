@@ -32,6 +32,16 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* filer)
     return filer->filerStatus();
 }
 
+namespace {
+
+bool pointsAtTableRecord(AcDbObjectId id)
+{
+    return !id.isNull() && id.objectClass() != nullptr &&
+           id.objectClass()->isDerivedFrom(AcDbSymbolTableRecord::desc());
+}
+
+} // namespace
+
 Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbSymbolTableRecord::dxfOutFields(filer);
@@ -41,7 +51,9 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
                      [](DimVarSet::Var a, DimVarSet::Var b) { return DimVarSet::dxfCode(a) < DimVarSet::dxfCode(b); });
     for (const DimVarSet::Var var : vars) {
         const ResItem item = m_vars.item(var, database());
-        if (item.kind() == ResKind::kName && item.id.isNull())
+        // A pointer to no table record (none, or another kind of object a
+        // file named) is left out: it reads back as none.
+        if (item.kind() == ResKind::kName && !pointsAtTableRecord(item.id))
             continue;
         filer->writeItem(item);
     }
