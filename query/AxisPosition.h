@@ -147,7 +147,17 @@ private:
         CBorderSide side;
         int after;
     };
-    using WalkLists = std::array<std::vector<WalkEntry>, 2>;
+    // A map list's entries. Parallel segments of one direction at distinct
+    // keys whose offsets along the normal move one way by at least `gap`
+    // are ordered: the lines a component lies after are then a prefix.
+    struct FlatList {
+        std::vector<WalkEntry> entries;
+        bool ordered = false;
+        double gap = 0.0;
+        double drift = 0.0;  // the largest difference of a direction from the first
+        double extent = 0.0; // the largest coordinate of the lines
+    };
+    using WalkLists = std::array<FlatList, 2>;
     class Watcher;
 
     static Kind KindOfType(int type);
@@ -158,6 +168,7 @@ private:
     void WalkList(const CAxisMap& map, int listFlag, const AcGePoint3dArray& points, int vertices, Kind kind, int& low,
                   int& high);
     void BuildWalkLists();
+    static bool PrefixHolds(const FlatList& list, const AcGePoint3dArray& points);
     const WalkLists* WalkListsOf(const CAxisMap& map) const;
     // A map list's cached borders (null where a line is not cached) and the
     // lines' keys, in list order.
@@ -167,6 +178,7 @@ private:
         std::vector<double> keys;
     };
     KeyedList KeyedListOf(const CAxisMap& map, int listFlag) const;
+    static void OrderOf(const KeyedList& keyed, FlatList& list);
     static int AfterSideOf(const KeyedList& list, int listFlag, int index);
     static const CGeBorder* OtherOffsetLine(const KeyedList& list, int index, int step);
     static int SideOf(const CGeBorder& line, const CGeBorder& other);

@@ -19,8 +19,10 @@
 #include "arx/db/AcDbHandle.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/ge/AcGeContext.h"
+#include "arx/ge/AcGeVector2d.h"
 #include "mfc/Exception.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -187,13 +189,31 @@ void CAxisPosition::WalkList(const CAxisMap& map, int listFlag, const AcGePoint3
     const WalkLists* lists = WalkListsOf(map);
     if (lists == nullptr)
         return;
-    const std::vector<WalkEntry>& entries = (*lists)[listFlag == 1 ? 1 : 0];
-    for (std::size_t at = 0; at < entries.size(); ++at) {
+    const FlatList& list = (*lists)[listFlag == 1 ? 1 : 0];
+    const std::vector<WalkEntry>& entries = list.entries;
+    const int edge = kind == Kind::Line ? 1 : 0;
+    std::size_t start = 0;
+    if (list.ordered && PrefixHolds(list, points)) {
+        // The first line the component does not lie after; the linear walk
+        // would have passed every line before it.
+        std::size_t lo = 0;
+        std::size_t hi = entries.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (SideCode(points, vertices, entries[mid].side, edge) == entries[mid].after)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        start = lo;
+        low = static_cast<int>(lo) - 1;
+    }
+    for (std::size_t at = start; at < entries.size(); ++at) {
         const WalkEntry& entry = entries[at];
         if (entry.side.Border() == nullptr)
             continue;
         const int i = static_cast<int>(at);
-        const int code = SideCode(points, vertices, entry.side, kind == Kind::Line ? 1 : 0);
+        const int code = SideCode(points, vertices, entry.side, edge);
         if (code == -1 || code == 1) {
             if (code == entry.after) {
                 low = i;
@@ -228,16 +248,82 @@ void CAxisPosition::BuildWalkLists()
             continue;
         for (int listFlag : {0, 1}) {
             const KeyedList list = KeyedListOf(*map, listFlag);
-            std::vector<WalkEntry>& entries =
-                m_walkLists[static_cast<std::size_t>(m)][static_cast<std::size_t>(listFlag)];
-            entries.reserve(list.borders.size());
+            FlatList& walk = m_walkLists[static_cast<std::size_t>(m)][static_cast<std::size_t>(listFlag)];
+            walk.entries.reserve(list.borders.size());
             for (std::size_t i = 0; i < list.borders.size(); ++i) {
                 const int index = static_cast<int>(i);
                 const int after = list.borders[i] != nullptr ? AfterSideOf(list, listFlag, index) : 0;
-                entries.push_back({CBorderSide(list.borders[i]), after});
+                walk.entries.push_back({CBorderSide(list.borders[i]), after});
             }
+            OrderOf(list, walk);
         }
     }
+}
+
+// Where a point lies left of or within 1.0 of one line, it lies left of and
+// beyond 1.0 from every line before it when the offsets part by more than 2
+// plus what the directions' drift and rounding can add; so the side codes
+// that equal the after side form a prefix of the list.
+void CAxisPosition::OrderOf(const KeyedList& keyed, FlatList& list)
+{
+    const std::size_t count = keyed.borders.size();
+    list.ordered = false;
+    if (count < 2)
+        return;
+    AcGeVector2d first;
+    AcGeVector2d normal;
+    double previous = 0.0;
+    int growing = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CGeBorder* border = keyed.borders[i];
+        if (border == nullptr || border->IsArc() || !keyed.keyed[i])
+            return;
+        const AcGePoint3d b = border->GetPointBegin();
+        const AcGePoint3d e = border->GetPointEnd();
+        const AcGeVector2d along(e.x - b.x, e.y - b.y);
+        const double length = along.length();
+        if (b.z != e.z || !(length > 0.0) || !std::isfinite(length))
+            return;
+        const AcGeVector2d unit(along.x / length, along.y / length);
+        if (i == 0) {
+            first = unit;
+            normal = AcGeVector2d(-unit.y, unit.x);
+        }
+        list.drift = std::max(list.drift, (unit - first).length());
+        list.extent = std::max({list.extent, std::fabs(b.x), std::fabs(b.y), std::fabs(e.x), std::fabs(e.y)});
+        const double offset = normal.x * b.x + normal.y * b.y;
+        if (i > 0) {
+            const double step = offset - previous;
+            const double keyStep = keyed.keys[i] - keyed.keys[i - 1];
+            const int way = step > 0.0 ? 1 : -1;
+            if (growing == 0)
+                growing = way;
+            if (way != growing || std::fabs(keyStep) <= AcGeContext::gTol.equalPoint())
+                return;
+            list.gap = i == 1 ? std::fabs(step) : std::min(list.gap, std::fabs(step));
+        }
+        previous = offset;
+    }
+    const int after = growing > 0 ? -1 : 1;
+    for (const WalkEntry& entry : list.entries) {
+        if (entry.after != after)
+            return;
+    }
+    list.ordered = list.drift <= 1.0e-6 && std::isfinite(list.gap);
+}
+
+bool CAxisPosition::PrefixHolds(const FlatList& list, const AcGePoint3dArray& points)
+{
+    double reach = list.extent;
+    for (const AcGePoint3d& p : points) {
+        for (double v : {std::fabs(p.x), std::fabs(p.y)}) {
+            if (!(v <= reach))
+                reach = v;
+        }
+    }
+    // |p - b| of a tested point and a line's start is below 3 reach.
+    const double slack = 4.0 * list.drift * (3.0 * reach) + 1.0e-9 * (3.0 * reach) + 1.0e-9;
+    return list.gap > 2.0 + 2.0 * slack;
 }
 
 // The key of a line is the one CAxisMap::KeyOf answers: from the first list

@@ -211,6 +211,64 @@ TEST_F(GridPositionTest, MirroredGridsAndReversedLinesGiveTheSameCells)
     expectInfo(info, 0, 1, 1, 999999);
 }
 
+// A grid of lines drawn one way (its lists searched by halves) and the same
+// grid with a line of each list drawn backward (walked line by line) place
+// components on, within 1.0 of, just beyond 1.0 from and between their
+// lines, and outside them, alike.
+TEST_F(GridPositionTest, GridsSearchedByHalvesPlaceAsTheLinearWalk)
+{
+    // Far enough apart that neither grid's lines reach the other's searches.
+    const double shift = 500000.0;
+    const int bays = 7;
+    for (int g = 0; g < 2; ++g) {
+        const double o = g * shift;
+        const CString grid = g == 0 ? L"Halves" : L"Linear";
+        for (int i = 0; i < bays; ++i) {
+            const bool backward = g == 1 && i == 1; // not the map's reference line
+            const double x = o + i * 3000.0;
+            const double y = o + i * 2500.0;
+            const double from = o - 5000;
+            const double to = o + 25000;
+            line(x, backward ? to : from, x, backward ? from : to, 0x601, CString(std::to_wstring(i + 1).c_str()),
+                 grid);
+            line(backward ? to : from, y, backward ? from : to, y, 0x1801, CString(wchar_t(L'A' + i)), grid);
+        }
+    }
+    std::vector<std::pair<AcDbObjectId, AcDbObjectId>> pairs;
+    const double nudges[] = {0.0, 0.5, -0.5, 1.0, -1.0, 1.5, -1.5, 700.0};
+    for (int i = -1; i <= bays; ++i) {
+        for (double nudge : nudges) {
+            for (int g = 0; g < 2; ++g) {
+                const double x = g * shift + i * 3000.0 + nudge;
+                const double y = g * shift + i * 2500.0 + nudge;
+                const double c = g * shift + 1000;
+                const AcDbObjectId made[] = {area(x, c, x + 400, c + 400),
+                                             area(c, y, c + 400, y + 400, 250),
+                                             area(x - 200, y - 200, x + 200, y + 200, 250),
+                                             lineComponent(x, c, x, c + 1000, 613),
+                                             lineComponent(c, y, c + 1000, y),
+                                             area(x - 3100, y - 2600, x + 100, y + 100)};
+                for (std::size_t k = 0; k < std::size(made); ++k) {
+                    if (g == 0)
+                        pairs.emplace_back(made[k], AcDbObjectId());
+                    else
+                        pairs[pairs.size() - std::size(made) + k].second = made[k];
+                }
+            }
+        }
+    }
+    Position& p = rebuilt();
+    for (const auto& [halves, linear] : pairs) {
+        CAxisPosition::PosInfo a;
+        CAxisPosition::PosInfo b;
+        const CString text = p.GetGJAxisPos(halves, a);
+        EXPECT_EQ(p.GetGJAxisPos(linear, b), text);
+        EXPECT_FALSE(text.IsEmpty());
+        EXPECT_EQ(std::tie(a.nMin1, a.nMax1, a.nMin2, a.nMax2), std::tie(b.nMin1, b.nMax1, b.nMin2, b.nMax2))
+            << text.ToUtf8();
+    }
+}
+
 // One axis line drawn as two collinear pieces of its number (a line broken
 // at a column): its pieces share an offset and bound the cells beside them
 // as the whole line does, whichever way each piece is drawn and in which
