@@ -367,3 +367,25 @@ TEST(DxfEmptyDrawing, ADefaultDrawingIsACleanFileThatReadsBackTheSame)
     ASSERT_EQ(DxfFile::WriteText(&back, again), Acad::eOk);
     EXPECT_TRUE(again == readText(path));
 }
+
+TEST(DxfEmptyDrawing, ANewDrawingGetsItsCreationTimeOnceAndKeepsItThroughReadingBack)
+{
+    AcDbDatabase db;
+    std::string first, second;
+    ASSERT_EQ(DxfFile::WriteText(&db, first), Acad::eOk);
+    ASSERT_EQ(DxfFile::WriteText(&db, second), Acad::eOk);
+    EXPECT_TRUE(first == second) << "two saves of an unchanged drawing";
+    const std::string variable = "\n$TDCREATE\n 40\n";
+    const std::size_t at = first.find(variable);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t value = at + variable.size();
+    const double created = std::stod(first.substr(value));
+    EXPECT_GT(created, 2460000.0) << "a Julian date of this century";
+
+    AcDbDatabase back(false);
+    ASSERT_EQ(DxfFile::ReadText(&back, first, L"new.dxf"), Acad::eOk);
+    std::string again;
+    ASSERT_EQ(DxfFile::WriteText(&back, again), Acad::eOk);
+    EXPECT_NE(again.find(first.substr(at, first.find('\n', value) - at)), std::string::npos)
+        << "read back, the time stamp is written as read";
+}

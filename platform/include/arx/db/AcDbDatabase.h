@@ -163,6 +163,7 @@ private:
     std::vector<AcDbDatabaseReactor*> m_reactors;
     AcDbObjectIdArray m_regenQueue;
     DxfHeaderVariables m_dxfHeader; // of the file read, for the next save
+    double m_created = 0.0;         // a new drawing's creation, a Julian date in local time; 0 when read
     bool m_destroying = false;
 
     friend class AcDbObject;

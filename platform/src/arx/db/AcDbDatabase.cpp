@@ -17,15 +17,32 @@
 #include "arx/db/CloneObjects.h"
 
 #include <algorithm>
+#include <ctime>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
+
+namespace {
+
+// The local time as a Julian date, as drawings keep their time stamps.
+double julianNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    constexpr double kUnixEpoch = 2440587.5;
+    return kUnixEpoch + static_cast<double>(now + local.tm_gmtoff) / 86400.0;
+}
+
+} // namespace
 
 AcDbDatabase::AcDbDatabase(bool buildDefault, bool noDocument)
 {
     (void)noDocument;
     addTables();
-    if (buildDefault)
+    if (buildDefault) {
         buildDefaultDrawing();
+        m_created = julianNow();
+    }
 }
 
 AcDbDatabase::~AcDbDatabase()

@@ -102,6 +102,8 @@ void DxfDatabaseAccess::setBlockFrame(AcDbBlockTableRecord* block, const BlockFr
     block->m_blockFlags = frame.flags & ~1; // anonymity follows the name
 }
 
+double DxfDatabaseAccess::creationDate(const AcDbDatabase* database) { return database->m_created; }
+
 const DxfHeaderVariables& DxfDatabaseAccess::headerVariables(const AcDbDatabase* database)
 {
     return database->m_dxfHeader;
@@ -129,6 +131,7 @@ void DxfDatabaseAccess::swapContents(AcDbDatabase& a, AcDbDatabase& b)
     std::swap(a.m_byBlockLinetype, b.m_byBlockLinetype);
     std::swap(a.m_continuousLinetype, b.m_continuousLinetype);
     std::swap(a.m_dxfHeader, b.m_dxfHeader);
+    std::swap(a.m_created, b.m_created);
     a.m_regenQueue.removeAll();
     b.m_regenQueue.removeAll();
     for (AcDbDatabase* db : {&a, &b}) {

@@ -48,6 +48,8 @@ public:
     };
     static BlockFrame blockFrame(const AcDbBlockTableRecord* block);
     static void setBlockFrame(AcDbBlockTableRecord* block, const BlockFrame& frame);
+    // When a new drawing was made (a Julian date in local time), 0 for one read.
+    static double creationDate(const AcDbDatabase* database);
     // The header variables of the file read (empty for a new drawing).
     static const DxfHeaderVariables& headerVariables(const AcDbDatabase* database);
     static void setHeaderVariables(AcDbDatabase* database, DxfHeaderVariables variables);

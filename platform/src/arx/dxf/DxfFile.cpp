@@ -6,6 +6,7 @@
 #include "arx/dxf/DxfError.h"
 #include "arx/dxf/DxfFileReader.h"
 #include "arx/dxf/DxfFileWriter.h"
+#include "hooks/CommandLine.h"
 #include "mfc/Exception.h"
 #include "win/FileReplacement.h"
 
@@ -82,7 +83,7 @@ Acad::ErrorStatus DxfFile::ReadText(AcDbDatabase* database, std::string text, co
         if (report != nullptr)
             report->warnings = reader.warnings();
         for (const CString& warning : report == nullptr ? reader.warnings() : std::vector<CString>())
-            std::fprintf(stderr, "%s\n", warning.ToUtf8().c_str());
+            CommandLine::WriteError(warning);
     } catch (const DxfError& e) {
         if (report != nullptr)
             report->kind = e.kind();
@@ -117,7 +118,7 @@ void report(const CString& message, const wchar_t* logFilename, bool opening)
         return;
     }
     if (opening)
-        std::fprintf(stderr, "%s\n", message.ToUtf8().c_str());
+        CommandLine::WriteError(message);
     else
         acutPrintf(L"\n%s", message.GetString());
 }

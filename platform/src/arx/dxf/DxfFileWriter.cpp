@@ -373,6 +373,11 @@ void DxfFileWriter::writeNewHeader()
     m_out.writeInt(70, 1);
     variable("$INSUNITS");
     m_out.writeInt(70, 4);
+    // Written once: a drawing read back keeps it as read.
+    if (const double created = DxfDatabaseAccess::creationDate(m_db); created > 0.0) {
+        variable("$TDCREATE");
+        m_out.writeReal(40, created);
+    }
 }
 
 void DxfFileWriter::writeClasses()
