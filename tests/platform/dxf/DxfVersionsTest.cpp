@@ -236,6 +236,11 @@ TEST(DxfVersions, FilesOfEveryVersionAndWriterOpenIntoTheModelledClasses)
                {"0 LINE", "5 2A", "100 AcDbEntity", "8 0", "347 10020", "100 AcDbLine", "10 0.0", "20 0.0", "30 0.0",
                 "11 1.0", "21 1.0", "31 0.0"}),
          "LINE:AcDbLine", "fixture.dxf, line 27: LINE 2A: handle 10020 names no record of the file"},
+        {"an owner the file does not hold",
+         later({"0 SECTION", "2 HEADER", "9 $ACADVER", "1 AC1015", "9 $HANDSEED", "5 40", "0 ENDSEC"},
+               {"0 LINE", "5 2A", "330 77", "100 AcDbEntity", "8 0", "100 AcDbLine", "10 0.0", "20 0.0", "30 0.0",
+                "11 1.0", "21 1.0", "31 0.0"}),
+         "LINE:AcDbLine", "LINE 2A: handle 77 names no record of the file"},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.what);

@@ -397,9 +397,12 @@ void DxfFileReader::defaultOwners()
         }
         return marked;
     };
+    // An entity without an owner, or with one the file does not hold (a
+    // reference dropped with a warning as its groups are read), is in the
+    // space its group 67 names.
     for (Record& r : m_records[L"ENTITIES"]) {
         r.placed = isObject(r);
-        if (r.owner != 0 && !r.placed)
+        if (r.owner != 0 && !r.placed && m_handles.count(r.owner) > 0)
             continue;
         const DxfGroup* space = findGroup(r, 67);
         r.owner = recordNamed(space != nullptr && space->integer == 1 ? L"*Paper_Space" : L"*Model_Space");
@@ -821,6 +824,10 @@ void DxfFileReader::readEntity(const Record& record, AcDbBlockTableRecord* block
         failRecord(record, statusText(L"the entity cannot be added", added));
     made.release();
     readFields(record, entity);
+    // An entity belongs to the block it is read into, whatever its group 330
+    // named (a dropped reference among them).
+    if (entity->ownerId() != block->objectId())
+        entity->setOwnerId(block->objectId());
     if (record.placed && entity->layerId().isNull())
         entity->setLayer(L"0"); // an object record has no layer of its own
     if (entity->layerId().isNull())
