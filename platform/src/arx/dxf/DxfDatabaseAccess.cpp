@@ -44,6 +44,8 @@ Acad::ErrorStatus DxfDatabaseAccess::setXData(AcDbObject* object, ResItemList& i
     return object->takeXData(items);
 }
 
+const SharedResItems& DxfDatabaseAccess::xdataOf(const AcDbObject* object) { return object->m_xdata; }
+
 namespace {
 
 AcDbObjectId recordOf(AcDbObjectId tableId, const wchar_t* name)

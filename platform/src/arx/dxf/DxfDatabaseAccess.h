@@ -16,6 +16,7 @@ class AcDbBlockTableRecord;
 class AcDbEntity;
 class AcDbObject;
 class ResItemList;
+class SharedResItems;
 class AcDbSymbolTable;
 class AcDbSymbolTableRecord;
 
@@ -39,6 +40,8 @@ public:
     // override setXData (the same checks and statuses); the items are taken
     // when they are valid.
     static Acad::ErrorStatus setXData(AcDbObject* object, ResItemList& items);
+    // The extended data the object holds, as it holds it.
+    static const SharedResItems& xdataOf(const AcDbObject* object);
     // What a block keeps of its BLOCK and ENDBLK records: their handles (0
     // for a block not read from a file) and the BLOCK's flags.
     struct BlockFrame {

@@ -962,23 +962,29 @@ bool DxfFileReader::isAddedGroup(const Record& record, int code) const
 // dangling reference read in the record.
 void DxfFileReader::readRest(const Record& record, AcDbObject* object, DxfInFiler& filer)
 {
-    ResItemList xdata;
-    ResItem item;
+    // Read into the list of the record before: its groups' buffers are reused.
+    ResItemList& xdata = m_xdata;
+    std::vector<ResItem>& items = xdata.items();
+    std::size_t count = 0;
     int xdataLine = 0;
-    while (filer.readItem(item) == Acad::eOk) {
-        if (xdata.isEmpty() && item.code != AcDb::kDxfRegAppName) {
+    for (;;) {
+        if (count == items.size())
+            items.emplace_back();
+        ResItem& item = items[count];
+        if (filer.readItem(item) != Acad::eOk)
+            break;
+        if (count == 0 && item.code != AcDb::kDxfRegAppName) {
             if (isAddedGroup(record, item.code) || filer.keepLastItem(kDxfAfterFields))
                 continue;
             CString what;
             what.Format(L"%s: group %d is not expected here", record.type().GetString(), item.code);
             m_reader.fail(filer.line(), what);
         }
-        if (xdata.isEmpty()) {
+        if (count == 0)
             xdataLine = filer.line();
-            xdata.items().reserve(filer.groupsLeft() + 1);
-        }
-        xdata.append(item);
+        ++count;
     }
+    items.resize(count);
     if (filer.filerStatus() != Acad::eOk)
         m_reader.fail(filer.line(), record.type() + L": " + cause(filer, filer.filerStatus()), Kind::kValue);
     object->setKeptDxfGroups(filer.takeKept());

@@ -18,6 +18,7 @@
 
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/detail/DxfHeaderVariables.h"
+#include "arx/db/detail/ResItem.h"
 #include "arx/dxf/DxfGroupReader.h"
 
 #include <deque>
@@ -33,7 +34,6 @@ class AcDbObject;
 class AcDbSymbolTable;
 class AcDbSymbolTableRecord;
 class AcRxClass;
-class ResItemList;
 class DxfInFiler;
 
 class DxfFileReader {
@@ -173,6 +173,7 @@ private:
     std::vector<std::pair<std::uint64_t, int>> m_dangling;       // references to no record of the file, and their lines
     std::vector<std::pair<CString, std::uint64_t>> m_madeBlocks; // block records the file lacks, by name
     std::vector<CString> m_warnings;
+    ResItemList m_xdata;                 // the extended data of the record last read
     std::deque<std::string> m_madeTexts; // values of groups the reader filled in
     AcDbDatabase* m_db = nullptr;
 };

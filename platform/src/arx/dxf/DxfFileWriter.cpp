@@ -575,7 +575,7 @@ void DxfFileWriter::writeObject(AcDbObjectId id)
     object->dxfOutFields(&m_filer);
     m_filer.endFields();
     writeAdditions(object, type);
-    writeXData(object);
+    writeXData(object, type);
     if (m_filer.filerStatus() != Acad::eOk) {
         CString why;
         why.Format(L"%s %s cannot be written (status %d)", type.GetString(), handle.GetString(), m_filer.filerStatus());
@@ -636,8 +636,16 @@ void DxfFileWriter::writeViewport()
     writeFixed(m_out, kViewportSettings);
 }
 
-void DxfFileWriter::writeXData(const AcDbObject* object)
+void DxfFileWriter::writeXData(const AcDbObject* object, const CString& type)
 {
+    // The format's own types but dimensions (whose overrides xData adds)
+    // answer the groups they hold: read straight from there.
+    if (DxfRecordTypes::IsBuiltIn(type) && type != L"DIMENSION") {
+        const SharedResItems& xdata = DxfDatabaseAccess::xdataOf(object);
+        for (std::size_t place = 0; xdata.next(place, m_xdataItem);)
+            m_filer.writeItem(m_xdataItem);
+        return;
+    }
     resbuf* chain = object->xData(nullptr);
     for (const resbuf* rb = chain; rb != nullptr; rb = rb->rbnext)
         m_filer.writeItem(ResItem::fromResbuf(*rb));

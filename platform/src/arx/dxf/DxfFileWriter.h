@@ -18,6 +18,7 @@
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/detail/DxfHeaderVariables.h"
 #include "arx/db/detail/ProxyClassEntry.h"
+#include "arx/db/detail/ResItem.h"
 #include "arx/dxf/DxfGeometryBlocks.h"
 #include "arx/dxf/DxfGroupWriter.h"
 #include "arx/dxf/DxfOutFiler.h"
@@ -75,13 +76,14 @@ private:
     void writeObject(AcDbObjectId id);
     void writeAdditions(const AcDbObject* object, const CString& type);
     void writeViewport();
-    void writeXData(const AcDbObject* object);
+    void writeXData(const AcDbObject* object, const CString& type);
     bool isWritten(AcDbObjectId id) const;
     void fail(const CString& why);
 
     AcDbDatabase* m_db;
     DxfGroupWriter m_out;
     DxfOutFiler m_filer;
+    ResItem m_xdataItem; // the group of extended data being written, its buffers kept
     std::uint64_t m_seed = 0;
     AcDbObjectId m_layoutDictionary;
     std::uint64_t m_layoutModel = 0;

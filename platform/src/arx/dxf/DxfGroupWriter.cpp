@@ -2,6 +2,7 @@
 
 #include "arx/dxf/DxfGroup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -17,14 +18,53 @@ void DxfGroupWriter::writeCode(int code)
     m_text += '\n';
 }
 
-void DxfGroupWriter::writeString(int code, const CString& text) { writeUtf8(code, DxfEncodeText(text)); }
-
 namespace {
 
 // How much text a streaming writer gathers before handing it on.
 constexpr std::size_t kPiece = std::size_t(1) << 20;
 
+// Printable ASCII without a caret: written as it is, one byte a character.
+bool isPlain(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x20 && c < 0x7F && c != L'^'; });
+}
+
+// The shortest text that reads back as the value, with a point or an exponent.
+std::string_view formatRealInto(double value, char (&buf)[32])
+{
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 2, value);
+    (void)ec;
+    char* last = end;
+    if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        *last++ = '.';
+        *last++ = '0';
+    }
+    return std::string_view(buf, static_cast<std::size_t>(last - buf));
+}
+
+std::string_view formatHandleInto(std::uint64_t handle, char (&buf)[20])
+{
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, handle, 16);
+    (void)ec;
+    for (char* c = buf; c != end; ++c)
+        *c = static_cast<char>(*c >= 'a' && *c <= 'f' ? *c - 'a' + 'A' : *c);
+    return std::string_view(buf, static_cast<std::size_t>(end - buf));
+}
+
 } // namespace
+
+void DxfGroupWriter::writeString(int code, const CString& text)
+{
+    if (!isPlain(text.str())) {
+        writeUtf8(code, DxfEncodeText(text));
+        return;
+    }
+    writeCode(code);
+    m_text.append(text.str().begin(), text.str().end());
+    m_text += '\n';
+    if (m_sink && m_text.size() >= kPiece)
+        flush();
+}
 
 void DxfGroupWriter::writeUtf8(int code, std::string_view utf8)
 {
@@ -56,12 +96,7 @@ void DxfGroupWriter::writeInt(int code, std::int64_t value)
 std::string DxfGroupWriter::formatReal(double value)
 {
     char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    (void)ec;
-    std::string text(buf, end);
-    if (text.find_first_of(".e") == std::string::npos)
-        text += ".0";
-    return text;
+    return std::string(formatRealInto(value, buf));
 }
 
 void DxfGroupWriter::writeReal(int code, double value)
@@ -71,21 +106,21 @@ void DxfGroupWriter::writeReal(int code, double value)
             m_failedCode = code;
         value = 0.0;
     }
-    writeUtf8(code, formatReal(value));
+    char buf[32];
+    writeUtf8(code, formatRealInto(value, buf));
 }
 
 std::string DxfGroupWriter::formatHandle(std::uint64_t handle)
 {
     char buf[20];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, handle, 16);
-    (void)ec;
-    std::string text(buf, end);
-    for (char& c : text)
-        c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
-    return text;
+    return std::string(formatHandleInto(handle, buf));
 }
 
-void DxfGroupWriter::writeHandle(int code, std::uint64_t handle) { writeUtf8(code, formatHandle(handle)); }
+void DxfGroupWriter::writeHandle(int code, std::uint64_t handle)
+{
+    char buf[20];
+    writeUtf8(code, formatHandleInto(handle, buf));
+}
 
 void DxfGroupWriter::writePoint(int code, double x, double y, double z)
 {

@@ -22,8 +22,6 @@ public:
     AcDbDatabase* database() const override { return m_database; }
     // The line of the group last read (the first group's before any read).
     int line() const;
-    // How many groups are left to read.
-    std::size_t groupsLeft() const { return m_end - m_pos; }
     // Whether groups the objects do not read are kept (as the file reader
     // wants) rather than left to end the object's fields.
     void setKeeping(bool keeping) { m_keeping = keeping; }
