@@ -307,7 +307,7 @@ int CAxisPosition::CastRay(const AcGePoint3d& point, const AcGeVector3d& directi
         m_index.NewRound();
         std::span<const int> lines;
         double reach = 0.0;
-        for (int k = 0; m_index.RayStep(point, axis, sign, k, lines, reach); ++k) {
+        for (int k = 0; m_index.Step(CBorderIndex::Lines::kLive, point, axis, sign, k, lines, reach); ++k) {
             const std::size_t from = crossings.size();
             for (int line : lines) {
                 if (!m_index.Visited(line))
@@ -415,7 +415,8 @@ void CAxisPosition::GetLineIntersectWith(const AcDbPolyline& outline, AcDbObject
     const AcGePoint3d high = extents.maxPoint();
     CGeArea area;
     area.ResignFrom(outline);
-    for (int i : m_index.Near(0, low.x, high.x)) {
+    const AcGeVector3d reach(1.5, 1.5, 0.0); // beyond the range test's 1.0
+    for (int i : m_index.Within(low - reach, high + reach)) {
         const CGeBorder& border = *m_borders[i];
         AcGePoint3d min;
         AcGePoint3d max;

@@ -185,7 +185,8 @@ private:
     static int AfterSideByNeighbour(const KeyedList& list, int listFlag, int index);
     CString NearestLinePosition(const AcDbPolyline& outline, Kind kind, PosStringInfo& strings);
     void BoundingTexts(const AcDbPolyline& outline, CString& left, CString& right, CString& lower, CString& upper);
-    void Candidates(int axis, double value, CArray<CGeBorder*>& candidates, AcArray<double>& slopes) const;
+    void Candidates(const AcGePoint3d& point, bool vertical, CArray<CGeBorder*>& candidates,
+                    AcArray<double>& slopes) const;
     CString AroundOf(AcGePoint3d point, const CArray<CGeBorder*>& candidates, const AcArray<double>& slopes, int flag,
                      bool vertical);
     const CGeBorder* BorderOf(AcDbObjectId id) const;

@@ -15,7 +15,9 @@
 #include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbPolyline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -63,8 +65,11 @@ void CAxisPosition::GetNearAxisNumHorn(AcGePoint3d p1, AcGePoint3d p2, CString& 
 {
     CArray<CGeBorder*> candidates;
     AcArray<double> slopes;
-    Candidates(1, p1.y, candidates, slopes);
+    Candidates(p1, false, candidates, slopes);
     left = GetAroundHorn(p1, candidates, slopes, 1);
+    candidates.RemoveAll();
+    slopes.removeAll();
+    Candidates(p2, false, candidates, slopes);
     right = GetAroundHorn(p2, candidates, slopes, 0);
 }
 
@@ -72,23 +77,67 @@ void CAxisPosition::GetNearAxisNumVert(AcGePoint3d p1, AcGePoint3d p2, CString& 
 {
     CArray<CGeBorder*> candidates;
     AcArray<double> slopes;
-    Candidates(0, p2.x, candidates, slopes);
+    Candidates(p2, true, candidates, slopes);
     lower = GetAroundVert(p2, candidates, slopes, 1);
+    candidates.RemoveAll();
+    slopes.removeAll();
+    Candidates(p1, true, candidates, slopes);
     upper = GetAroundVert(p1, candidates, slopes, 0);
 }
 
-// The cached borders whose range along the axis (0 x, 1 y), widened by the
-// search band, holds the value; in cache order, with their slopes.
-void CAxisPosition::Candidates(int axis, double value, CArray<CGeBorder*>& candidates, AcArray<double>& slopes) const
+// The cached borders that may bound the search through the point, along x
+// or (vertical) along y: those whose range across the search, widened by
+// the search band, holds the point. Of them only the ones filed in the cells
+// walked out from the point on each side until that side holds a crossing
+// nearer than any border not yet met can give; a border crossing within 1.0
+// of the point is always among them. In cache order, with their slopes.
+void CAxisPosition::Candidates(const AcGePoint3d& point, bool vertical, CArray<CGeBorder*>& candidates,
+                               AcArray<double>& slopes) const
 {
-    for (int i : m_index.Near(axis, value, value)) {
-        double low = 0.0;
-        double high = 0.0;
-        RangeOf(*m_borders[i], axis, low, high);
-        if (value >= low - kSearchBand && value <= high + kSearchBand) {
-            candidates.Add(m_borders[i]);
-            slopes.append(SlopeOf(*m_borders[i]));
+    const int along = vertical ? 1 : 0;
+    const int across = 1 - along;
+    const double at = point[along];
+    std::vector<int> met;
+    m_index.NewRound();
+    for (int sign : {1, -1}) {
+        std::span<const int> lines;
+        double reach = 0.0;
+        bool found = false;
+        double nearest = 0.0;
+        for (int k = 0; m_index.Step(CBorderIndex::Lines::kCached, point, along, sign, k, lines, reach); ++k) {
+            for (int i : lines) {
+                if (m_index.Visited(i))
+                    continue;
+                const CGeBorder& border = *m_borders[i];
+                double low = 0.0;
+                double high = 0.0;
+                RangeOf(border, across, low, high);
+                if (!(point[across] >= low - kSearchBand && point[across] <= high + kSearchBand))
+                    continue;
+                met.push_back(i);
+                const double slope = SlopeOf(border);
+                if (vertical && (slope > kSteepSlope || slope < -kSteepSlope))
+                    continue;
+                AcGePoint3d a;
+                AcGePoint3d b;
+                const int count = vertical ? border.GetVertPt(point, a, b) : border.GetHorizonPt(point, a, b);
+                const double hits[2] = {a[along], b[along]};
+                for (int h = 0; h < count && h < 2; ++h) {
+                    const double v = hits[h];
+                    if (sign * (v - at) > 0.0 && (!found || sign * (v - nearest) < 0.0)) {
+                        found = true;
+                        nearest = v;
+                    }
+                }
+            }
+            if (found && sign * (nearest - reach) < 0.0)
+                break;
         }
+    }
+    std::sort(met.begin(), met.end());
+    for (int i : met) {
+        candidates.Add(m_borders[i]);
+        slopes.append(SlopeOf(*m_borders[i]));
     }
 }
 

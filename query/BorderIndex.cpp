@@ -36,6 +36,9 @@ void CBorderIndex::Build(const std::vector<std::pair<AcGePoint3d, AcGePoint3d>>&
                 axis.buckets[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
         }
     }
+    m_cachedCells.Build(extents, std::vector<bool>(extents.size(), true));
+    if (m_rounds.size() < extents.size())
+        m_rounds.assign(extents.size(), 0);
 }
 
 void CBorderIndex::Clear()
@@ -43,8 +46,10 @@ void CBorderIndex::Clear()
     for (Axis& axis : m_axes)
         axis = Axis();
     m_live.clear();
-    m_cells = Cells();
+    m_cachedCells = Cells();
+    m_liveCells = Cells();
     m_rounds.clear();
+    m_round = 0;
 }
 
 std::vector<int> CBorderIndex::Near(int axis, double low, double high) const
@@ -70,9 +75,9 @@ void CBorderIndex::SetLive(std::vector<CGeBorder> borders)
     m_live.resize(borders.size());
     for (std::size_t i = 0; i < borders.size(); ++i)
         Place(m_live[i], borders[i]);
-    m_rounds.assign(m_live.size(), 0);
-    m_round = 0;
-    BuildCells();
+    if (m_rounds.size() < m_live.size())
+        m_rounds.assign(m_live.size(), 0);
+    BuildLiveCells();
 }
 
 void CBorderIndex::ReplaceLive(const std::vector<std::pair<int, CGeBorder>>& changes)
@@ -80,7 +85,7 @@ void CBorderIndex::ReplaceLive(const std::vector<std::pair<int, CGeBorder>>& cha
     for (const auto& [index, border] : changes)
         Place(m_live[static_cast<std::size_t>(index)], border);
     if (!changes.empty())
-        BuildCells();
+        BuildLiveCells();
 }
 
 void CBorderIndex::Place(Live& live, const CGeBorder& border)
@@ -96,43 +101,56 @@ void CBorderIndex::Place(Live& live, const CGeBorder& border)
 
 int CBorderIndex::Cells::CellOf(int axis, double value) const
 {
-    const double at = std::floor((value - origin[axis]) / size[axis]);
-    return static_cast<int>(std::clamp(at, 0.0, static_cast<double>(count[axis] - 1)));
+    const double at = std::floor((value - m_origin[axis]) / m_size[axis]);
+    if (!(at > 0.0)) // NaN too
+        return 0;
+    return at >= m_count[axis] - 1 ? m_count[axis] - 1 : static_cast<int>(at);
 }
 
-void CBorderIndex::BuildCells()
+void CBorderIndex::BuildLiveCells()
 {
-    m_cells = Cells();
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> boxes(m_live.size());
+    std::vector<bool> set(m_live.size(), false);
+    for (std::size_t i = 0; i < m_live.size(); ++i)
+        set[i] = m_live[i].curve && m_live[i].border.GetGeomExtents(boxes[i].first, boxes[i].second, 0.0);
+    m_liveCells.Build(boxes, set);
+}
+
+void CBorderIndex::Cells::Build(const std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& boxes,
+                                const std::vector<bool>& set)
+{
+    *this = Cells();
     bool any = false;
-    AcGePoint3d low;
-    AcGePoint3d high;
-    for (std::size_t i = 0; i < m_live.size(); ++i) {
-        if (!m_live[i].curve || !m_live[i].border.GetGeomExtents(boxes[i].first, boxes[i].second, kCellPad))
+    double low[2] = {0.0, 0.0};
+    double high[2] = {0.0, 0.0};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!set[i])
             continue;
         for (int a = 0; a < 2; ++a) {
-            low[a] = any ? std::min(low[a], boxes[i].first[a]) : boxes[i].first[a];
-            high[a] = any ? std::max(high[a], boxes[i].second[a]) : boxes[i].second[a];
+            low[a] = any ? std::min(low[a], boxes[i].first[a] - kCellPad) : boxes[i].first[a] - kCellPad;
+            high[a] = any ? std::max(high[a], boxes[i].second[a] + kCellPad) : boxes[i].second[a] + kCellPad;
         }
         any = true;
     }
-    if (!any)
+    if (!any || !std::isfinite(low[0] + low[1] + high[0] + high[1]))
         return;
     const int side =
-        std::clamp(static_cast<int>(std::ceil(2.0 * std::sqrt(static_cast<double>(m_live.size())))), 1, kMaxCells);
+        std::clamp(static_cast<int>(std::ceil(2.0 * std::sqrt(static_cast<double>(boxes.size())))), 1, kMaxCells);
     for (int a = 0; a < 2; ++a) {
-        m_cells.count[a] = side;
-        m_cells.origin[a] = low[a];
-        m_cells.size[a] = std::max((high[a] - low[a]) / side, 1.0);
+        m_count[a] = side;
+        m_origin[a] = low[a];
+        m_size[a] = std::max((high[a] - low[a]) / side, 1.0);
     }
-    const int columns = m_cells.count[0];
-    std::vector<int> counts(static_cast<std::size_t>(columns * m_cells.count[1]) + 1, 0);
+    const int columns = m_count[0];
+    std::vector<int> counts(static_cast<std::size_t>(columns * m_count[1]) + 1, 0);
     auto each = [&](auto visit) {
-        for (std::size_t i = 0; i < m_live.size(); ++i) {
-            if (!m_live[i].curve)
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!set[i])
                 continue;
-            for (int r = m_cells.CellOf(1, boxes[i].first.y); r <= m_cells.CellOf(1, boxes[i].second.y); ++r) {
-                for (int c = m_cells.CellOf(0, boxes[i].first.x); c <= m_cells.CellOf(0, boxes[i].second.x); ++c)
+            const AcGePoint3d& lo = boxes[i].first;
+            const AcGePoint3d& hi = boxes[i].second;
+            for (int r = CellOf(1, lo.y - kCellPad); r <= CellOf(1, hi.y + kCellPad); ++r) {
+                for (int c = CellOf(0, lo.x - kCellPad); c <= CellOf(0, hi.x + kCellPad); ++c)
                     visit(static_cast<std::size_t>(r * columns + c), static_cast<int>(i));
             }
         }
@@ -140,33 +158,59 @@ void CBorderIndex::BuildCells()
     each([&](std::size_t cell, int) { ++counts[cell + 1]; });
     for (std::size_t c = 1; c < counts.size(); ++c)
         counts[c] += counts[c - 1];
-    m_cells.first = counts;
-    m_cells.lines.resize(static_cast<std::size_t>(counts.back()));
-    each([&](std::size_t cell, int line) { m_cells.lines[static_cast<std::size_t>(counts[cell]++)] = line; });
+    m_first = counts;
+    m_lines.resize(static_cast<std::size_t>(counts.back()));
+    each([&](std::size_t cell, int line) { m_lines[static_cast<std::size_t>(counts[cell]++)] = line; });
 }
 
-bool CBorderIndex::RayStep(const AcGePoint3d& from, int axis, int sign, int k, std::span<const int>& lines,
-                           double& reach) const
+std::span<const int> CBorderIndex::Cells::At(int column, int row) const
 {
-    if (m_cells.first.empty())
+    const auto cell = static_cast<std::size_t>(row * m_count[0] + column);
+    const int* base = m_lines.data();
+    return std::span<const int>(base + m_first[cell], base + m_first[cell + 1]);
+}
+
+bool CBorderIndex::Cells::Step(const AcGePoint3d& from, int axis, int sign, int k, std::span<const int>& lines,
+                               double& reach) const
+{
+    if (Empty())
         return false;
-    const int start = m_cells.CellOf(axis, from[axis]);
-    const int at = start + sign * k;
-    const int count = m_cells.count[axis];
+    const int at = CellOf(axis, from[axis]) + sign * k;
+    const int count = m_count[axis];
     if (at < 0 || at >= count)
         return false;
-    const int across = m_cells.CellOf(1 - axis, from[1 - axis]);
-    const int column = axis == 0 ? at : across;
-    const int row = axis == 0 ? across : at;
-    const auto cell = static_cast<std::size_t>(row * m_cells.count[0] + column);
-    const int* base = m_cells.lines.data();
-    lines = std::span<const int>(base + m_cells.first[cell], base + m_cells.first[cell + 1]);
+    const int across = CellOf(1 - axis, from[1 - axis]);
+    lines = axis == 0 ? At(at, across) : At(across, at);
     const double infinite = std::numeric_limits<double>::infinity();
     if (sign > 0)
-        reach = at + 1 < count ? m_cells.origin[axis] + (at + 1) * m_cells.size[axis] : infinite;
+        reach = at + 1 < count ? m_origin[axis] + (at + 1) * m_size[axis] : infinite;
     else
-        reach = at > 0 ? m_cells.origin[axis] + at * m_cells.size[axis] : -infinite;
+        reach = at > 0 ? m_origin[axis] + at * m_size[axis] : -infinite;
     return true;
+}
+
+bool CBorderIndex::Step(Lines which, const AcGePoint3d& from, int axis, int sign, int k, std::span<const int>& lines,
+                        double& reach) const
+{
+    return (which == Lines::kLive ? m_liveCells : m_cachedCells).Step(from, axis, sign, k, lines, reach);
+}
+
+std::vector<int> CBorderIndex::Within(const AcGePoint3d& low, const AcGePoint3d& high) const
+{
+    std::vector<int> found;
+    if (m_cachedCells.Empty())
+        return found;
+    NewRound();
+    for (int r = m_cachedCells.CellOf(1, low.y); r <= m_cachedCells.CellOf(1, high.y); ++r) {
+        for (int c = m_cachedCells.CellOf(0, low.x); c <= m_cachedCells.CellOf(0, high.x); ++c) {
+            for (int line : m_cachedCells.At(c, r)) {
+                if (!Visited(line))
+                    found.push_back(line);
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 void CBorderIndex::NewRound() const

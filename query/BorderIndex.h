@@ -39,22 +39,29 @@ public:
     // The segment's direction as the ray cast compares it with a ray's.
     AcGeVector3d LiveDirection(int index) const { return m_live[static_cast<std::size_t>(index)].direction; }
 
-    // Step k (0 the cell of the start) of the ray from the point along the
-    // axis (0 x, 1 y) in the sign's direction: the live lines of that cell,
-    // and the coordinate along the axis short of which (beyond which, going
-    // down) every crossing of the ray is by a line of steps 0 to k. False
-    // past the last cell.
-    bool RayStep(const AcGePoint3d& from, int axis, int sign, int k, std::span<const int>& lines, double& reach) const;
+    // Which lines a cell walk reads: the cached extents or the live lines.
+    enum class Lines { kCached, kLive };
+    // Step k (0 the cell of the start) of the walk from the point along the
+    // axis (0 x, 1 y) in the sign's direction: the lines of that cell, and
+    // the coordinate along the axis short of which (beyond which, going
+    // down) every point of a line that the walk has not met lies more than
+    // the cells' pad beyond. False past the last cell.
+    bool Step(Lines which, const AcGePoint3d& from, int axis, int sign, int k, std::span<const int>& lines,
+              double& reach) const;
+    // The cached extents that may lie within the cells' pad of the box,
+    // ascending and each once.
+    std::vector<int> Within(const AcGePoint3d& low, const AcGePoint3d& high) const;
+    // How far beyond its extents a line is filed in the cells.
+    static constexpr double kCellPad = 2.0;
+
     // Starts a round of Visited; Visited answers true for an index already
-    // met in the round.
+    // met in the round. Rounds of cached and of live lines share the marks.
     void NewRound() const;
     bool Visited(int index) const;
 
 private:
     static constexpr int kBuckets = 256;
     static constexpr int kMaxCells = 256;
-    // Ray crossings within the host's tolerance lie well inside this.
-    static constexpr double kCellPad = 1.0;
 
     struct Axis {
         double origin = 0.0;
@@ -67,22 +74,32 @@ private:
         std::unique_ptr<AcGeCurve2d> curve;
         AcGeVector3d direction;
     };
-    struct Cells {
-        int count[2] = {0, 0};
-        double origin[2] = {0.0, 0.0};
-        double size[2] = {1.0, 1.0};
-        // Lines of cell (column, row) at first[row * columns + column] onwards.
-        std::vector<int> first;
-        std::vector<int> lines;
+    class Cells {
+    public:
+        // Files every box that is set (first of the pair true) in the cells
+        // it meets, widened by the pad.
+        void Build(const std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& boxes, const std::vector<bool>& set);
+        bool Step(const AcGePoint3d& from, int axis, int sign, int k, std::span<const int>& lines, double& reach) const;
+        std::span<const int> At(int column, int row) const;
         int CellOf(int axis, double value) const;
+        bool Empty() const { return m_first.empty(); }
+
+    private:
+        int m_count[2] = {0, 0};
+        double m_origin[2] = {0.0, 0.0};
+        double m_size[2] = {1.0, 1.0};
+        // Lines of cell (column, row) from m_first[row * columns + column] on.
+        std::vector<int> m_first;
+        std::vector<int> m_lines;
     };
 
     static void Place(Live& live, const CGeBorder& border);
-    void BuildCells();
+    void BuildLiveCells();
 
     Axis m_axes[2];
     std::vector<Live> m_live;
-    Cells m_cells;
+    Cells m_cachedCells;
+    Cells m_liveCells;
     mutable std::vector<unsigned> m_rounds;
     mutable unsigned m_round = 0;
 };

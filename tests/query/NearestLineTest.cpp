@@ -6,9 +6,11 @@
 #include "base/QvCommon.h"
 #include "kernel/GeLineOpr.h"
 
+#include "arx/db/AcDbArc.h"
 #include "arx/db/AcDbHostApplicationServices.h"
 
 #include <array>
+#include <random>
 
 #include "arx/db/AcDbPolyline.h"
 
@@ -17,6 +19,65 @@ using namespace positiontest;
 namespace {
 
 class NearestLineTest : public PositionTest {};
+
+// The searches read only the cached lines of the cells near a point; they
+// answer as the search over every line within the band does, ties and
+// lines within 1.0 of the point included.
+TEST_F(NearestLineTest, SearchesThroughTheCellsAnswerAsOverEveryLine)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> grid(-20, 20);
+    std::uniform_real_distribution<double> length(500.0, 60000.0);
+    std::uniform_real_distribution<double> turn(0.0, 3.14159);
+    AcDbObjectIdArray ids;
+    for (int i = 0; i < 160; ++i) {
+        const double x = grid(random) * 1500.0;
+        const double y = grid(random) * 1500.0;
+        const double l = length(random);
+        const CString number(std::to_wstring(i).c_str());
+        if (i % 16 == 15) {
+            ids.append(tag(new AcDbArc(AcGePoint3d(x, y, 0), l / 4, 0.3, 2.5), 0x2001, number, L"R"));
+            continue;
+        }
+        const double a = i % 4 == 0 ? turn(random) : (i % 4) * 1.5707963267948966 / 2 - 0.7853981633974483;
+        ids.append(line(x, y, x + l * std::cos(a), y + l * std::sin(a), i % 2 ? 0x601 : 0x1801, number, L"G"));
+        if (i % 10 == 0) // a twin at the same place: a tie
+            ids.append(line(x, y, x + l * std::cos(a), y + l * std::sin(a), 0x601, number + L"'", L"G"));
+    }
+    position = std::make_unique<Position>();
+    position->RegetAllAxis(db, ids);
+    Position& p = *position;
+    CArray<CGeBorder*> all;
+    std::vector<CGeBorder> borders;
+    for (const AcDbObjectId& id : ids)
+        borders.push_back(CGeLineOpr::Instance()->CreateBorder(id));
+    for (CGeBorder& b : borders)
+        all.Add(&b);
+    AcArray<double> slopes;
+    for (const CGeBorder& b : borders) {
+        const AcGePoint3d s = b.GetPointBegin();
+        const AcGePoint3d e = b.GetPointEnd();
+        slopes.append(b.IsArc() ? 0.0 : qvcommon::CompareDbl(s.x, e.x) == 0 ? 1000000.0 : (s.y - e.y) / (s.x - e.x));
+    }
+    std::uniform_real_distribution<double> coordinate(-40000.0, 40000.0);
+    for (int q = 0; q < 400; ++q) {
+        // Some points on a grid of the lines' own starts, within 1.0 of them.
+        const double x = q % 3 ? coordinate(random) : grid(random) * 1500.0 + (q % 5 - 2) * 0.5;
+        const double y = q % 3 ? coordinate(random) : grid(random) * 1500.0 + (q % 7 - 3) * 0.4;
+        const AcGePoint3d point(x, y, 0);
+        SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+        CString left;
+        CString right;
+        p.GetNearAxisNumHorn(point, point, left, right);
+        EXPECT_EQ(p.GetAroundHorn(point, all, slopes, 1), left);
+        EXPECT_EQ(p.GetAroundHorn(point, all, slopes, 0), right);
+        CString upper;
+        CString lower;
+        p.GetNearAxisNumVert(point, point, upper, lower);
+        EXPECT_EQ(p.GetAroundVert(point, all, slopes, 1), lower);
+        EXPECT_EQ(p.GetAroundVert(point, all, slopes, 0), upper);
+    }
+}
 
 TEST_F(NearestLineTest, NearestNumberAlongARay)
 {

@@ -20,11 +20,15 @@ using namespace axismaptest;
 class Position : public CAxisPosition {
 public:
     using CAxisPosition::AddBracket;
+    using CAxisPosition::GetAroundHorn;
+    using CAxisPosition::GetAroundVert;
     using CAxisPosition::GetAxisIndex;
     using CAxisPosition::GetLegalAxis;
     using CAxisPosition::GetLineAround;
     using CAxisPosition::GetLineIntersectWith;
     using CAxisPosition::GetNearAxisNum;
+    using CAxisPosition::GetNearAxisNumHorn;
+    using CAxisPosition::GetNearAxisNumVert;
     using CAxisPosition::GetPolyPosition;
     using CAxisPosition::GetRelationOfEdge;
     using CAxisPosition::IndexOfMax;
