@@ -7,8 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include <sys/mman.h>
-
 namespace {
 
 std::string_view trimmed(std::string_view s)
@@ -114,17 +112,6 @@ int plainCode(std::string_view s)
     while (i < s.size() && s[i] == ' ')
         ++i;
     return digits > 0 && i == s.size() ? code : -1;
-}
-
-// Asks for huge pages under a large buffer not yet touched: its first touch
-// then costs a fault per 2 MB instead of per 4 KB page.
-void adviseHugePages(const void* data, std::size_t bytes)
-{
-    constexpr std::uintptr_t kHuge = std::uintptr_t(1) << 21;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 CString quoted(std::string_view raw)
@@ -297,9 +284,11 @@ bool DxfGroupReader::atEnd()
 
 void DxfGroupReader::readAll(std::vector<DxfGroup>& groups)
 {
-    // A group takes at least four bytes (two short lines); most take more.
-    groups.reserve(groups.size() + (m_text.size() - m_pos) / 10);
-    adviseHugePages(groups.data() + groups.size(), (groups.capacity() - groups.size()) * sizeof(DxfGroup));
+    // Room for exactly as many groups as the lines can hold: no regrowth, and
+    // a size the allocator can serve again from its heap for the next read.
+    const auto lines =
+        static_cast<std::size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_pos), m_text.end(), '\n'));
+    groups.reserve(groups.size() + lines / 2 + 1);
     while (!atEnd())
         groups.push_back(next());
 }
