@@ -300,10 +300,14 @@ int CAxisPosition::CastRay(const AcGePoint3d& point, const AcGeVector3d& directi
                                                                         : -1;
     if (axis < 0) {
         for (int i = 0; i < m_index.LiveCount(); ++i)
-            CrossingsOf(i, ray, direction, crossings);
+            CrossingsOf(i, ray, direction, -1, crossings);
         nearest(0);
     } else {
         const int sign = direction[axis] > 0.0 ? 1 : -1;
+        // The index's own rays, exactly, have their angles kept.
+        const int own = 2 * axis + (sign > 0 ? 0 : 1);
+        const AcGeVector3d& r = CBorderIndex::kRays[own];
+        const int axisRay = direction.x == r.x && direction.y == r.y && direction.z == r.z ? own : -1;
         m_index.NewRound();
         std::span<const int> lines;
         double reach = 0.0;
@@ -311,7 +315,7 @@ int CAxisPosition::CastRay(const AcGePoint3d& point, const AcGeVector3d& directi
             const std::size_t from = crossings.size();
             for (int line : lines) {
                 if (!m_index.Visited(line))
-                    CrossingsOf(line, ray, direction, crossings);
+                    CrossingsOf(line, ray, direction, axisRay, crossings);
             }
             nearest(from);
             if (best != none && (sign > 0 ? crossings[best].point[axis] < reach : crossings[best].point[axis] > reach))
@@ -326,7 +330,7 @@ int CAxisPosition::CastRay(const AcGePoint3d& point, const AcGeVector3d& directi
 }
 
 // A probe that runs along a segment (within a degree of it) meets it nowhere.
-void CAxisPosition::CrossingsOf(int line, const AcGeRay2d& ray, const AcGeVector3d& direction,
+void CAxisPosition::CrossingsOf(int line, const AcGeRay2d& probe, const AcGeVector3d& direction, int ray,
                                 std::vector<Crossing>& crossings) const
 {
     const AcGeCurve2d* curve = m_index.LiveCurve(line);
@@ -337,17 +341,17 @@ void CAxisPosition::CrossingsOf(int line, const AcGeRay2d& ray, const AcGeVector
         crossings.push_back({p, (p - AcGePoint3d::kOrigin).dotProduct(direction), line});
     };
     if (curve->type() == AcGe::kLineSeg2d) {
-        const double angle = m_index.LiveDirection(line).angleTo(direction);
+        const double angle = ray >= 0 ? m_index.LiveAngle(line, ray) : m_index.LiveDirection(line).angleTo(direction);
         if (angle < kParallelTolerance || angle > kPi - kParallelTolerance)
             return;
         AcGePoint2d at;
-        if (static_cast<const AcGeLineSeg2d&>(*curve).intersectWith(ray, at))
+        if (static_cast<const AcGeLineSeg2d&>(*curve).intersectWith(probe, at))
             add(at);
     } else if (curve->type() == AcGe::kCircArc2d) {
         int count = 0;
         AcGePoint2d a;
         AcGePoint2d b;
-        if (static_cast<const AcGeCircArc2d&>(*curve).intersectWith(ray, count, a, b)) {
+        if (static_cast<const AcGeCircArc2d&>(*curve).intersectWith(probe, count, a, b)) {
             for (int k = 0; k < count; ++k)
                 add(k == 0 ? a : b);
         }
@@ -356,12 +360,15 @@ void CAxisPosition::CrossingsOf(int line, const AcGeRay2d& ray, const AcGeVector
 
 void* CAxisPosition::GetAxisIndex(AcGePoint3d point)
 {
-    const AcGeVector3d rays[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
     RefreshLive();
+    // The ray behind is cast only when the one ahead finds nothing, and y
+    // only when x found a line: the others' answers would go unread.
     AcDbObjectId found[4];
     for (int i = 0; i < 4; ++i) {
+        if ((i % 2 == 1 && !found[i - 1].isNull()) || (i == 2 && found[0].isNull() && found[1].isNull()))
+            continue;
         double distance = 0.0;
-        CastRay(point, rays[i], found[i], distance);
+        CastRay(point, CBorderIndex::kRays[i], found[i], distance);
     }
     const AcDbObjectId x = found[0].isNull() ? found[1] : found[0];
     const AcDbObjectId y = found[2].isNull() ? found[3] : found[2];

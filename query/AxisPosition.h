@@ -203,7 +203,8 @@ private:
     // Makes the live lines of entities changed since the last cast afresh.
     void RefreshLive();
     int CastRay(const AcGePoint3d& point, const AcGeVector3d& direction, AcDbObjectId& id, double& distance) const;
-    void CrossingsOf(int line, const AcGeRay2d& ray, const AcGeVector3d& direction,
+    // Ray is the index's axis ray of the direction, -1 for another.
+    void CrossingsOf(int line, const AcGeRay2d& probe, const AcGeVector3d& direction, int ray,
                      std::vector<Crossing>& crossings) const;
     static CString PairText(const CString& lower, const CString& upper);
     CString WalkTexts(const CAxisMap& map, int listFlag, int low, int high, CString& lowText, CString& highText);

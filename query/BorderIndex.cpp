@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+const AcGeVector3d CBorderIndex::kRays[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+
 int CBorderIndex::Axis::BucketOf(double value) const
 {
     const double at = std::floor((value - origin) / size);
@@ -96,6 +98,8 @@ void CBorderIndex::Place(Live& live, const CGeBorder& border)
     if (live.curve && live.curve->type() == AcGe::kLineSeg2d) {
         const AcGeVector2d d = static_cast<const AcGeLineSeg2d&>(*live.curve).direction();
         live.direction = AcGeVector3d(d.x, d.y, 0.0);
+        for (std::size_t r = 0; r < live.angles.size(); ++r)
+            live.angles[r] = live.direction.angleTo(kRays[r]);
     }
 }
 

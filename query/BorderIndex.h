@@ -14,6 +14,7 @@
 #include "arx/ge/AcGeCurve2d.h"
 #include "arx/ge/AcGePoint3d.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -38,6 +39,13 @@ public:
     const AcGeCurve2d* LiveCurve(int index) const { return m_live[static_cast<std::size_t>(index)].curve.get(); }
     // The segment's direction as the ray cast compares it with a ray's.
     AcGeVector3d LiveDirection(int index) const { return m_live[static_cast<std::size_t>(index)].direction; }
+    // The unsigned angle of that direction to the axis ray (0 +x, 1 -x, 2 +y,
+    // 3 -y), as AcGeVector3d::angleTo gives it.
+    double LiveAngle(int index, int ray) const
+    {
+        return m_live[static_cast<std::size_t>(index)].angles[static_cast<std::size_t>(ray)];
+    }
+    static const AcGeVector3d kRays[4];
 
     // Which lines a cell walk reads: the cached extents or the live lines.
     enum class Lines { kCached, kLive };
@@ -73,6 +81,7 @@ private:
         CGeBorder border;
         std::unique_ptr<AcGeCurve2d> curve;
         AcGeVector3d direction;
+        std::array<double, 4> angles{};
     };
     class Cells {
     public:
