@@ -106,16 +106,22 @@ void BM_DxfOut(benchmark::State& state)
 {
     const std::unique_ptr<AcDbDatabase> db = makeDrawing();
     std::size_t bytes = 0;
+    double seconds = 0.0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         std::string text;
         if (DxfFile::WriteText(db.get(), text) != Acad::eOk)
             state.SkipWithError("the drawing was not written");
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    // Megabytes of 10^6 bytes a second (bytes_per_second counts in 2^20).
+    state.counters["MB_per_s"] = static_cast<double>(bytes) / 1e6 / (seconds / static_cast<double>(state.iterations()));
+    state.counters["target_MB_per_s"] = 110;
 }
 #ifdef QV_HAVE_DXFLIB
 void BM_DxfInAgainstDxflib(benchmark::State& state);
@@ -167,7 +173,7 @@ public:
 
 // Our read against dxflib's of the same text in memory, timed alike per
 // iteration; the ratio is dxflib's seconds over ours (above 1: we are faster).
-void compareWithDxflib(benchmark::State& state, const std::string& text, long entities)
+void compareWithDxflib(benchmark::State& state, const std::string& text, long entities, double target)
 {
     double ours = 0.0;
     double theirs = 0.0;
@@ -186,10 +192,11 @@ void compareWithDxflib(benchmark::State& state, const std::string& text, long en
     state.counters["ours_s"] = ours / n;
     state.counters["dxflib_s"] = theirs / n;
     state.counters["dxflib_over_ours"] = theirs / ours;
+    state.counters["target_dxflib_over_ours"] = target;
     state.counters["ours_MB_per_s"] = static_cast<double>(text.size()) / 1e6 / (ours / n);
 }
 
-void BM_DxfInAgainstDxflib(benchmark::State& state) { compareWithDxflib(state, drawingText(), kEntities); }
+void BM_DxfInAgainstDxflib(benchmark::State& state) { compareWithDxflib(state, drawingText(), kEntities, 1.4); }
 
 // The drawing of mixed entities ezdxf writes, made once per run.
 std::string ezdxfDrawingText()
@@ -217,7 +224,7 @@ void BM_DxfInAgainstDxflibOnEzdxfDrawing(benchmark::State& state)
         state.SkipWithError("ezdxf did not write the drawing");
         return;
     }
-    compareWithDxflib(state, text, kEntities);
+    compareWithDxflib(state, text, kEntities, 1.2);
 }
 
 BENCHMARK(BM_DxfInAgainstDxflib)
