@@ -283,7 +283,8 @@ int CAxisPosition::CastRay(const AcGePoint3d& point, const AcGeVector3d& directi
                            double& distance) const
 {
     const AcGeRay2d ray(AcGePoint2d(point.x, point.y), AcGeVector2d(direction.x, direction.y));
-    std::vector<Crossing> crossings;
+    std::vector<Crossing>& crossings = m_crossings; // kept for its capacity
+    crossings.clear();
     const std::size_t none = std::numeric_limits<std::size_t>::max();
     std::size_t best = none;
     auto nearest = [&crossings, &best, none](std::size_t from) {
@@ -421,7 +422,7 @@ void CAxisPosition::GetLineIntersectWith(const AcDbPolyline& outline, AcDbObject
     const AcGePoint3d low = extents.minPoint();
     const AcGePoint3d high = extents.maxPoint();
     CGeArea area;
-    area.ResignFrom(outline);
+    bool read = false;                       // the outline is read as an area at its first candidate
     const AcGeVector3d reach(1.5, 1.5, 0.0); // beyond the range test's 1.0
     for (int i : m_index.Within(low - reach, high + reach)) {
         const CGeBorder& border = *m_borders[i];
@@ -431,6 +432,10 @@ void CAxisPosition::GetLineIntersectWith(const AcDbPolyline& outline, AcDbObject
         if (!CGeLineOpr::IsRangeInsect(min.x, max.x, low.x, high.x, 1, 1.0) ||
             !CGeLineOpr::IsRangeInsect(min.y, max.y, low.y, high.y, 1, 1.0))
             continue;
+        if (!read) {
+            area.ResignFrom(outline);
+            read = true;
+        }
         for (int k = 0; k < area.GetBorderCount(); ++k) {
             int count = 0;
             AcGePoint3d a;

@@ -236,4 +236,6 @@ private:
     std::unique_ptr<Watcher> m_watcher;
     // Cached lines whose entities changed since the live lines were made.
     std::vector<AcDbObjectId> m_changed;
+    // The ray cast's crossings, cleared by each cast.
+    mutable std::vector<Crossing> m_crossings;
 };
