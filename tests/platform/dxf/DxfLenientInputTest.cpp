@@ -188,3 +188,43 @@ TEST(DxfLenientInput, ADimensionStylePointingAtABlocksBeginRecordSavesStably)
     ASSERT_EQ(DxfFile::ReadText(&back, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
     EXPECT_TRUE(dxf_test::dxfText(back) == once);
 }
+
+TEST(DxfLenientInput, RecordsOfOddGroupsSaveStably)
+{
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"one dimension names a block the file lacks, one names none",
+         dxf_test::dxfOf({"0 SECTION", "2 BLOCKS", "0 BLOCK", "2 *D1", "0 ENDBLK", "0 ENDSEC", "0 SECTION",
+                          "2 ENTITIES", "0 DIMENSION", "8 L", "2 *D2", "0 DIMENSION", "100 AcDbEntity", "8 L",
+                          "100 AcDbDimension", "70 37", "100 AcDb3PointAngularDimension", "0 ENDSEC", "0 EOF"})},
+        {"a dimension without a style, drawn in the current one",
+         dxf_test::dxfOf({"0 SECTION",   "2 HEADER",
+                          "9 $DIMSTYLE", "2 WIDE",
+                          "0 ENDSEC",    "0 SECTION",
+                          "2 TABLES",    "0 TABLE",
+                          "2 DIMSTYLE",  "0 DIMSTYLE",
+                          "2 WIDE",      "44 0.375",
+                          "0 ENDTAB",    "0 ENDSEC",
+                          "0 SECTION",   "2 ENTITIES",
+                          "0 DIMENSION", "100 AcDbEntity",
+                          "8 L",         "100 AcDbDimension",
+                          "70 37",       "100 AcDb3PointAngularDimension",
+                          "13 6000.0",   "23 0.0",
+                          "0 ENDSEC",    "0 EOF"})},
+        {"a shape group before the dashes of a linetype",
+         dxf_test::dxfOf({"0 SECTION", "2 TABLES", "0 TABLE", "2 LTYPE", "0 LTYPE", "2 DASHEDX2", "44 65", "73 2",
+                          "49 2.54", "49 -0.508", "0 ENDTAB", "0 ENDSEC", "0 EOF"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcDbDatabase read(false, true);
+        CString message;
+        ASSERT_EQ(DxfFile::ReadText(&read, c.text, L"dims.dxf", &message), Acad::eOk) << message.ToUtf8();
+        const std::string once = dxf_test::dxfText(read);
+        AcDbDatabase back(false, true);
+        ASSERT_EQ(DxfFile::ReadText(&back, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
+        EXPECT_TRUE(dxf_test::dxfText(back) == once);
+    }
+}

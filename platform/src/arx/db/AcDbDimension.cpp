@@ -587,7 +587,11 @@ Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const
         filer->writeDouble(51, DxfFieldReader::degrees(m_horizontalRotation));
     if (m_normal != AcGeVector3d::kZAxis)
         filer->writeVector3d(210, m_normal);
-    const CString styleName = DxfFieldReader::recordName(m_dimStyle);
+    // The style the geometry is drawn with: without one of its own, the drawing's current one.
+    AcDbObjectId styleId = m_dimStyle;
+    if (styleId.isNull() && blockDatabase() != nullptr)
+        styleId = blockDatabase()->dimstyle();
+    const CString styleName = DxfFieldReader::recordName(styleId);
     filer->writeString(3, styleName.IsEmpty() ? CString(L"Standard") : styleName);
     return filer->filerStatus();
 }

@@ -144,8 +144,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     return filer->filerStatus();
 }
 
-// A group of the last dash read; false for one that is no dash group or
-// comes before the first dash.
+// A group of the last dash read; false for one that is no dash group, comes
+// before the first dash or is a shape group of a dash without a shape.
 bool AcDbLinetypeTableRecord::readDashGroup(const ResItem& item)
 {
     if (item.code == 49) {
@@ -158,10 +158,14 @@ bool AcDbLinetypeTableRecord::readDashGroup(const ResItem& item)
     if (m_dashes.empty())
         return false;
     Dash& d = m_dashes.back();
-    switch (item.code) {
-    case 74:
+    if (item.code == 74) {
         d.flags = static_cast<int>(item.integer);
         return true;
+    }
+    // The shape or text groups follow only a dash that has one (74 not 0).
+    if (d.flags == 0)
+        return false;
+    switch (item.code) {
     case 75:
         d.shape = static_cast<int>(item.integer);
         return true;

@@ -527,8 +527,10 @@ void DxfFileReader::markGeometryBlocks()
     }
     bool inside = false;
     for (const Record& r : recordsOf(L"BLOCKS")) {
-        if (r.kind == RecordKind::kBlock)
+        if (r.kind == RecordKind::kBlock) {
+            m_blockNames.insert(upper(r.name));
             inside = m_geometryBlocks.count(upper(r.name)) > 0;
+        }
         if (inside)
             m_dropped.insert(r.handle);
         if (r.kind == RecordKind::kEndBlk)
@@ -904,9 +906,12 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
             out.erase(owner);
     }
     if (record.kind == RecordKind::kDimension) {
-        out.erase(std::remove_if(
-                      out.begin(), out.end(),
-                      [&](const DxfGroup& g) { return g.code == 2 && m_geometryBlocks.count(upper(g.text())) > 0; }),
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [&](const DxfGroup& g) {
+                                     // A geometry block is drawn anew; a block the file lacks is no reference.
+                                     return g.code == 2 && (m_geometryBlocks.count(upper(g.text())) > 0 ||
+                                                            m_blockNames.count(upper(g.text())) == 0);
+                                 }),
                   out.end());
     }
     if (record.kind == RecordKind::kDictionary) {

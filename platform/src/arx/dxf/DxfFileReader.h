@@ -160,6 +160,7 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> m_handles; // handle -> group index of its record
     std::set<std::uint64_t> m_dropped;
     std::set<CString> m_geometryBlocks;                               // names, upper case
+    std::set<CString> m_blockNames;                                   // of the BLOCK records, upper case
     std::map<std::uint64_t, AcDbObjectId> m_remap;                    // file handle -> object made before the file
     std::unordered_map<std::wstring, const AcRxClass*> m_classOfType; // record type -> its class
     struct TypeInfo {
