@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,7 +91,78 @@ std::string textOf(const std::vector<Pair>& pairs)
     return out;
 }
 
+const char* const kRecordTypes[] = {
+    "LAYOUT", "BLOCK_RECORD", "BLOCK",  "ENDBLK",   "LINE",   "INSERT", "DIMENSION",  "DICTIONARY",       "XRECORD",
+    "LAYER",  "SEQEND",       "VERTEX", "POLYLINE", "ATTRIB", "ATTDEF", "LWPOLYLINE", "ACAD_PROXY_OBJECT"};
+const char* const kPointerCodes[] = {"330", "340", "350", "360"};
+
+bool isCode(const Pair& pair, std::string_view code)
+{
+    std::string_view text = pair.first;
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text == code;
+}
+
+// Where each record (a group 0 and the pairs up to the next) starts; the
+// end of the text closes the last.
+std::vector<std::size_t> recordStarts(const std::vector<Pair>& pairs)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (isCode(pairs[i], "0"))
+            starts.push_back(i);
+    }
+    return starts;
+}
+
+std::size_t recordEnd(const std::vector<Pair>& pairs, const std::vector<std::size_t>& starts, std::size_t record)
+{
+    return record + 1 < starts.size() ? starts[record + 1] : pairs.size();
+}
+
 } // namespace
+
+// Whole records: renamed, copied or moved before another record, or made to
+// point at another record's handle (a block's end, say).
+void DxfMutator::mutateRecords(std::vector<Pair>& pairs)
+{
+    const std::vector<std::size_t> starts = recordStarts(pairs);
+    if (starts.empty())
+        return;
+    const std::size_t record = below(starts.size());
+    const std::size_t begin = starts[record];
+    const std::size_t end = recordEnd(pairs, starts, record);
+    const std::size_t other = below(starts.size());
+    switch (below(4)) {
+    case 0:
+        pairs[begin].second = kRecordTypes[below(std::size(kRecordTypes))];
+        break;
+    case 1:
+    case 2: {
+        const std::vector<Pair> copy(pairs.begin() + static_cast<std::ptrdiff_t>(begin),
+                                     pairs.begin() + static_cast<std::ptrdiff_t>(end));
+        std::size_t to = starts[other];
+        if (below(2) == 0) { // moved: taken out first
+            pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(begin),
+                        pairs.begin() + static_cast<std::ptrdiff_t>(end));
+            to = to > begin ? to - std::min(to - begin, end - begin) : to;
+        }
+        pairs.insert(pairs.begin() + static_cast<std::ptrdiff_t>(to), copy.begin(), copy.end());
+        break;
+    }
+    default: {
+        const std::size_t otherEnd = recordEnd(pairs, starts, other);
+        for (std::size_t i = starts[other]; i < otherEnd; ++i) {
+            if (isCode(pairs[i], "5") || isCode(pairs[i], "105")) {
+                pairs.insert(pairs.begin() + static_cast<std::ptrdiff_t>(end),
+                             Pair(kPointerCodes[below(std::size(kPointerCodes))], pairs[i].second));
+                break;
+            }
+        }
+    }
+    }
+}
 
 std::string DxfMutator::mutate(const std::string& text)
 {
@@ -99,7 +171,7 @@ std::string DxfMutator::mutate(const std::string& text)
         return text;
     const std::size_t at = below(pairs.size());
     const std::size_t run = 1 + below(std::min<std::size_t>(8, pairs.size() - at));
-    switch (below(8)) {
+    switch (below(10)) {
     case 0:
         pairs[at].first = kCodes[below(std::size(kCodes))];
         break;
@@ -126,6 +198,10 @@ std::string DxfMutator::mutate(const std::string& text)
     case 6:
         // A record's group 0 moved: records split or merged.
         pairs[at] = Pair("  0", kValues[below(std::size(kValues))]);
+        break;
+    case 7:
+    case 8:
+        mutateRecords(pairs);
         break;
     default: {
         std::string cut = textOf(pairs);
