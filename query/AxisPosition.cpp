@@ -315,7 +315,7 @@ int CAxisPosition::CastRay(const AcGePoint3d& point, const AcGeVector3d& directi
         for (int k = 0; m_index.Step(CBorderIndex::Lines::kLive, point, axis, sign, k, lines, reach); ++k) {
             const std::size_t from = crossings.size();
             for (int line : lines) {
-                if (!m_index.Visited(line))
+                if (!m_index.Visited(line) && (axisRay < 0 || m_index.MayMeet(line, point, axisRay)))
                     CrossingsOf(line, ray, direction, axisRay, crossings);
             }
             nearest(from);

@@ -25,6 +25,9 @@ const wchar_t* const kOutside = L"外";
 const double kSearchReach = 99999999.0;
 const double kSteepSlope = 11.43;
 const double kNearRay = 15000.0;
+// Crossings of a search line lie within the host's tolerance of the border,
+// far inside this share of its coordinates.
+const double kMeetMargin = 1.0e-6;
 
 double SlopeOf(const CGeBorder& border)
 {
@@ -87,7 +90,8 @@ void CAxisPosition::GetNearAxisNumVert(AcGePoint3d p1, AcGePoint3d p2, CString& 
 
 // The cached borders that may bound the search through the point, along x
 // or (vertical) along y: those whose range across the search, widened by
-// the search band, holds the point. Of them only the ones filed in the cells
+// the search band, holds the point and which the search line may meet. Of
+// them only the ones filed in the cells
 // walked out from the point on each side until that side holds a crossing
 // nearer than any border not yet met can give; a border crossing within 1.0
 // of the point is always among them. In cache order, with their slopes.
@@ -113,6 +117,10 @@ void CAxisPosition::Candidates(const AcGePoint3d& point, bool vertical, CArray<C
                 double high = 0.0;
                 RangeOf(border, across, low, high);
                 if (!(point[across] >= low - kSearchBand && point[across] <= high + kSearchBand))
+                    continue;
+                // A border that the search line cannot meet bounds nothing.
+                const double margin = kMeetMargin * (1.0 + std::max({std::fabs(low), std::fabs(high)}));
+                if (point[across] < low - margin || point[across] > high + margin)
                     continue;
                 met.push_back(i);
                 const double slope = SlopeOf(border);

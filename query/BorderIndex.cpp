@@ -101,6 +101,8 @@ void CBorderIndex::Place(Live& live, const CGeBorder& border)
         for (std::size_t r = 0; r < live.angles.size(); ++r)
             live.angles[r] = live.direction.angleTo(kRays[r]);
     }
+    if (!border.GetGeomExtents(live.low, live.high, 0.0))
+        live.low = live.high = AcGePoint3d();
 }
 
 int CBorderIndex::Cells::CellOf(int axis, double value) const
@@ -215,6 +217,19 @@ std::vector<int> CBorderIndex::Within(const AcGePoint3d& low, const AcGePoint3d&
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+bool CBorderIndex::MayMeet(int index, const AcGePoint3d& from, int ray) const
+{
+    const Live& live = m_live[static_cast<std::size_t>(index)];
+    const int along = ray / 2;
+    const int across = 1 - along;
+    const double size =
+        std::max({1.0, std::fabs(live.low.x), std::fabs(live.low.y), std::fabs(live.high.x), std::fabs(live.high.y)});
+    const double margin = 1.0e-6 * size;
+    if (from[across] < live.low[across] - margin || from[across] > live.high[across] + margin)
+        return false;
+    return ray % 2 == 0 ? live.high[along] >= from[along] - margin : live.low[along] <= from[along] + margin;
 }
 
 void CBorderIndex::NewRound() const

@@ -46,6 +46,9 @@ public:
         return m_live[static_cast<std::size_t>(index)].angles[static_cast<std::size_t>(ray)];
     }
     static const AcGeVector3d kRays[4];
+    // False when the axis ray from the point surely misses the live line:
+    // its extents lie more than a millionth of their size off the ray.
+    bool MayMeet(int index, const AcGePoint3d& from, int ray) const;
 
     // Which lines a cell walk reads: the cached extents or the live lines.
     enum class Lines { kCached, kLive };
@@ -82,6 +85,8 @@ private:
         std::unique_ptr<AcGeCurve2d> curve;
         AcGeVector3d direction;
         std::array<double, 4> angles{};
+        AcGePoint3d low;
+        AcGePoint3d high;
     };
     class Cells {
     public:
