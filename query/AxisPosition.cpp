@@ -401,7 +401,7 @@ void* CAxisPosition::GetAxisIndex(const AcDbPolyline& outline)
     if (outline.numVerts() == 0)
         return nullptr;
     AcDbObjectIdArray crossing;
-    GetLineIntersectWith(outline, crossing);
+    CrossingLines(outline, crossing, true);
     if (!crossing.isEmpty()) {
         const int index = qvcommon::LookUpStringArray(m_gridNames, GetAxisOf(crossing.first()));
         if (index >= 0 && index < m_maps.GetSize())
@@ -413,6 +413,11 @@ void* CAxisPosition::GetAxisIndex(const AcDbPolyline& outline)
 }
 
 void CAxisPosition::GetLineIntersectWith(const AcDbPolyline& outline, AcDbObjectIdArray& ids) const
+{
+    CrossingLines(outline, ids, false);
+}
+
+void CAxisPosition::CrossingLines(const AcDbPolyline& outline, AcDbObjectIdArray& ids, bool firstOnly) const
 {
     if (m_borders.GetSize() == 0)
         return;
@@ -442,6 +447,8 @@ void CAxisPosition::GetLineIntersectWith(const AcDbPolyline& outline, AcDbObject
             AcGePoint3d b;
             if (border.IntersectWith(*area.GetBorder(k), count, a, b, 1.0) && count > 0) {
                 ids.append(border.GetAttachObj());
+                if (firstOnly)
+                    return;
                 break;
             }
         }

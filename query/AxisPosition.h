@@ -160,6 +160,8 @@ private:
     using WalkLists = std::array<FlatList, 2>;
     class Watcher;
 
+    // GetLineIntersectWith, or its first line alone.
+    void CrossingLines(const AcDbPolyline& outline, AcDbObjectIdArray& ids, bool firstOnly) const;
     static Kind KindOfType(int type);
     static AcDbDatabase* DatabaseOf(AcDbObjectId id);
     CString PositionOf(AcDbObjectId id, PosInfo& info, PosStringInfo& strings);

@@ -39,6 +39,8 @@ int CBorderSide::SideOf(const AcGePoint3d& point) const
     if (!m_fast)
         return ExactSideOf(point);
     const double band = kBand * std::max(m_scale, Largest(point));
+    if (!(band < 0.25)) // coordinates so large that the band swallows the on-line distance
+        return ExactSideOf(point);
     const double wx = point.x - m_begin.x;
     const double wy = point.y - m_begin.y;
     const double wz = point.z - m_begin.z;
@@ -47,10 +49,12 @@ int CBorderSide::SideOf(const AcGePoint3d& point) const
     const double dx = wx - m_along.x * c;
     const double dy = wy - m_along.y * c;
     const double dz = wz - m_along.z * c;
-    const double distance = std::sqrt(dx * dx + dy * dy + dz * dz);
-    if (!std::isfinite(distance) || std::fabs(distance - kOnDistance) <= band)
+    // The squared distance against (1 -+ band)^2, the band's square dropped
+    // to the safe side.
+    const double squared = dx * dx + dy * dy + dz * dz;
+    if (!std::isfinite(squared) || std::fabs(squared - kOnDistance * kOnDistance) <= 2.0 * band * kOnDistance)
         return ExactSideOf(point);
-    if (distance < kOnDistance)
+    if (squared < kOnDistance * kOnDistance)
         return kOn;
     // The left test measures from the foot on the whole line.
     const double ex = wx - m_along.x * t;
