@@ -84,7 +84,6 @@ CString CAxisPosition::GetGJAxisPos(const AcDbObjectIdArray& ids, PosInfo& info,
 CString CAxisPosition::GetGJAxisPos(AcDbObjectId id, PosInfo& info, PosStringInfo& strings)
 {
     const CTiming timing(L"CAxisPosition::GetGJAxisPos", true, L"CAxisPosition", false);
-    const CString handle = HandleText(id);
     info = PosInfo();
     if (!QvFun::ent::IsObjectValid(id))
         return CString();
@@ -94,7 +93,7 @@ CString CAxisPosition::GetGJAxisPos(AcDbObjectId id, PosInfo& info, PosStringInf
         e->Delete();
     } catch (...) {
     }
-    const CString message = L"构件(handle:" + handle + L")获取轴网定位消息出错!";
+    const CString message = L"构件(handle:" + HandleText(id) + L")获取轴网定位消息出错!";
     acutPrintf(L"\n%ls", message.GetString());
     QvCls::oth::CErrLog::Instance()->PrintErrorMsg(message, 0);
     info = PosInfo();
