@@ -181,6 +181,10 @@ bool CBorderIndex::Cells::Step(const AcGePoint3d& from, int axis, int sign, int 
 {
     if (Empty())
         return false;
+    // Off the cells across the walk no line comes within the pad of it.
+    const int side = 1 - axis;
+    if (!(from[side] >= m_origin[side] && from[side] <= m_origin[side] + m_count[side] * m_size[side]))
+        return false;
     const int at = CellOf(axis, from[axis]) + sign * k;
     const int count = m_count[axis];
     if (at < 0 || at >= count)

@@ -56,7 +56,8 @@ public:
     // axis (0 x, 1 y) in the sign's direction: the lines of that cell, and
     // the coordinate along the axis short of which (beyond which, going
     // down) every point of a line that the walk has not met lies more than
-    // the cells' pad beyond. False past the last cell.
+    // the cells' pad beyond. False past the last cell, and at once when the
+    // point lies off the cells across the axis, which no line reaches.
     bool Step(Lines which, const AcGePoint3d& from, int axis, int sign, int k, std::span<const int>& lines,
               double& reach) const;
     // The cached extents that may lie within the cells' pad of the box,
