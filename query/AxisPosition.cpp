@@ -375,24 +375,15 @@ void* CAxisPosition::GetAxisIndex(AcGePoint3d point)
     const AcDbObjectId y = found[2].isNull() ? found[3] : found[2];
     if (x.isNull() || y.isNull())
         return nullptr;
-    CStringArray names;
-    AcArray<int> votes;
-    for (const AcDbObjectId& candidate : {x, y}) {
-        const CString name = GetAxisOf(candidate);
-        if (name.IsEmpty())
-            continue;
-        const int at = qvcommon::LookUpStringArray(names, name);
-        if (at < 0) {
-            names.Add(name);
-            votes.append(1);
-        } else {
-            ++votes[at];
-        }
-    }
-    const int winner = IndexOfMax(votes);
-    if (winner < 0)
+    // The vote of the two candidates by grid name: the x candidate's grid
+    // gets one vote at least and wins ties, so the y candidate's tag is read
+    // only when the x candidate names no grid.
+    CString winner = GetAxisOf(x);
+    if (winner.IsEmpty())
+        winner = GetAxisOf(y);
+    if (winner.IsEmpty())
         return nullptr;
-    const int index = qvcommon::LookUpStringArray(m_gridNames, names[winner]);
+    const int index = qvcommon::LookUpStringArray(m_gridNames, winner);
     return index >= 0 && index < m_maps.GetSize() ? m_maps[index] : nullptr;
 }
 
