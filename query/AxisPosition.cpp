@@ -58,7 +58,7 @@ private:
             return;
         const AcDbObjectId id = object->objectId();
         if (m_owner.m_borderById.count(id) != 0)
-            m_owner.m_changed.push_back(id);
+            m_owner.m_changed.insert(id);
     }
 
     CAxisPosition& m_owner;

@@ -22,6 +22,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class AcDbDatabase;
@@ -237,7 +238,7 @@ private:
     AcDbDatabase* m_db = nullptr;
     std::unique_ptr<Watcher> m_watcher;
     // Cached lines whose entities changed since the live lines were made.
-    std::vector<AcDbObjectId> m_changed;
+    std::set<AcDbObjectId> m_changed;
     // The ray cast's crossings, cleared by each cast.
     mutable std::vector<Crossing> m_crossings;
 };
