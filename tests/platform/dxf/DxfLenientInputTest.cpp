@@ -228,3 +228,33 @@ TEST(DxfLenientInput, RecordsOfOddGroupsSaveStably)
         EXPECT_TRUE(dxf_test::dxfText(back) == once);
     }
 }
+
+TEST(DxfLenientInput, ARecordsFlagsAfterAGroupNoClassReadsAreWrittenOnceAsItsFlags)
+{
+    const struct {
+        std::string type;
+        std::string fields; // after the name: a stray group 9, then the flags
+        const char* flags;  // as written back
+    } cases[] = {
+        {"LAYER", dxf_test::dxfOf({"9 1", "70 1", "62 3"}), "1"},
+        {"LTYPE", dxf_test::dxfOf({"9 1", "70 0", "3 Dashed", "72 65", "73 1", "40 1.0", "49 1.0", "74 0"}), "0"},
+        {"STYLE", dxf_test::dxfOf({"9 1", "70 0", "40 0.0"}), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string text = dxf_test::dxfOf({"0 SECTION", "2 TABLES", "0 TABLE"}) + "2\n" + c.type + "\n0\n" +
+                                 c.type + "\n2\nODD\n" + c.fields + dxf_test::dxfOf({"0 ENDTAB", "0 ENDSEC", "0 EOF"});
+        AcDbDatabase read(false, true);
+        CString message;
+        ASSERT_EQ(DxfFile::ReadText(&read, text, L"flags.dxf", &message), Acad::eOk) << message.ToUtf8();
+        const std::string once = dxf_test::dxfText(read);
+        const DxfRecords records = DxfRecords::Parse(once);
+        const DxfRecords::Record* record = records.named(c.type, "ODD");
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->values(70), std::vector<std::string>{c.flags});
+        EXPECT_TRUE(record->has(9, "1"));
+        AcDbDatabase back(false, true);
+        ASSERT_EQ(DxfFile::ReadText(&back, once, L"once.dxf", &message), Acad::eOk) << message.ToUtf8();
+        EXPECT_TRUE(dxf_test::dxfText(back) == once);
+    }
+}

@@ -5,6 +5,8 @@
 #include "arx/db/AcDbObject.h"
 #include "mfc/String.h"
 
+struct ResItem;
+
 class AcDbSymbolTableRecord : public AcDbObject {
     ACRX_DECLARE_MEMBERS(AcDbSymbolTableRecord)
 
@@ -37,6 +39,9 @@ protected:
     // The DXF standard flags (group 70) of the record.
     virtual Adesk::Int16 standardFlags() const { return 0; }
     virtual void setStandardFlags(Adesk::Int16 flags) { (void)flags; }
+    // Takes a flags group that other writers put after other groups of the
+    // record: false for any other group.
+    bool readStandardFlags(const ResItem& item);
 
 private:
     friend class AcDbSymbolTable;

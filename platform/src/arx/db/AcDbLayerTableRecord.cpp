@@ -132,7 +132,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer)
                 m_linetypeId = id;
         } else if (item.code == AcDb::kDxfBool) {
             m_plottable = item.integer != 0;
-        } else if (!DxfFieldReader::KeepUnknown(filer, item, recordSubclassName())) {
+        } else if (!readStandardFlags(item) && !DxfFieldReader::KeepUnknown(filer, item, recordSubclassName())) {
             filer->pushBackItem();
             break;
         }

@@ -207,7 +207,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer)
             m_patternLength = item.real;
         else if (item.code == 73)
             declared = item.integer;
-        else if (item.code != 72 && !readDashGroup(item) &&
+        else if (item.code != 72 && !readDashGroup(item) && !readStandardFlags(item) &&
                  !DxfFieldReader::KeepUnknown(filer, item, recordSubclassName())) {
             filer->pushBackItem();
             break;

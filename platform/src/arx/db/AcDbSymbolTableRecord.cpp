@@ -117,6 +117,14 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
     return filer->filerStatus();
 }
 
+bool AcDbSymbolTableRecord::readStandardFlags(const ResItem& item)
+{
+    if (item.code != AcDb::kDxfInt16)
+        return false;
+    setStandardFlags(static_cast<Adesk::Int16>(item.integer));
+    return true;
+}
+
 Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer)
 {
     const Acad::ErrorStatus status = AcDbObject::dxfInFields(filer);
@@ -134,9 +142,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer)
     }
     m_name = item.text;
     if (filer->readItem(item) == Acad::eOk) {
-        if (item.code == AcDb::kDxfInt16)
-            setStandardFlags(static_cast<Adesk::Int16>(item.integer));
-        else
+        if (!readStandardFlags(item))
             filer->pushBackItem();
     }
     return filer->filerStatus();

@@ -85,7 +85,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer)
         case 71:
             break;
         default:
-            if (DxfFieldReader::KeepUnknown(filer, item, recordSubclassName()))
+            if (readStandardFlags(item) || DxfFieldReader::KeepUnknown(filer, item, recordSubclassName()))
                 break;
             filer->pushBackItem();
             return filer->filerStatus();
