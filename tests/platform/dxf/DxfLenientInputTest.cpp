@@ -216,6 +216,10 @@ TEST(DxfLenientInput, RecordsOfOddGroupsSaveStably)
         {"a shape group before the dashes of a linetype",
          dxf_test::dxfOf({"0 SECTION", "2 TABLES", "0 TABLE", "2 LTYPE", "0 LTYPE", "2 DASHEDX2", "44 65", "73 2",
                           "49 2.54", "49 -0.508", "0 ENDTAB", "0 ENDSEC", "0 EOF"})},
+        {"extended data of a linetype naming an application of the table after it",
+         dxf_test::dxfOf({"0 SECTION", "2 TABLES", "0 TABLE", "2 LTYPE", "0 LTYPE", "2 N", "1001 LATER", "1000 x",
+                          "0 ENDTAB", "0 TABLE", "2 APPID", "0 APPID", "5 3A", "2 LATER", "70 0", "0 ENDTAB",
+                          "0 ENDSEC", "0 EOF"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

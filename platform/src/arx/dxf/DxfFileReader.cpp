@@ -601,7 +601,15 @@ void DxfFileReader::readClasses()
 
 void DxfFileReader::readTables()
 {
-    // The tables in any order; one the file lacks stays empty.
+    // The applications first: the extended data of a record of any table
+    // names them, and one it names is made when the table lacks it.
+    readTables(true);
+    readTables(false);
+}
+
+// The tables in any order; one the file lacks stays empty.
+void DxfFileReader::readTables(bool applications)
+{
     const std::vector<Record>& records = recordsOf(L"TABLES");
     std::set<CString> seen;
     for (std::size_t at = 0; at < records.size();) {
@@ -615,9 +623,22 @@ void DxfFileReader::readTables()
             failRecord(head, L"unknown table " + head.name);
         if (!seen.insert(head.name).second)
             failRecord(head, L"a second " + head.name + L" table");
+        if ((head.name == L"APPID") != applications) {
+            skipTable(records, at, table->name);
+            continue;
+        }
         readTableHead(records[at++], (m_db->*table->id)());
         readTableRecords(records, at, table->name, (m_db->*table->id)());
     }
+}
+
+void DxfFileReader::skipTable(const std::vector<Record>& records, std::size_t& at, const char* name)
+{
+    while (++at < records.size() && records[at].kind != RecordKind::kEndTab) {
+    }
+    if (at >= records.size())
+        fail(section(L"TABLES").end, L"the " + CString::FromUtf8(name) + L" table has no ENDTAB");
+    ++at;
 }
 
 void DxfFileReader::readTableHead(const Record& record, AcDbObjectId tableId)

@@ -119,6 +119,9 @@ private:
     void readHeader();
     void readClasses();
     void readTables();
+    void readTables(bool applications);
+    // Past the records and the ENDTAB of a table.
+    void skipTable(const std::vector<Record>& records, std::size_t& at, const char* name);
     void readTableRecords(const std::vector<Record>& records, std::size_t& at, const char* name, AcDbObjectId tableId);
     void readTableHead(const Record& record, AcDbObjectId tableId);
     void readBlocks();
