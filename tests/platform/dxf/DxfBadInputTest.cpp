@@ -128,6 +128,13 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
              return DxfLines::lineOf(i);
          },
          L"the record does not belong in the VPORT table", Kind::kStructure},
+        {"record without a type",
+         [&](DxfLines& l) {
+             const int i = at(l, 0, "LINE", at(l, 2, "ENTITIES"));
+             l.setValue(i, "");
+             return DxfLines::lineOf(i);
+         },
+         L"a record without a type (group 0 is empty)", Kind::kStructure},
         {"no EOF",
          [&](DxfLines& l) {
              l.erasePairs(l.size() - 2);

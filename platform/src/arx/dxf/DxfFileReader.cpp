@@ -204,6 +204,8 @@ void DxfFileReader::findSections()
 
 DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end)
 {
+    if (m_groups[begin].raw.empty())
+        fail(begin, L"a record without a type (group 0 is empty)");
     Record r;
     r.groups = Range{begin, end};
     // Most records of a file are of a few types: each is told once.
