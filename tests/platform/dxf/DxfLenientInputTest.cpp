@@ -220,6 +220,9 @@ TEST(DxfLenientInput, RecordsOfOddGroupsSaveStably)
          dxf_test::dxfOf({"0 SECTION", "2 TABLES", "0 TABLE", "2 LTYPE", "0 LTYPE", "2 N", "1001 LATER", "1000 x",
                           "0 ENDTAB", "0 TABLE", "2 APPID", "0 APPID", "5 3A", "2 LATER", "70 0", "0 ENDTAB",
                           "0 ENDSEC", "0 EOF"})},
+        {"a handle with a leading zero in a group the class does not read, naming a table made on reading",
+         dxf_test::dxfOf(
+             {"0 SECTION", "2 OBJECTS", "0 DICTIONARY", "330 0", "100 AcDbDictionary", "330 08", "0 ENDSEC", "0 EOF"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

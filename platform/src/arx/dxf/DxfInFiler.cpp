@@ -41,11 +41,17 @@ bool DxfInFiler::keepLastItem(const wchar_t* subclass)
     for (std::size_t i = m_itemBegin; i < m_pos; ++i) {
         const DxfGroup& g = m_groups[i];
         m_kept.push_back(DxfVerbatimGroup{g.code, std::string(g.raw), CString(subclass)});
-        if (m_remap == nullptr || g.kind() != DxfKind::kHandle || g.code == 5 || g.code == 105)
+        if (g.kind() != DxfKind::kHandle || g.code == 5 || g.code == 105)
             continue;
-        const auto remapped = m_remap->find(g.handle);
-        if (remapped != m_remap->end())
-            m_kept.back().raw = DxfGroupWriter::formatHandle(remapped->second.handle().value());
+        // Written as the writer writes handles ("08" as "8"), so that the
+        // text does not change when a read back finds the handle remapped.
+        std::uint64_t handle = g.handle;
+        if (m_remap != nullptr) {
+            const auto remapped = m_remap->find(g.handle);
+            if (remapped != m_remap->end())
+                handle = remapped->second.handle().value();
+        }
+        m_kept.back().raw = DxfGroupWriter::formatHandle(handle);
     }
     return true;
 }
