@@ -135,6 +135,13 @@ TEST_F(DxfBadInput, EachDamageNamesItsLineAndLeavesTheTargetAsItWas)
              return DxfLines::lineOf(i);
          },
          L"a record without a type (group 0 is empty)", Kind::kStructure},
+        {"record type with a control character",
+         [&](DxfLines& l) {
+             const int i = at(l, 0, "LINE", at(l, 2, "ENTITIES"));
+             l.setValue(i, std::string("LI\0NE", 5));
+             return DxfLines::lineOf(i);
+         },
+         L"a record type with a control character", Kind::kStructure},
         {"no EOF",
          [&](DxfLines& l) {
              l.erasePairs(l.size() - 2);

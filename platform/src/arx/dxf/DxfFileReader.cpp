@@ -204,8 +204,11 @@ void DxfFileReader::findSections()
 
 DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end)
 {
-    if (m_groups[begin].raw.empty())
+    const std::string_view type = m_groups[begin].raw;
+    if (type.empty())
         fail(begin, L"a record without a type (group 0 is empty)");
+    if (std::any_of(type.begin(), type.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        fail(begin, L"a record type with a control character");
     Record r;
     r.groups = Range{begin, end};
     // Most records of a file are of a few types: each is told once.
