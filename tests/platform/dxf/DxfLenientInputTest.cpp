@@ -223,6 +223,11 @@ TEST(DxfLenientInput, RecordsOfOddGroupsSaveStably)
         {"a handle with a leading zero in a group the class does not read, naming a table made on reading",
          dxf_test::dxfOf(
              {"0 SECTION", "2 OBJECTS", "0 DICTIONARY", "330 0", "100 AcDbDictionary", "330 08", "0 ENDSEC", "0 EOF"})},
+        {"a block record's layout pointer at the handle of a block end",
+         dxf_test::dxfOf(
+             {"0 SECTION", "2 TABLES", "0 TABLE",  "2 BLOCK_RECORD", "0 BLOCK_RECORD", "5 1F",     "2 B",
+              "340 E1",    "0 ENDTAB", "0 ENDSEC", "0 SECTION",      "2 BLOCKS",       "0 BLOCK",  "5 E0",
+              "330 1F",    "2 B",      "0 ENDBLK", "5 E1",           "330 1F",         "0 ENDSEC", "0 EOF"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -155,7 +155,9 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbSymbolTableRecord::dxfOutFields(filer);
-    if (!m_layoutId.isNull())
+    // A pointer to no live object (a file may name a record that is none)
+    // is left out, as a null one is: it reads back as none.
+    if (m_layoutId.isValid() && !m_layoutId.isErased())
         filer->writeObjectId(AcDb::kDxfHardPointerId, m_layoutId);
     return filer->filerStatus();
 }
