@@ -228,6 +228,9 @@ TEST(DxfLenientInput, RecordsOfOddGroupsSaveStably)
              {"0 SECTION", "2 TABLES", "0 TABLE",  "2 BLOCK_RECORD", "0 BLOCK_RECORD", "5 1F",     "2 B",
               "340 E1",    "0 ENDTAB", "0 ENDSEC", "0 SECTION",      "2 BLOCKS",       "0 BLOCK",  "5 E0",
               "330 1F",    "2 B",      "0 ENDBLK", "5 E1",           "330 1F",         "0 ENDSEC", "0 EOF"})},
+        {"an object record among the entities with a 330 after its subclass marker",
+         dxf_test::dxfOf({"0 SECTION", "2 ENTITIES", "0 THING", "5 20", "330 1F", "100 AcDbThing", "1 x", "330 1F",
+                          "0 ENDSEC", "0 EOF"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

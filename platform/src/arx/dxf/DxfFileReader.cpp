@@ -223,13 +223,16 @@ DxfFileReader::Record DxfFileReader::recordAt(std::size_t begin, std::size_t end
     const bool block = r.kind == RecordKind::kBlock;
     const int handleCode = r.kind == RecordKind::kDimStyle ? 105 : 5;
     bool inGroup = false;
+    bool marked = false; // past a subclass marker, where a 330 is no owner
     for (std::size_t i = begin + 1; i < end; ++i) {
         const DxfGroup& g = m_groups[i];
         if (g.code == 102)
             inGroup = g.raw != "}";
+        else if (g.code == 100)
+            marked = true;
         else if (g.code == handleCode && r.handle == 0)
             r.handle = g.handle;
-        else if (g.code == 330 && !inGroup && r.owner == 0)
+        else if (g.code == 330 && !inGroup && !marked && r.owner == 0)
             r.owner = g.handle;
         else if (g.code == 2 && r.name.IsEmpty())
             r.name = g.text();
@@ -926,9 +929,9 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
         const auto owner = std::find_if(out.begin(), out.end(), [&](const DxfGroup& g) {
             if (g.code == 102)
                 inGroup = g.raw != "}";
-            return g.code == 330 && !inGroup;
+            return g.code == 100 || (g.code == 330 && !inGroup);
         });
-        if (owner != out.end())
+        if (owner != out.end() && owner->code == 330)
             out.erase(owner);
     }
     if (record.kind == RecordKind::kDimension) {
