@@ -231,6 +231,8 @@ TEST(DxfLenientInput, RecordsOfOddGroupsSaveStably)
         {"an object record among the entities with a 330 after its subclass marker",
          dxf_test::dxfOf({"0 SECTION", "2 ENTITIES", "0 THING", "5 20", "330 1F", "100 AcDbThing", "1 x", "330 1F",
                           "0 ENDSEC", "0 EOF"})},
+        {"an object record among the entities of paper space",
+         dxf_test::dxfOf({"0 SECTION", "2 ENTITIES", "0 THING", "100 AcDbThing", "67 1", "0 ENDSEC", "0 EOF"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -405,6 +405,15 @@ void DxfFileReader::defaultOwners()
         }
         return marked;
     };
+    // The writer puts those of paper space in its block; one in a block
+    // stays in that block.
+    for (Record& r : m_records[L"BLOCKS"]) {
+        if (r.kind == RecordKind::kBlock)
+            block = r.owner;
+        r.placed = r.kind != RecordKind::kBlock && r.kind != RecordKind::kEndBlk && isObject(r);
+        if (r.placed)
+            r.owner = block;
+    }
     // An entity without an owner, or with one the file does not hold (a
     // reference dropped with a warning as its groups are read), is in the
     // space its group 67 names.
