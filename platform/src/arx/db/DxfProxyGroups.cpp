@@ -30,7 +30,8 @@ Acad::ErrorStatus DxfProxyGroups::keepAll(AcDbDxfFiler* filer, ProxyClassEntry& 
 void DxfProxyGroups::writeMissingHandle(AcDbDxfFiler* filer, const AcDbObject& object)
 {
     const DxfVerbatimGroups& kept = object.keptDxfGroups();
-    if (std::none_of(kept.begin(), kept.end(), [](const DxfVerbatimGroup& g) { return g.code == 5 || g.code == 105; }))
+    // A proxy's handle is its group 5 (105 is a dimension style's, which is no proxy).
+    if (std::none_of(kept.begin(), kept.end(), [](const DxfVerbatimGroup& g) { return g.code == AcDb::kDxfHandle; }))
         filer->writeHandle(AcDb::kDxfHandle, object.handle());
 }
 
