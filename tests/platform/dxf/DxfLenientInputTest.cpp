@@ -235,6 +235,9 @@ TEST(DxfLenientInput, RecordsOfOddGroupsSaveStably)
          dxf_test::dxfOf({"0 SECTION", "2 ENTITIES", "0 THING", "100 AcDbThing", "67 1", "0 ENDSEC", "0 EOF"})},
         {"a record of no class without a handle, with a group 105",
          dxf_test::dxfOf({"0 SECTION", "2 ENTITIES", "0 THING", "105 3", "100 AcDbThing", "0 ENDSEC", "0 EOF"})},
+        {"an object record among the entities with two 330 groups before its subclass marker",
+         dxf_test::dxfOf({"0 SECTION", "2 ENTITIES", "0 THING", "5 71", "330 16", "102 }", "330 1", "100 AcDbThing",
+                          "0 ENDSEC", "0 EOF"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -934,14 +934,18 @@ std::vector<DxfGroup> DxfFileReader::filteredGroups(const Record& record) const
     std::vector<DxfGroup> out(m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.begin) + 1,
                               m_groups.begin() + static_cast<std::ptrdiff_t>(record.groups.end));
     if (record.placed) {
+        // Every 330 where the owner belongs, lest a second one be taken
+        // for the owner when the record is read back.
         bool inGroup = false;
-        const auto owner = std::find_if(out.begin(), out.end(), [&](const DxfGroup& g) {
-            if (g.code == 102)
-                inGroup = g.raw != "}";
-            return g.code == 100 || (g.code == 330 && !inGroup);
-        });
-        if (owner != out.end() && owner->code == 330)
-            out.erase(owner);
+        bool marked = false;
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [&](const DxfGroup& g) {
+                                     if (g.code == 102)
+                                         inGroup = g.raw != "}";
+                                     marked = marked || g.code == 100;
+                                     return g.code == 330 && !inGroup && !marked;
+                                 }),
+                  out.end());
     }
     if (record.kind == RecordKind::kDimension) {
         out.erase(std::remove_if(out.begin(), out.end(),
