@@ -32,6 +32,17 @@ protected:
         gridId = tagOf(grid.first()).app;
     }
 
+    // The same grid again, 20000 to the east of the first.
+    AcDbObjectIdArray drawSecondGrid()
+    {
+        CAxisXML_Line second = straightGrid();
+        CQVAxis drawer(&second);
+        drawer.SetInsertPoint(AcGePoint3d(20000, 0, 0));
+        AcDbObjectIdArray ids;
+        EXPECT_EQ(1, drawer.DrawGrid(ids, 1));
+        return ids;
+    }
+
     AcDbObjectId plainLine(const CString& layer, const AcGePoint3d& from, const AcGePoint3d& to)
     {
         return ::plainLine(db, layer, from, to);
@@ -167,11 +178,8 @@ TEST_F(GridLogicTest, AnObjectGoesToTheGridHoldingACornerOfItsBoxElseToTheFirstG
 {
     // Grid A is the straight one (0..6000 with overhangs), met first; grid B
     // the same shape at (20000, 0); grid C a small copy at (50000, 0).
-    CAxisXML_Line second = straightGrid();
-    CQVAxis drawerB(&second);
-    drawerB.SetInsertPoint(AcGePoint3d(20000, 0, 0));
-    AcDbObjectIdArray gridB;
-    ASSERT_EQ(1, drawerB.DrawGrid(gridB, 1));
+    const AcDbObjectIdArray gridB = drawSecondGrid();
+    ASSERT_FALSE(gridB.isEmpty());
     const CString idB = tagOf(gridB.first()).app;
     CAxisXML_Line third = straightGrid();
     CQVAxis drawerC(&third);
@@ -253,11 +261,8 @@ TEST_F(GridLogicTest, AuxiliaryLinesInADrawingWithoutGridsStayUntagged)
 // though converting one changes what the next one's search reads.
 TEST_F(GridLogicTest, AConvertedObjectOnTheAxisLayerWidensTheBoxOfItsGridForTheNext)
 {
-    CAxisXML_Line second = straightGrid();
-    CQVAxis drawerB(&second);
-    drawerB.SetInsertPoint(AcGePoint3d(20000, 0, 0));
-    AcDbObjectIdArray gridB;
-    ASSERT_EQ(1, drawerB.DrawGrid(gridB, 1));
+    const AcDbObjectIdArray gridB = drawSecondGrid();
+    ASSERT_FALSE(gridB.isEmpty());
     const AcDbObjectId across = plainLine(L"QV_轴网", AcGePoint3d(1000, 1000, 0), AcGePoint3d(30000, 3000, 0));
     const AcDbObjectId inB = plainLine(L"0", AcGePoint3d(21000, 1000, 0), AcGePoint3d(22000, 1000, 0));
     AcDbObjectIdArray ids;
@@ -274,11 +279,8 @@ TEST_F(GridLogicTest, AConvertedAuxiliaryLineMetFirstNamesTheFirstGridForTheNext
     const AcDbObjectId aid = plainLine(L"QV_轴网Aid", AcGePoint3d(21000, 1000, 0), AcGePoint3d(22000, 1000, 0));
     CAxisXML_Line first = straightGrid();
     draw(first);
-    CAxisXML_Line second = straightGrid();
-    CQVAxis drawerB(&second);
-    drawerB.SetInsertPoint(AcGePoint3d(20000, 0, 0));
-    AcDbObjectIdArray gridB;
-    ASSERT_EQ(1, drawerB.DrawGrid(gridB, 1));
+    const AcDbObjectIdArray gridB = drawSecondGrid();
+    ASSERT_FALSE(gridB.isEmpty());
     const CString idB = tagOf(gridB.first()).app;
     const AcDbObjectId outside = plainLine(L"0", AcGePoint3d(90000, 0, 0), AcGePoint3d(91000, 0, 0));
     AcDbObjectIdArray ids;
